@@ -1,0 +1,198 @@
+#include "document/lesson_document.h"
+
+#include "document/lesson_error.h"
+#include "document/media_store.h"
+#include "document/scrambling.h"
+#include "document/windows1250.h"
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+
+namespace zk {
+
+std::string DescrambleLine(std::string_view line) { return descrambleLine(line); }
+
+LineAttributes parseLine(std::string_view original, std::string_view lowered) {
+    // O is the line, D its lower-cased form with one "*" that keeps it from
+    // running empty; both lose their first characters together, so one offset
+    // serves both. Positions below are counted from 1, as in the file format's
+    // description; len is the length of what is left of O.
+    const std::string d = std::string(lowered) + '*';
+    const std::string_view o = original;
+    size_t at = 0;
+    const auto len = [&] { return o.size() - at; };
+
+    LineAttributes list{std::string()};
+    while (d[at] == ' ') ++at;
+    if (d[at] != '<') return list;
+
+    const size_t space = d.find(' ', at);
+    size_t a = space == std::string::npos ? len() : space - at + 1;
+    if (a >= 2 && d[at + a - 2] == '>') --a;
+    list[0] = d.substr(at, a > 0 ? a - 1 : 0);
+    at += a;
+
+    for (size_t equals = d.find("=\"", at); equals != std::string::npos; equals = d.find("=\"", at)) {
+        while (d[at] == ' ') ++at;
+        const size_t p = equals - at + 1;
+        std::string entry = d.substr(at, p);  // the name and its "="
+        at += p + 1;
+        const size_t quote = d.find('"', at);
+        const size_t q = quote == std::string::npos ? len() : quote - at + 1;
+        if (q > 0) entry.append(o.substr(at, q - 1));
+        at += q;
+        list.push_back(std::move(entry));
+    }
+    return list;
+}
+
+Taplikace::Taplikace(Tbuffik& store, MessageSink& messages, std::string_view fileName) {
+    PageNames.emplace_back();
+    store.LoadMedia(fileName);
+    std::vector<std::string> fileLines =
+        splitLines(std::string_view(store.MediaStream.constData(), static_cast<size_t>(store.MediaStream.size())));
+    SideSetting = "vpravo";
+    const bool lineScrambled = !fileLines.empty() && fileLines.front().starts_with(kLineScrambleMark);
+    for (std::string& line : fileLines) {
+        if (lineScrambled) line = DescrambleLine(line);
+        if (const size_t comment = line.find("//"); comment != std::string::npos) line.resize(comment);
+    }
+    readPages(std::move(fileLines), messages);
+}
+
+void Taplikace::readPages(std::vector<std::string> fileLines, MessageSink& messages) {
+    // The lines still to be read, the next one last. An included page's lines
+    // are pushed so that they come next in reverse order, the page's last inner
+    // line first, as inserting each of them right after the include line does;
+    // no line already read ever moves.
+    struct Pending {
+        std::string text;
+        std::string lower;
+        int inclusion;  // the inclusion that copied the line, or -1
+    };
+    // Which page an inclusion copied and which inclusion the include line came
+    // from: a page that would be copied into its own copy is skipped, where
+    // the old reader looped without end.
+    struct Inclusion {
+        int page;
+        int parent;
+    };
+    std::vector<Pending> pending;
+    pending.reserve(fileLines.size());
+    for (auto it = fileLines.rbegin(); it != fileLines.rend(); ++it) {
+        std::string lower = win1250::lower(*it);
+        pending.push_back({std::move(*it), std::move(lower), -1});
+    }
+    fileLines.clear();
+    std::vector<Inclusion> inclusions;
+    std::set<int> reportedSelfInclusions;
+    int pagesSeen = 0;
+
+    lines.reserve(pending.size());
+    attributes.reserve(pending.size());
+    lowerText_.reserve(pending.size() * 40);
+    while (!pending.empty()) {
+        Pending line = std::move(pending.back());
+        pending.pop_back();
+        const int i = lineCount();
+        attributes.push_back(parseLine(line.text, line.lower));
+        lines.push_back(std::move(line.text));
+        records.emplace_back();
+        lineStarts_.push_back(lowerText_.size());
+        lowerText_.append(line.lower).push_back('\n');
+        const std::string& lower = line.lower;
+
+        if (lower.find("<vlozstranu") != std::string::npos) {
+            const int h = PageNumber(AttributeValue(i, "pagename"));
+            if (h >= 1) {
+                bool circular = false;
+                for (int at = line.inclusion; at >= 0 && !circular; at = inclusions[static_cast<size_t>(at)].parent)
+                    circular = inclusions[static_cast<size_t>(at)].page == h;
+                const PageRange range = pageTable_[static_cast<size_t>(h)];
+                if (circular) {
+                    if (reportedSelfInclusions.insert(h).second)
+                        messages.showMessage("The page \"" + win1250::toUtf8(PageNames[static_cast<size_t>(h)]) +
+                                             "\" includes itself; that inclusion is skipped.");
+                } else if (range.last - range.first > 1) {
+                    const size_t count = static_cast<size_t>(range.last - range.first - 1);
+                    if (lines.size() + pending.size() + count > kMaxLines)
+                        throw LessonError("The definition file grows past " + std::to_string(kMaxLines) +
+                                          " lines through page inclusion.");
+                    inclusions.push_back({h, line.inclusion});
+                    const int inclusion = static_cast<int>(inclusions.size()) - 1;
+                    for (int k = range.first + 1; k < range.last; ++k)
+                        pending.push_back({lines[static_cast<size_t>(k)], std::string(lowerLine(k)), inclusion});
+                }
+            }
+        }
+        if (lower.find("<page") != std::string::npos) {
+            ++pagesSeen;
+            if (pagesSeen >= kMaxPages) messages.showMessage("Překročen max. počet stran !!");
+            // Pages past the table's end are not entered: the old reader wrote past it.
+            if (pagesSeen <= kMaxPages) {
+                pageTable_[static_cast<size_t>(pagesSeen)] = {i, i};
+                std::string name = win1250::lower(AttributeValue(i, "pagename"));
+                pageNumbers_.try_emplace(name, pagesSeen);
+                PageNames.push_back(std::move(name));
+                pageCount_ = pagesSeen;
+            }
+        }
+        if (lower.find("</page") != std::string::npos && pagesSeen >= 1 && pagesSeen <= kMaxPages)
+            pageTable_[static_cast<size_t>(pagesSeen)].last = i;
+    }
+    lineStarts_.push_back(lowerText_.size());
+}
+
+const PageRange* Taplikace::page(int pageNumber) const {
+    if (pageNumber < 1 || pageNumber > pageCount_) return nullptr;
+    return &pageTable_[static_cast<size_t>(pageNumber)];
+}
+
+int Taplikace::PageNumber(std::string_view pageName) const {
+    const auto found = pageNumbers_.find(win1250::lower(pageName));
+    return found == pageNumbers_.end() ? -1 : found->second;
+}
+
+std::string Taplikace::AttributeValue(int lineIndex, std::string_view name) const {
+    if (lineIndex < 0 || lineIndex >= lineCount()) return {};
+    const std::string wanted = win1250::lower(name);
+    const LineAttributes& list = attributes[static_cast<size_t>(lineIndex)];
+    for (size_t k = 1; k < list.size(); ++k) {
+        const std::string& entry = list[k];
+        const size_t equals = entry.find('=');
+        if (equals != std::string::npos && std::string_view(entry).substr(0, equals) == wanted)
+            return entry.substr(equals + 1);
+    }
+    return {};
+}
+
+std::string_view Taplikace::lowerLine(int lineIndex) const {
+    if (lineIndex < 0 || lineIndex >= lineCount()) return {};
+    const size_t start = lineStarts_[static_cast<size_t>(lineIndex)];
+    return std::string_view(lowerText_).substr(start, lineStarts_[static_cast<size_t>(lineIndex) + 1] - 1 - start);
+}
+
+int Taplikace::FindLine(std::string_view text, std::string_view pageName, int pageNumber) const {
+    return FindLineFrom(text, pageName, pageNumber, 0);
+}
+
+int Taplikace::FindLineFrom(std::string_view text, std::string_view pageName, int pageNumber, int startLine) const {
+    if (pageNumber < 1) pageNumber = PageNumber(pageName);
+    const PageRange* range = page(pageNumber);
+    // No line holds a line end, so a text with one is never found; without
+    // one, no match can run from one line into the next.
+    if (range == nullptr || text.empty() || text.find('\n') != std::string_view::npos) return -1;
+    const int first = std::min(startLine > 0 ? startLine : range->first, lineCount());
+    const int last = std::min(range->last, lineCount() - 1);
+    if (first > last) return -1;
+    const std::string wanted = win1250::lower(text);
+    const char* begin = lowerText_.data() + lineStarts_[static_cast<size_t>(first)];
+    const char* end = lowerText_.data() + lineStarts_[static_cast<size_t>(last) + 1];
+    const void* hit = memmem(begin, static_cast<size_t>(end - begin), wanted.data(), wanted.size());
+    if (hit == nullptr) return -1;
+    const size_t offset = static_cast<size_t>(static_cast<const char*>(hit) - lowerText_.data());
+    return static_cast<int>(std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset) - lineStarts_.begin()) - 1;
+}
+
+}  // namespace zk

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "document/line_record.h"
+#include "document/message_sink.h"
+#include "document/text_helpers.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace zk {
+
+class Tbuffik;
+
+// Entry 0 the lower-case tag word with its "<" (empty for a line that is not
+// markup), then "name=value" per attribute, the name lower-cased.
+using LineAttributes = std::vector<std::string>;
+
+struct PageRange {
+    int first = 0;
+    int last = 0;
+};
+
+// The lesson document: the definition file's lines after descrambling,
+// comment removal and page inclusion, their parsed attributes and records,
+// and the page table. All text is Windows-1250 bytes.
+class Taplikace {
+public:
+    static constexpr const char* kDefinitionFile = "media\\defin1.htm";
+    static constexpr int kMaxPages = 1000;
+    // Inclusion that would grow the document past this many lines is refused
+    // (a page that includes pages that include it again without end).
+    static constexpr size_t kMaxLines = 1'000'000;
+
+    // Create: reads fileName through the store. Throws LessonError when the
+    // file cannot be read.
+    Taplikace(Tbuffik& store, MessageSink& messages, std::string_view fileName = kDefinitionFile);
+
+    std::vector<std::string> lines;
+    std::vector<LineAttributes> attributes;
+    std::vector<LineObjectRecord> records;
+    std::string SideSetting = "vpravo";
+    std::vector<std::string> PageNames;  // entry k names page k; entry 0 is empty
+    int CurrentPage = 0;
+
+    int lineCount() const { return static_cast<int>(lines.size()); }
+    // Pages in the table, numbered 1 to pageCount().
+    int pageCount() const { return pageCount_; }
+    // The page's lines, or nullptr for a page number with no entry.
+    const PageRange* page(int pageNumber) const;
+    // Number of the first page of that name (letter case ignored), or -1.
+    int PageNumber(std::string_view pageName) const;
+
+    std::string AttributeValue(int lineIndex, std::string_view name) const;
+    int FindLine(std::string_view text, std::string_view pageName, int pageNumber) const;
+    int FindLineFrom(std::string_view text, std::string_view pageName, int pageNumber, int startLine) const;
+    NumberList ParseNumberList(std::string_view text) const { return zk::ParseNumberList(text, SideSetting); }
+
+    // The lower-cased text of a line, as the searches see it.
+    std::string_view lowerLine(int lineIndex) const;
+
+private:
+    void readPages(std::vector<std::string> fileLines, MessageSink& messages);
+
+    std::array<PageRange, kMaxPages + 1> pageTable_{};  // entry 0 unused
+    int pageCount_ = 0;
+    std::unordered_map<std::string, int> pageNumbers_;  // lower-case name -> first page
+    // Every line lower-cased once, one after the other, each ended by LF, so
+    // that a search scans one block of memory.
+    std::string lowerText_;
+    std::vector<size_t> lineStarts_;  // one per line, and one past the end
+};
+
+// The parse of one line (ParseLine), from the line and its lower-cased form.
+LineAttributes parseLine(std::string_view line, std::string_view lowerLine);
+
+std::string DescrambleLine(std::string_view line);
+
+}  // namespace zk

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace zk {
+
+// The lesson folder (the role of AppDir) and the way lesson file names are
+// found in it. Lesson names are Windows-1250, use "\" or "/" between folders,
+// and were written on a file system that ignores letter case.
+class LessonFolder {
+public:
+    explicit LessonFolder(std::filesystem::path root);
+
+    const std::filesystem::path& root() const { return root_; }
+
+    // The file a lesson name stands for. A name that matches no file exactly
+    // is matched component by component ignoring letter case; a name that
+    // still matches nothing gives the path it would have, so that opening it
+    // fails as usual. Throws LessonError for an empty name and for one that
+    // leads outside the folder (an absolute path, a drive, or ".." too far).
+    std::filesystem::path resolve(std::string_view lessonName) const;
+
+    // The whole file, read at once. Throws LessonError naming the lesson name.
+    QByteArray readFile(std::string_view lessonName) const;
+
+private:
+    // Lower-cased name on disk (UTF-8) -> the name as it is, per folder read.
+    using Listing = std::map<std::string, std::string>;
+    const Listing& listing(const std::filesystem::path& folder) const;
+
+    std::filesystem::path root_;
+    mutable std::map<std::filesystem::path, Listing> listings_;
+};
+
+// Lower-cases a UTF-8 file name the way the code page lower-cases lesson text.
+std::string lowerFileName(std::string_view utf8Name);
+
+}  // namespace zk

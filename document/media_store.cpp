@@ -1,0 +1,75 @@
+#include "document/media_store.h"
+
+#include "document/scrambling.h"
+#include "document/windows1250.h"
+
+#include <QPainter>
+
+namespace zk {
+
+namespace {
+constexpr std::string_view kBufferPrefix = "buffer:";
+constexpr QRgb kGifGround = qRgb(16, 16, 16);
+}  // namespace
+
+Tbuffik::Tbuffik(const LessonFolder& folder, MessageSink& messages) : folder_(folder), messages_(messages) {}
+
+void Tbuffik::LoadMedia(std::string_view givenName) {
+    std::string name = win1250::lower(givenName);
+    bool keep = false;
+    if (name.find(kBufferPrefix) != std::string::npos) {
+        keep = true;
+        name.erase(0, kBufferPrefix.size());
+    }
+    if (const auto cached = MediaCache.find(name); cached != MediaCache.end()) {
+        MediaStream = cached->second;
+        return;
+    }
+    MediaStream.clear();
+    QByteArray bytes = folder_.readFile(name);
+    ++diskReads_;
+    DescrambleMedia(name, bytes);
+    MediaStream = std::move(bytes);
+    if (keep) MediaCache.emplace(std::move(name), MediaStream);
+}
+
+void Tbuffik::DescrambleMedia(std::string_view path, QByteArray& stream) {
+    if (path.empty()) return;
+    std::string name = win1250::lower(path);
+    if (name.starts_with(kBufferPrefix)) name.erase(0, kBufferPrefix.size());
+    if (stream.size() > kLargeFileSize)
+        messages_.showMessage("Pozor velky soubor: " + (folder_.root() / win1250::toUtf8(name)).string() + " : " +
+                              std::to_string(stream.size()));
+    descrambleInPlace(stream, name, win1250::toUtf8(path));
+}
+
+void Tbuffik::LoadPicture(std::string_view givenName) {
+    const std::string name = win1250::lower(givenName);
+    LoadMedia(name);
+    const std::string shownName = win1250::toUtf8(givenName);
+    WorkingBitmap = QImage();
+    // Every test is made, in this order, as substring tests on the name.
+    if (name.find(".bmp") != std::string::npos) WorkingBitmap = decodePicture(MediaStream, "bmp", shownName);
+    if (name.find(".jpg") != std::string::npos || name.find(".jpeg") != std::string::npos)
+        WorkingBitmap = decodePicture(MediaStream, "jpeg", shownName);
+    if (name.find(".gif") != std::string::npos) {
+        WorkingBitmap = QImage();
+        WorkingGif = GifImage();
+        WorkingGif = decodeGif(MediaStream, shownName);
+        WorkingBitmap = QImage(WorkingGif.size, QImage::Format_RGB32);
+        WorkingBitmap.fill(kGifGround);
+        QPainter painter(&WorkingBitmap);
+        painter.drawImage(0, 0, WorkingGif.frames.front());
+    }
+    if (name.find(".png") != std::string::npos) {
+        WorkingBitmap = QImage();
+        WorkingPng = QImage();
+        WorkingPng = decodePicture(MediaStream, "png", shownName).convertToFormat(QImage::Format_ARGB32);
+        // Callers size their controls from the working bitmap; the PNG itself
+        // is drawn from WorkingPng, so the bitmap stays blank (white).
+        WorkingBitmap = QImage(WorkingPng.size(), QImage::Format_RGB32);
+        WorkingBitmap.fill(Qt::white);
+    }
+}
+
+}  // namespace zk

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "document/lesson_paths.h"
+#include "document/message_sink.h"
+#include "document/pictures.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace zk {
+
+// The media store: the only way lesson files are read. It finds a lesson name
+// in the lesson folder, reads the whole file, undoes its scrambling, keeps it
+// when the name starts with "buffer:", and decodes pictures by extension.
+// Callers take what they need right after a call; the next load replaces it.
+class Tbuffik {
+public:
+    Tbuffik(const LessonFolder& folder, MessageSink& messages);
+
+    // Files above this size get the large-file warning when read from disk.
+    static constexpr qsizetype kLargeFileSize = 3'000'000;
+
+    // Names are Windows-1250 lesson names. Both throw LessonError.
+    void LoadMedia(std::string_view name);
+    void LoadPicture(std::string_view name);
+
+    // Undo the scrambling of stream in place; path is the file's name, which
+    // decides the kind of scrambling and is shown in the large-file warning.
+    void DescrambleMedia(std::string_view path, QByteArray& stream);
+
+    QByteArray MediaStream;  // the file loaded last, descrambled
+    QImage WorkingBitmap;    // the picture of the last LoadPicture
+    GifImage WorkingGif;     // the last ".gif" picture, every frame
+    QImage WorkingPng;       // the last ".png" picture, with its alpha
+
+    // How many loads read the disk (cache hits do not); for tests and benchmarks.
+    int diskReads() const { return diskReads_; }
+    const LessonFolder& folder() const { return folder_; }
+
+private:
+    const LessonFolder& folder_;
+    MessageSink& messages_;
+    // Lower-case name without the prefix -> descrambled bytes. Never evicted.
+    std::unordered_map<std::string, QByteArray> MediaCache;
+    int diskReads_ = 0;
+};
+
+}  // namespace zk

@@ -1,0 +1,36 @@
+#pragma once
+
+// Picture decoding through Qt's image readers, with every refusal turned into
+// a LessonError that names the file.
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <string>
+#include <vector>
+
+namespace zk {
+
+// No single decoded picture may need more than this; a file that claims more
+// is refused before anything is allocated.
+inline constexpr int kPictureAllocationLimitMB = 256;
+// All frames of one animated GIF together.
+inline constexpr qint64 kAnimationMemoryLimit = 512LL * 1024 * 1024;
+
+// A GIF with all its frames, each drawn as it appears on the GIF's screen
+// (earlier frames and disposal applied), transparent where nothing is drawn.
+struct GifImage {
+    QSize size;
+    std::vector<QImage> frames;  // Format_ARGB32
+    std::vector<int> delaysMs;   // after each frame
+    int loopCount = 0;           // -1 forever, 0 once, n further times
+    QByteArray bytes;            // the file as read, for players that stream it
+    bool isEmpty() const { return frames.empty(); }
+};
+
+// format is a Qt reader name: "bmp", "jpeg", "png", "gif" (first frame only).
+QImage decodePicture(const QByteArray& bytes, const char* format, const std::string& nameForMessages);
+
+GifImage decodeGif(const QByteArray& bytes, const std::string& nameForMessages);
+
+}  // namespace zk

@@ -1,0 +1,91 @@
+#include "document/text_helpers.h"
+
+#include "document/lesson_error.h"
+#include "document/windows1250.h"
+
+#include <charconv>
+#include <limits>
+
+namespace zk {
+
+std::vector<std::string> SplitText(std::string_view separator, std::string_view text) {
+    std::vector<std::string> pieces;
+    if (!separator.empty()) {
+        for (size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator)) {
+            pieces.emplace_back(text.substr(0, at));
+            text.remove_prefix(at + separator.size());
+        }
+    }
+    pieces.emplace_back(text);
+    return pieces;
+}
+
+std::optional<int> parseInteger(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    int base = 10;
+    if (!text.empty() && text.front() == '$') {
+        base = 16;
+        text.remove_prefix(1);
+    } else if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        text.remove_prefix(2);
+    }
+    if (text.empty()) return std::nullopt;
+    long long magnitude = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
+    if (error != std::errc() || end != text.data() + text.size() || magnitude < 0) return std::nullopt;
+    const long long value = negative ? -magnitude : magnitude;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+int requireInteger(std::string_view text) {
+    if (const auto value = parseInteger(text)) return *value;
+    throw LessonError("\"" + win1250::toUtf8(text) + "\" is not a valid integer value.");
+}
+
+NumberList ParseNumberList(std::string_view text, std::string_view sideSetting) {
+    const std::string lowered = win1250::lower(text);
+    std::string_view part = lowered;
+    const size_t leftAt = lowered.find("l:");
+    if (leftAt != std::string::npos) {
+        const size_t rightAt = lowered.find("p:");
+        if (sideSetting == "vlevo") {
+            part = rightAt == std::string::npos || rightAt < leftAt + 2
+                       ? std::string_view()
+                       : part.substr(leftAt + 2, rightAt - leftAt - 2);
+        } else if (sideSetting == "vpravo") {
+            // Without a "p:" the old reader took the text from its second
+            // character on; lessons never rely on it, but it is harmless.
+            part = rightAt == std::string::npos ? part.substr(std::min<size_t>(1, part.size()))
+                                                : part.substr(rightAt + 2);
+        }
+    }
+    NumberList list;
+    // More than ten pieces: the rest are dropped rather than written past the list.
+    for (const std::string& piece : SplitText(",", part)) {
+        if (list.count == NumberList::kCapacity) break;
+        list.numbers[static_cast<size_t>(list.count++)] = parseInteger(piece).value_or(0);
+    }
+    return list;
+}
+
+std::vector<std::string> splitLines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+        lines.emplace_back(bytes.substr(start, i - start));
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size()) lines.emplace_back(bytes.substr(start));
+    return lines;
+}
+
+}  // namespace zk

@@ -1,0 +1,231 @@
+#include "document/lesson_document.h"
+
+#include "document/lesson_error.h"
+#include "document/media_store.h"
+#include "document/scrambling.h"
+#include "tests/support/temp_lesson.h"
+
+#include <gtest/gtest.h>
+
+namespace zk {
+namespace {
+
+using test::RecordedMessages;
+using test::TempLesson;
+
+// A lesson folder with one definition file, read as the player reads it.
+struct Document {
+    explicit Document(const std::string& definition) {
+        lesson.writeDefinition(definition);
+        read();
+    }
+    Document() = default;
+    void read() { document = std::make_unique<Taplikace>(store, messages); }
+
+    TempLesson lesson;
+    LessonFolder folder{lesson.root()};
+    RecordedMessages messages;
+    Tbuffik store{folder, messages};
+    std::unique_ptr<Taplikace> document;
+    Taplikace& operator*() { return *document; }
+    Taplikace* operator->() { return document.get(); }
+};
+
+std::vector<std::string> pageLines(const Taplikace& doc, int page) {
+    std::vector<std::string> result;
+    for (int i = doc.page(page)->first; i <= doc.page(page)->last; ++i) result.push_back(doc.lines[static_cast<size_t>(i)]);
+    return result;
+}
+
+TEST(LessonDocument, PagesAndTheirLines) {
+    Document doc(
+        "<page pagename=\"Uvod\" src=\"a.bmp\">\r\n"
+        "<img name=\"strom\">\r\n"
+        "</page>\r\n"
+        "text between pages\r\n"
+        "<page pagename=\"les\">\r\n"
+        "</page>\r\n");
+    ASSERT_EQ(doc->pageCount(), 2);
+    EXPECT_EQ(doc->lineCount(), 6);
+    EXPECT_EQ(doc->page(1)->first, 0);
+    EXPECT_EQ(doc->page(1)->last, 2);
+    EXPECT_EQ(doc->page(2)->first, 4);
+    EXPECT_EQ(doc->page(2)->last, 5);
+    EXPECT_EQ(doc->PageNames, (std::vector<std::string>{"", "uvod", "les"}));
+    EXPECT_EQ(doc->PageNumber("UVOD"), 1);  // page names ignore letter case
+    EXPECT_EQ(doc->PageNumber("nic"), -1);
+    EXPECT_EQ(doc->page(3), nullptr);
+    EXPECT_EQ(doc->page(0), nullptr);
+    EXPECT_EQ(doc->SideSetting, "vpravo");
+    EXPECT_EQ(doc->CurrentPage, 0);
+    EXPECT_EQ(doc->records.size(), 6u);
+    EXPECT_EQ(doc->records[1][1], 0);
+    EXPECT_EQ(doc->AttributeValue(0, "SRC"), "a.bmp");
+    EXPECT_EQ(doc->AttributeValue(0, "nic"), "");
+    EXPECT_EQ(doc->AttributeValue(99, "src"), "");
+}
+
+TEST(LessonDocument, CommentsCutLinesEvenInsideValues) {
+    Document doc(
+        "<page pagename=\"a\">\n"
+        "<spusti prikaz=\"spusti-http://www.example.cz\" name=\"web\">\n"
+        "<img src=\"a.bmp\"> // a picture\n"
+        "</page>\n");
+    EXPECT_EQ(doc->lines[1], "<spusti prikaz=\"spusti-http:");
+    EXPECT_EQ(doc->AttributeValue(1, "prikaz"), "spusti-http");  // to the end of the cut line less its last character
+    EXPECT_EQ(doc->AttributeValue(1, "name"), "");
+    EXPECT_EQ(doc->lines[2], "<img src=\"a.bmp\"> ");
+}
+
+TEST(LessonDocument, IncludedLinesStandInReverseOrderAndGetTheirOwnRecords) {
+    Document doc(
+        "<page pagename=\"spolecne\">\n"
+        "A\nB\nC\n"
+        "</page>\n"
+        "<page pagename=\"jedna\">\n"
+        "<vlozstranu pagename=\"Spolecne\">\n"
+        "</page>\n"
+        "<page pagename=\"dva\">\n"
+        "<vlozstranu pagename=\"spolecne\">\n"
+        "x\n"
+        "</page>\n");
+    ASSERT_EQ(doc->pageCount(), 3);
+    EXPECT_EQ(pageLines(*doc, 2), (std::vector<std::string>{"<page pagename=\"jedna\">",
+                                                           "<vlozstranu pagename=\"Spolecne\">", "C", "B", "A",
+                                                           "</page>"}));
+    EXPECT_EQ(pageLines(*doc, 3), (std::vector<std::string>{"<page pagename=\"dva\">",
+                                                           "<vlozstranu pagename=\"spolecne\">", "C", "B", "A", "x",
+                                                           "</page>"}));
+    // Each copy is a line of its own, with its own record.
+    const int inPageTwo = doc->FindLine("b", "", 2);
+    const int inPageThree = doc->FindLine("b", "", 3);
+    EXPECT_NE(inPageTwo, inPageThree);
+    (*doc).records[static_cast<size_t>(inPageTwo)][14] = 5;
+    EXPECT_EQ((*doc).records[static_cast<size_t>(inPageThree)][14], 0);
+}
+
+TEST(LessonDocument, IncludesOfLaterOrUnknownPagesCopyNothing) {
+    Document doc(
+        "<page pagename=\"a\">\n"
+        "<vlozstranu pagename=\"b\">\n"
+        "<vlozstranu pagename=\"nikde\">\n"
+        "</page>\n"
+        "<page pagename=\"b\">\nB\n</page>\n");
+    EXPECT_EQ(doc->lineCount(), 7);
+    EXPECT_EQ(doc->page(1)->last, 3);
+}
+
+TEST(LessonDocument, IncludesInsideIncludedLinesAreHonoured) {
+    Document doc(
+        "<page pagename=\"a\">\nA\n</page>\n"
+        "<page pagename=\"b\">\n<vlozstranu pagename=\"a\">\nB\n</page>\n"
+        "<page pagename=\"c\">\n<vlozstranu pagename=\"b\">\n</page>\n");
+    // Page b holds its include line, a's copy and B; c gets them reversed, and
+    // the copied include line then brings a's line once more.
+    EXPECT_EQ(pageLines(*doc, 3), (std::vector<std::string>{"<page pagename=\"c\">", "<vlozstranu pagename=\"b\">",
+                                                           "B", "A", "<vlozstranu pagename=\"a\">", "A", "</page>"}));
+}
+
+TEST(LessonDocument, APageThatIncludesItselfEndsWithAMessage) {
+    Document doc(
+        "<page pagename=\"a\">\n<vlozstranu pagename=\"a\">\nA\n</page>\n"
+        "<page pagename=\"b\">\n<vlozstranu pagename=\"a\">\n</page>\n");
+    // Page b gets a's inner lines once; the copy's own include of a is skipped.
+    EXPECT_EQ(pageLines(*doc, 2), (std::vector<std::string>{"<page pagename=\"b\">", "<vlozstranu pagename=\"a\">",
+                                                           "A", "<vlozstranu pagename=\"a\">", "</page>"}));
+    ASSERT_EQ(doc.messages.shown.size(), 1u);
+    EXPECT_NE(doc.messages.shown[0].find("includes itself"), std::string::npos);
+}
+
+TEST(LessonDocument, InclusionThatGrowsWithoutBoundIsAnError) {
+    // Each page includes the one before it twice: the document doubles per page.
+    std::string definition = "<page pagename=\"p0\">\nx\nx\n</page>\n";
+    for (int k = 1; k <= 30; ++k)
+        definition += "<page pagename=\"p" + std::to_string(k) + "\">\n<vlozstranu pagename=\"p" + std::to_string(k - 1) +
+                      "\">\n<vlozstranu pagename=\"p" + std::to_string(k - 1) + "\">\n</page>\n";
+    Document doc;
+    doc.lesson.writeDefinition(definition);
+    EXPECT_THROW(doc.read(), LessonError);
+}
+
+TEST(LessonDocument, PageTableEndsAtTheThousandthPage) {
+    std::string definition;
+    for (int k = 1; k <= 1002; ++k) definition += "<page pagename=\"p" + std::to_string(k) + "\">\n</page>\n";
+    Document doc(definition);
+    EXPECT_EQ(doc->pageCount(), 1000);
+    EXPECT_EQ(doc->page(1000)->first, 1998);
+    EXPECT_EQ(doc->page(1000)->last, 1999);
+    EXPECT_EQ(doc->PageNumber("p1000"), 1000);
+    EXPECT_EQ(doc->PageNumber("p1001"), -1);
+    EXPECT_EQ(doc->PageNames.size(), 1001u);
+    // The message comes at the 1000th and every later page line.
+    EXPECT_EQ(doc.messages.shown, std::vector<std::string>(3, "Překročen max. počet stran !!"));
+}
+
+TEST(LessonDocument, EmptyDefinitionGivesNoPages) {
+    Document doc("");
+    EXPECT_EQ(doc->lineCount(), 0);
+    EXPECT_EQ(doc->pageCount(), 0);
+    EXPECT_EQ(doc->FindLine("x", "", 1), -1);
+}
+
+TEST(LessonDocument, MissingDefinitionIsAnErrorNamingTheFile) {
+    Document doc;
+    try {
+        doc.read();
+        FAIL() << "no error";
+    } catch (const LessonError& error) {
+        EXPECT_NE(std::string(error.what()).find("defin1.htm"), std::string::npos) << error.what();
+    }
+}
+
+TEST(LessonDocument, LineScrambledFileReadsAsThePlainOne) {
+    const std::string plain = "<page pagename=\"a\">\r\n<img name=\"b\"> // c\r\n</page>\r\n";
+    Document plainDoc(plain);
+    Document scrambledDoc(scrambleLines(QByteArray::fromStdString(plain)).toStdString());
+    // The mark line stays a line of its own that builds nothing.
+    ASSERT_EQ(scrambledDoc->lineCount(), plainDoc->lineCount() + 1);
+    EXPECT_EQ(scrambledDoc->lines[0], std::string(1, static_cast<char>('$' - kScrambleOffset)));
+    EXPECT_EQ(scrambledDoc->attributes[0], LineAttributes{""});
+    for (int i = 0; i < plainDoc->lineCount(); ++i)
+        EXPECT_EQ(scrambledDoc->lines[static_cast<size_t>(i) + 1], plainDoc->lines[static_cast<size_t>(i)]);
+    EXPECT_EQ(scrambledDoc->page(1)->first, 1);
+}
+
+TEST(LessonDocument, ADollarOnALaterLineMeansNothing) {
+    Document doc("<page pagename=\"a\">\n$<img>\n</page>\n");
+    EXPECT_EQ(doc->lines[1], "$<img>");
+}
+
+TEST(LessonDocument, ByteScrambledDefinitionFile) {
+    const std::string plain = "<page pagename=\"a\">\n</page>\n";
+    Document doc(scrambleText(QByteArray::fromStdString(plain)).toStdString());
+    EXPECT_EQ(doc->pageCount(), 1);
+    EXPECT_EQ(doc->lines[1], "</page>");
+}
+
+TEST(FindLine, SearchesThePageIgnoringLetterCase) {
+    Document doc(
+        "<page pagename=\"a\">\n"
+        "<img NAME=\"Stit1\">\n"
+        "<img name=\"stit12\">\n"
+        "<img name = \"stit2\">\n"
+        "<img name=\"stit1\">\n"
+        "</page>\n"
+        "<page pagename=\"B\">\n"
+        "<img name=\"stit1\">\n"
+        "</page>\n");
+    EXPECT_EQ(doc->FindLine("name=\"stit1\"", "", 1), 1);
+    EXPECT_EQ(doc->FindLineFrom("name=\"stit1\"", "", 1, 2), 4);
+    EXPECT_EQ(doc->FindLineFrom("name=\"stit1\"", "", 1, 5), -1);
+    EXPECT_EQ(doc->FindLine("name=\"stit2\"", "", 1), -1);  // blanks around "=" do not match
+    EXPECT_EQ(doc->FindLine("NAME=\"STIT1\"", "b", 0), 7);   // by page name when the number is below 1
+    EXPECT_EQ(doc->FindLine("name=\"stit1\"", "nic", 0), -1);
+    EXPECT_EQ(doc->FindLine("name=\"stit1\"", "", 3), -1);
+    EXPECT_EQ(doc->FindLine("", "", 1), -1);
+    EXPECT_EQ(doc->FindLine("\">\n<img", "", 1), -1);  // never across lines
+    EXPECT_EQ(doc->FindLine("</page>", "", 1), 5);     // the page's own lines count
+}
+
+}  // namespace
+}  // namespace zk

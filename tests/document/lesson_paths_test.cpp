@@ -1,0 +1,70 @@
+#include "document/lesson_error.h"
+#include "document/lesson_paths.h"
+#include "tests/support/temp_lesson.h"
+
+#include <gtest/gtest.h>
+
+namespace zk {
+namespace {
+
+using test::TempLesson;
+
+TEST(LessonPaths, BothSeparatorsAndAnyLetterCase) {
+    TempLesson lesson;
+    lesson.write("Media/Obr/Strom.BMP", "s");
+    lesson.write("media2/Žluťoučký kůň.txt", "k");  // file names on disk are UTF-8
+    const LessonFolder folder(lesson.root());
+    const struct {
+        std::string name;  // Windows-1250, as a lesson writes it
+        std::string content;
+    } cases[] = {
+        {"Media/Obr/Strom.BMP", "s"},
+        {"media\\obr\\strom.bmp", "s"},
+        {"MEDIA/obr\\STROM.bmp", "s"},
+        {"./media//obr/strom.bmp", "s"},
+        {"media/obr/../obr/strom.bmp", "s"},
+        {"media2/\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2.txt", "k"},
+        {"media2/\x8eLU\x8dOU\xC8K\xDD K\xD9\xD2.TXT", "k"},  // accented capitals match small letters on disk
+    };
+    for (const auto& c : cases) EXPECT_EQ(folder.readFile(c.name).toStdString(), c.content) << c.name;
+}
+
+TEST(LessonPaths, NamesLeavingTheFolderAreRefused) {
+    TempLesson lesson;
+    lesson.write("media/a.txt", "a");
+    const LessonFolder folder(lesson.root() / "media");
+    for (const std::string name : {"../media/a.txt", "..\\media\\a.txt", "a/../../x", "/etc/passwd", "\\windows\\x",
+                                   "c:\\windows\\win.ini", "C:x", "", ".", "a/.."}) {
+        EXPECT_THROW(folder.resolve(name), LessonError) << name;
+    }
+    EXPECT_EQ(folder.readFile("a.txt").toStdString(), "a");
+}
+
+TEST(LessonPaths, MissingFilesAndFoldersGiveAnErrorThatNamesThem) {
+    TempLesson lesson;
+    lesson.write("media/a.txt", "a");
+    const LessonFolder folder(lesson.root());
+    for (const std::string name : {"media/nic.txt", "nikde/a.txt", "media"}) {
+        try {
+            folder.readFile(name);
+            ADD_FAILURE() << name << ": no error";
+        } catch (const LessonError& error) {
+            EXPECT_NE(std::string(error.what()).find("\"" + name + "\""), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(LessonPaths, AFolderIsListedOnceForManyNames) {
+    TempLesson lesson;
+    for (int k = 0; k < 20; ++k) lesson.write("obr/Pic" + std::to_string(k) + ".BMP", "x");
+    const LessonFolder folder(lesson.root());
+    for (int k = 0; k < 20; ++k) EXPECT_EQ(folder.readFile("obr/pic" + std::to_string(k) + ".bmp").size(), 1);
+    // The listing was taken once: a file added afterwards under another
+    // letter case is not seen, while exact names always are.
+    lesson.write("obr/Late.BMP", "x");
+    EXPECT_THROW(folder.readFile("obr/late.bmp"), LessonError);
+    EXPECT_EQ(folder.readFile("obr/Late.BMP").size(), 1);
+}
+
+}  // namespace
+}  // namespace zk

@@ -1,0 +1,160 @@
+#include "document/media_store.h"
+
+#include "document/lesson_error.h"
+#include "document/scrambling.h"
+#include "tests/support/temp_lesson.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace zk {
+namespace {
+
+using test::RecordedMessages;
+using test::TempLesson;
+
+std::string encode(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, format));
+    return bytes.toStdString();
+}
+
+QImage sample(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb(x * 10, y * 10, 100));
+    return image;
+}
+
+struct Store {
+    TempLesson lesson;
+    LessonFolder folder{lesson.root()};
+    RecordedMessages messages;
+    Tbuffik store{folder, messages};
+};
+
+TEST(MediaStore, BufferPrefixCachesUnderTheLowerCaseName) {
+    Store s;
+    s.lesson.write("hry/Otazky.txt", "first");
+    s.store.LoadMedia("buffer:HRY/Otazky.TXT");
+    EXPECT_EQ(s.store.MediaStream, "first");
+    s.lesson.write("hry/Otazky.txt", "changed");
+    s.store.LoadMedia("hry/otazky.txt");  // without the prefix: still the cache
+    EXPECT_EQ(s.store.MediaStream, "first");
+    s.store.LoadMedia("BUFFER:hry\\..\\hry/otazky.txt");  // another spelling is another name
+    EXPECT_EQ(s.store.MediaStream, "changed");
+    EXPECT_EQ(s.store.diskReads(), 2);
+}
+
+TEST(MediaStore, WithoutThePrefixNothingIsKept) {
+    Store s;
+    s.lesson.write("a.txt", "one");
+    s.store.LoadMedia("a.txt");
+    s.lesson.write("a.txt", "two");
+    s.store.LoadMedia("a.txt");
+    EXPECT_EQ(s.store.MediaStream, "two");
+}
+
+TEST(MediaStore, LargeFileWarningOnlyWhenReadFromDisk) {
+    Store s;
+    s.lesson.write("velky.txt", std::string(Tbuffik::kLargeFileSize + 1, 'x'));
+    s.lesson.write("presne.txt", std::string(Tbuffik::kLargeFileSize, 'x'));
+    s.store.LoadMedia("buffer:velky.txt");
+    s.store.LoadMedia("velky.txt");
+    s.store.LoadMedia("presne.txt");
+    ASSERT_EQ(s.messages.shown.size(), 1u);
+    EXPECT_EQ(s.messages.shown[0],
+              "Pozor velky soubor: " + (s.lesson.root() / "velky.txt").string() + " : 3000001");
+}
+
+TEST(MediaStore, LargeByteScrambledFileLoadsExactly) {
+    Store s;
+    std::string plain(5'000'000, 'a');
+    for (size_t i = 0; i < plain.size(); i += 997) plain[i] = static_cast<char>(i % 251);
+    s.lesson.write("velky.txt", scrambleText(QByteArray::fromStdString(plain)).toStdString());
+    s.store.LoadMedia("velky.txt");
+    EXPECT_EQ(s.store.MediaStream.toStdString(), plain);
+    EXPECT_EQ(s.messages.shown.size(), 1u);
+}
+
+TEST(MediaStore, MissingFileIsAnErrorAndLeavesTheStreamEmpty) {
+    Store s;
+    s.lesson.write("a.txt", "a");
+    s.store.LoadMedia("a.txt");
+    EXPECT_THROW(s.store.LoadMedia("nic.txt"), LessonError);
+    EXPECT_TRUE(s.store.MediaStream.isEmpty());
+    EXPECT_THROW(s.store.LoadMedia("../a.txt"), LessonError);
+}
+
+TEST(MediaStore, PicturesByExtension) {
+    Store s;
+    const QImage picture = sample(7, 5);
+    s.lesson.write("obr/a.bmp", encode(picture, "bmp"));
+    s.lesson.write("obr/a.jpg", encode(picture, "jpeg"));
+    s.lesson.write("obr/a.jpeg", encode(picture, "jpeg"));
+    s.lesson.write("obr/a.png", encode(picture, "png"));
+    s.lesson.write("obr/a.txt", "not a picture");
+
+    s.store.LoadPicture("OBR/A.BMP");
+    EXPECT_EQ(s.store.WorkingBitmap.convertToFormat(QImage::Format_RGB32), picture);
+    for (const char* name : {"obr/a.jpg", "obr/a.jpeg"}) {
+        s.store.LoadPicture(name);
+        EXPECT_EQ(s.store.WorkingBitmap.size(), QSize(7, 5)) << name;
+    }
+    s.store.LoadPicture("obr/a.png");
+    EXPECT_EQ(s.store.WorkingPng.convertToFormat(QImage::Format_RGB32), picture);
+    ASSERT_EQ(s.store.WorkingBitmap.size(), QSize(7, 5));  // blank but sized
+    EXPECT_EQ(s.store.WorkingBitmap.pixel(3, 3), qRgb(255, 255, 255));
+    s.store.LoadPicture("obr/a.txt");
+    EXPECT_TRUE(s.store.WorkingBitmap.isNull());
+    EXPECT_EQ(s.store.WorkingPng.size(), QSize(7, 5));  // kept until the next PNG
+}
+
+TEST(MediaStore, GifTransparencyShowsTheDarkGround) {
+    Store s;
+    // Two frames, the first transparent on its left half, written by the suite's own file.
+    s.lesson.write("a.gif", test::readBinary(test::sourcePath("tests/data/images/gif-features/static_transparent.gif")));
+    s.store.LoadPicture("a.gif");
+    ASSERT_FALSE(s.store.WorkingGif.isEmpty());
+    const QImage& frame = s.store.WorkingGif.frames.front();
+    EXPECT_EQ(s.store.WorkingBitmap.size(), frame.size());
+    int transparent = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            const bool clear = qAlpha(frame.pixel(x, y)) == 0;
+            transparent += clear;
+            if (clear) EXPECT_EQ(s.store.WorkingBitmap.pixel(x, y), qRgb(16, 16, 16));
+            else EXPECT_EQ(s.store.WorkingBitmap.pixel(x, y), frame.pixel(x, y) | 0xFF000000u);
+        }
+    EXPECT_GT(transparent, 0);
+}
+
+TEST(MediaStore, ScrambledPictureDecodesAsThePlainOne) {
+    Store s;
+    const QImage picture = sample(20, 10);
+    s.lesson.write("a.bmp", scramblePicture(QByteArray::fromStdString(encode(picture, "bmp"))).toStdString());
+    s.store.LoadPicture("a.bmp");
+    EXPECT_EQ(s.store.WorkingBitmap.convertToFormat(QImage::Format_RGB32), picture);
+}
+
+TEST(MediaStore, RefusedPicturesNameTheFile) {
+    Store s;
+    s.lesson.write("zly.jpg", "\xFF\xD8\xFF garbage");
+    s.lesson.write("prazdny.png", "");
+    s.lesson.write("kratky.gif", std::string(kScrambleBlockLength - 1, 'x') + "<%C#>");
+    for (const char* name : {"zly.jpg", "prazdny.png", "kratky.gif"}) {
+        try {
+            s.store.LoadPicture(name);
+            ADD_FAILURE() << name << ": no error";
+        } catch (const LessonError& error) {
+            EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zk

@@ -1,0 +1,123 @@
+// The lesson tool's verbs, run as a separate process, as authors and outside
+// checks run it.
+
+#include "document/scrambling.h"
+#include "tests/support/temp_lesson.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace zk {
+namespace {
+
+using test::TempLesson;
+
+struct ToolRun {
+    int status = -1;
+    std::string out, err;
+};
+
+ToolRun tool(const QStringList& arguments) {
+    QProcess process;
+    process.start(ZK_LESSON_TOOL, arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}
+
+QString str(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+constexpr const char* kDefinition =
+    "<page pagename=\"\xDAvod\" src=\"obr/pozadi.bmp\">\r\n"  // Úvod
+    "<img src=\"obr\\strom.bmp\" pozice=\"10,20\" name=\"strom\">\r\n"
+    "plain\ttext\\here\r\n"
+    "</page>\r\n"
+    "<page pagename=\"Les\">\r\n"
+    "<vlozstranu pagename=\"\xFAvod\">\r\n"
+    "</page>\r\n";
+
+TEST(LessonTool, PagesListsNumberLinesAndLowerCaseName) {
+    TempLesson lesson;
+    lesson.writeDefinition(kDefinition);
+    const ToolRun run = tool({"pages", str(lesson.root())});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "1\t0\t3\túvod\n2\t4\t8\tles\n");
+}
+
+TEST(LessonTool, LinesPrintsTagAndEntriesEscaped) {
+    TempLesson lesson;
+    lesson.writeDefinition(kDefinition);
+    const ToolRun all = tool({"lines", str(lesson.root())});
+    EXPECT_EQ(all.status, 0) << all.err;
+    EXPECT_EQ(all.out,
+              "0\t<page\tpagename=Úvod\tsrc=obr/pozadi.bmp\n"
+              "1\t<img\tsrc=obr\\\\strom.bmp\tpozice=10,20\tname=strom\n"
+              "2\t\n"
+              "3\t</page\n"
+              "4\t<page\tpagename=Les\n"
+              "5\t<vlozstranu\tpagename=úvod\n"
+              "6\t\n"
+              "7\t<img\tsrc=obr\\\\strom.bmp\tpozice=10,20\tname=strom\n"
+              "8\t</page\n");
+    // The included copies come in reverse order: "plain" text first.
+    EXPECT_EQ(tool({"lines", str(lesson.root()), "LES"}).out,
+              "4\t<page\tpagename=Les\n5\t<vlozstranu\tpagename=úvod\n6\t\n"
+              "7\t<img\tsrc=obr\\\\strom.bmp\tpozice=10,20\tname=strom\n8\t</page\n");
+}
+
+TEST(LessonTool, PageArgumentByNameOrNumber) {
+    TempLesson lesson;
+    lesson.writeDefinition("<page pagename=\"2\">\n</page>\n<page pagename=\"x\">\nA\n</page>\n");
+    EXPECT_EQ(tool({"lines", str(lesson.root()), "2"}).out, "0\t<page\tpagename=2\n1\t</page\n");  // the name wins
+    EXPECT_EQ(tool({"lines", str(lesson.root()), "Úvod"}).status, 1);
+    TempLesson other;
+    other.writeDefinition("<page pagename=\"a\">\n</page>\n<page pagename=\"b\">\n</page>\n");
+    EXPECT_EQ(tool({"lines", str(other.root()), "2"}).out, "2\t<page\tpagename=b\n3\t</page\n");
+    EXPECT_EQ(tool({"lines", str(other.root()), "3"}).status, 1);
+}
+
+TEST(LessonTool, ExitStatuses) {
+    TempLesson empty;
+    const ToolRun missing = tool({"pages", str(empty.root())});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("defin1.htm"), std::string::npos) << missing.err;
+    EXPECT_EQ(tool({}).status, 2);
+    EXPECT_EQ(tool({"nonsense"}).status, 2);
+    EXPECT_EQ(tool({"pages"}).status, 2);
+    EXPECT_EQ(tool({"scramble", "--words", "a", "b"}).status, 2);
+    const ToolRun help = tool({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* verb : {"pages", "lines", "scramble", "descramble"})
+        EXPECT_NE(help.out.find(std::string("zelenoklas-lesson ") + verb), std::string::npos) << verb;
+    EXPECT_EQ(tool({"--version"}).status, 0);
+}
+
+TEST(LessonTool, ScrambleAndDescrambleRoundTrip) {
+    TempLesson dir;
+    const std::string picture(300, 'p');
+    dir.write("a.png", picture);
+    dir.write("a.txt", "Žluťoučký kůň\r\n");
+    dir.write("defin1.htm", kDefinition);
+    const struct {
+        const char* kind;
+        const char* name;
+    } cases[] = {{"--picture", "a.png"}, {"--text", "a.txt"}, {"--lines", "defin1.htm"}};
+    for (const auto& c : cases) {
+        const auto in = dir.root() / c.name;
+        const auto scrambled = dir.root() / (std::string("s-") + c.name);
+        const auto back = dir.root() / (std::string("d-") + c.name);
+        EXPECT_EQ(tool({"scramble", c.kind, str(in), str(scrambled)}).status, 0) << c.kind;
+        EXPECT_NE(test::readBinary(scrambled), test::readBinary(in)) << c.kind;
+        EXPECT_EQ(tool({"descramble", str(scrambled), str(back)}).status, 0) << c.kind;
+        EXPECT_EQ(test::readBinary(back), test::readBinary(in)) << c.kind;
+    }
+    // The line-scrambled definition file is what the player recognises.
+    EXPECT_EQ(test::readBinary(dir.root() / "s-defin1.htm").substr(0, 3), "$\r\n");
+    dir.write("zly.htm", std::string("a") + static_cast<char>('\n' - kScrambleOffset));
+    const ToolRun refused = tool({"scramble", "--lines", str(dir.root() / "zly.htm"), str(dir.root() / "x")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("line end"), std::string::npos) << refused.err;
+}
+
+}  // namespace
+}  // namespace zk

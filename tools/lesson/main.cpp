@@ -1,0 +1,71 @@
+// zelenoklas-lesson: the lesson player's companion for lesson authors and tests.
+
+#include "tools/lesson/verbs.h"
+
+#include "document/lesson_error.h"
+
+#include <QCoreApplication>
+#include <cstring>
+#include <iostream>
+#include <map>
+
+namespace {
+
+constexpr const char* kHelp =
+    "Usage:\n"
+    "  zelenoklas-lesson pages LESSON\n"
+    "  zelenoklas-lesson lines LESSON [PAGE]\n"
+    "  zelenoklas-lesson scramble (--text | --picture | --lines) IN OUT\n"
+    "  zelenoklas-lesson descramble IN OUT\n"
+    "  zelenoklas-lesson --help | --version\n"
+    "\n"
+    "LESSON is the lesson folder, the one that holds media/defin1.htm.\n"
+    "PAGE is a page name or, when it is all digits and no page has that name, a page number.\n"
+    "\n"
+    "  pages       one line per page: number, first line, last line, name\n"
+    "  lines       one line per document line: index, tag, then each attribute\n"
+    "  scramble    scramble a file as the lesson-writing tool does: --text bytes,\n"
+    "              --picture blocks (both with the trailer), --lines a definition file\n"
+    "  descramble  undo any of these scramblings; other files are copied unchanged\n"
+    "\n"
+    "Exit status: 0 done, 1 the lesson or a file could not be read, 2 usage error.\n";
+
+}  // namespace
+
+namespace zk::tool {
+
+int usageError(const std::string& what) {
+    std::cerr << "zelenoklas-lesson: " << what << "\nTry 'zelenoklas-lesson --help'.\n";
+    return kUsage;
+}
+
+}  // namespace zk::tool
+
+int main(int argc, char** argv) {
+    using namespace zk::tool;
+    QCoreApplication app(argc, argv);
+    if (argc < 2) return usageError("no verb given");
+    const std::string verb = argv[1];
+    if (verb == "--help" || verb == "-h") {
+        std::cout << kHelp;
+        return kDone;
+    }
+    if (verb == "--version") {
+        std::cout << "zelenoklas-lesson " << ZK_VERSION << "\n";
+        return kDone;
+    }
+    const std::map<std::string, int (*)(const Arguments&)> verbs = {
+        {"pages", pagesVerb},
+        {"lines", linesVerb},
+        {"scramble", scrambleVerb},
+        {"descramble", descrambleVerb},
+    };
+    const auto found = verbs.find(verb);
+    if (found == verbs.end()) return usageError("unknown verb '" + verb + "'");
+    try {
+        return found->second(Arguments(argv + 2, argv + argc));
+    } catch (const zk::LessonError& error) {
+        std::cerr << error.what() << "\n";
+        return kFailed;
+    }
+}

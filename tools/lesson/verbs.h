@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zk::tool {
+
+// Exit statuses of the tool.
+inline constexpr int kDone = 0;
+inline constexpr int kFailed = 1;
+inline constexpr int kUsage = 2;
+
+using Arguments = std::vector<std::string>;  // after the verb
+
+int pagesVerb(const Arguments& args);
+int linesVerb(const Arguments& args);
+int scrambleVerb(const Arguments& args);
+int descrambleVerb(const Arguments& args);
+
+int usageError(const std::string& what);
+
+}  // namespace zk::tool

@@ -1,0 +1,79 @@
+// pages and lines: the lesson document as the player reads it.
+
+#include "tools/lesson/output.h"
+#include "tools/lesson/verbs.h"
+
+#include "document/lesson_document.h"
+#include "document/media_store.h"
+#include "document/windows1250.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+#include <memory>
+
+namespace zk::tool {
+namespace {
+
+// Messages the document shows while it is read go to standard error.
+class StderrMessages : public MessageSink {
+public:
+    void showMessage(const std::string& text) override { std::cerr << "message\t" << text << "\n"; }
+};
+
+struct Lesson {
+    explicit Lesson(const std::string& folderName)
+        : folder(folderName), store(folder, messages), document(store, messages) {}
+    StderrMessages messages;
+    LessonFolder folder;
+    Tbuffik store;
+    Taplikace document;
+};
+
+bool allDigits(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+}  // namespace
+
+int pagesVerb(const Arguments& args) {
+    if (args.size() != 1) return usageError("pages takes one lesson folder");
+    const Lesson lesson(args[0]);
+    const Taplikace& doc = lesson.document;
+    for (int k = 1; k <= doc.pageCount(); ++k) {
+        const PageRange* range = doc.page(k);
+        std::cout << k << '\t' << range->first << '\t' << range->last << '\t'
+                  << field(doc.PageNames[static_cast<size_t>(k)]) << '\n';
+    }
+    return kDone;
+}
+
+int linesVerb(const Arguments& args) {
+    if (args.empty() || args.size() > 2) return usageError("lines takes a lesson folder and an optional page");
+    const Lesson lesson(args[0]);
+    const Taplikace& doc = lesson.document;
+    int first = 0;
+    int last = doc.lineCount() - 1;
+    if (args.size() == 2) {
+        // The page argument comes from the command line (UTF-8); page names are Windows-1250.
+        const std::string name = win1250::fromQString(QString::fromStdString(args[1]));
+        int number = doc.PageNumber(name);
+        if (number < 1 && allDigits(args[1])) number = std::stoi(args[1].substr(0, 9));
+        const PageRange* range = doc.page(number);
+        if (range == nullptr) {
+            std::cerr << "The lesson has no page \"" << args[1] << "\".\n";
+            return kFailed;
+        }
+        first = range->first;
+        last = range->last;
+    }
+    for (int i = first; i <= last; ++i) {
+        const LineAttributes& list = doc.attributes[static_cast<size_t>(i)];
+        std::cout << i;
+        for (const std::string& entry : list) std::cout << '\t' << field(entry);
+        std::cout << '\n';
+    }
+    return kDone;
+}
+
+}  // namespace zk::tool

@@ -4,7 +4,8 @@
 
 #include "document/lesson_error.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <memory>
 #include <cstring>
 #include <iostream>
 #include <map>
@@ -15,6 +16,8 @@ constexpr const char* kHelp =
     "Usage:\n"
     "  zelenoklas-lesson pages LESSON\n"
     "  zelenoklas-lesson lines LESSON [PAGE]\n"
+    "  zelenoklas-lesson run LESSON [--screen WxH] [--seed N] [SCRIPT | -]\n"
+    "  zelenoklas-lesson render LESSON PAGE OUT.png\n"
     "  zelenoklas-lesson scramble (--text | --picture | --lines) IN OUT\n"
     "  zelenoklas-lesson descramble IN OUT\n"
     "  zelenoklas-lesson --help | --version\n"
@@ -24,6 +27,10 @@ constexpr const char* kHelp =
     "\n"
     "  pages       one line per page: number, first line, last line, name\n"
     "  lines       one line per document line: index, tag, then each attribute\n"
+    "  run         play the lesson headless, driven by a script (a file, or - for standard\n"
+    "              input) of state, show, click, press, move, release, hover, drag, wait,\n"
+    "              shot, pixel, canvas, dialog and echo lines\n"
+    "  render      write the window image of a page to a PNG file\n"
     "  scramble    scramble a file as the lesson-writing tool does: --text bytes,\n"
     "              --picture blocks (both with the trailer), --lines a definition file\n"
     "  descramble  undo any of these scramblings; other files are copied unchanged\n"
@@ -43,9 +50,17 @@ int usageError(const std::string& what) {
 
 int main(int argc, char** argv) {
     using namespace zk::tool;
-    QCoreApplication app(argc, argv);
     if (argc < 2) return usageError("no verb given");
     const std::string verb = argv[1];
+    // The player's verbs run on the offscreen platform; the others need no window system.
+    std::unique_ptr<QCoreApplication> app;
+    if (verb == "run" || verb == "render") {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+        app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     if (verb == "--help" || verb == "-h") {
         std::cout << kHelp;
         return kDone;
@@ -59,6 +74,8 @@ int main(int argc, char** argv) {
         {"lines", linesVerb},
         {"scramble", scrambleVerb},
         {"descramble", descrambleVerb},
+        {"run", runVerb},
+        {"render", renderVerb},
     };
     const auto found = verbs.find(verb);
     if (found == verbs.end()) return usageError("unknown verb '" + verb + "'");

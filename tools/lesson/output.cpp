@@ -4,10 +4,10 @@
 
 namespace zk::tool {
 
-std::string field(std::string_view lessonText) {
+std::string utf8Field(std::string_view text) {
     std::string escaped;
-    escaped.reserve(lessonText.size());
-    for (char c : lessonText) {
+    escaped.reserve(text.size());
+    for (char c : text) {
         switch (c) {
         case '\t': escaped += "\\t"; break;
         case '\r': escaped += "\\r"; break;
@@ -16,7 +16,9 @@ std::string field(std::string_view lessonText) {
         default: escaped += c;
         }
     }
-    return win1250::toUtf8(escaped);
+    return escaped;
 }
+
+std::string field(std::string_view lessonText) { return utf8Field(win1250::toUtf8(lessonText)); }
 
 }  // namespace zk::tool

@@ -16,6 +16,8 @@ int pagesVerb(const Arguments& args);
 int linesVerb(const Arguments& args);
 int scrambleVerb(const Arguments& args);
 int descrambleVerb(const Arguments& args);
+int runVerb(const Arguments& args);
+int renderVerb(const Arguments& args);
 
 int usageError(const std::string& what);
 

@@ -1,0 +1,74 @@
+// zelenoklas: the lesson player.
+
+#include "pages/main_window.h"
+#include "pages/player.h"
+#include "platform/desktop_services.h"
+#include "platform/scheduler.h"
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+constexpr const char* kHelp =
+    "Usage: zelenoklas [LESSON-FOLDER]\n"
+    "Plays the lesson in LESSON-FOLDER, the folder that holds media/defin1.htm.\n"
+    "Without it the lesson is the folder the program is in.\n"
+    "\n"
+    "  --help     this text\n"
+    "  --version  the program's version\n";
+
+bool hasDisplay() {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+std::filesystem::path programFolder(const char* argv0) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (error ? std::filesystem::absolute(argv0) : self).parent_path();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path lesson;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kHelp;
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << "zelenoklas " << ZK_VERSION << "\n";
+            return 0;
+        }
+        if (arg.starts_with("-") || !lesson.empty()) {
+            std::cerr << "zelenoklas: unexpected argument '" << arg << "'\nTry 'zelenoklas --help'.\n";
+            return 2;
+        }
+        lesson = arg;
+    }
+    if (!hasDisplay()) {
+        std::cerr << "zelenoklas: no display to show the lesson on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n";
+        return 1;
+    }
+    if (lesson.empty()) lesson = programFolder(argv[0]);
+
+    // Pictures are shown pixel for pixel, whatever the screen's scale.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(zk::TForm1::kTitle);
+    QApplication::setApplicationDisplayName(zk::TForm1::kTitle);
+
+    zk::DesktopServices services;
+    zk::RealScheduler scheduler;
+    zk::Player player(services, scheduler, std::filesystem::absolute(lesson));
+    player.window->show();
+    return QApplication::exec();
+}

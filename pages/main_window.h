@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/timer.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <memory>
+
+namespace zk {
+
+class Player;
+
+// The main window: borderless, 1024 x 768, silver, with the components the
+// lessons' commands reach by name.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 1024;
+    static constexpr int kHeight = 768;
+    static constexpr const char* kTitle = "Zelenoklas - Borovan";
+
+    explicit TForm1(Player& player);
+    ~TForm1() override;
+
+    PictureControl* Image1;  // the page background
+    LabelControl* Label1;    // evaluation caption and coordinate read-out
+    LabelControl* JstLabel1;
+    LabelControl* Label2;
+    PanelControl* Panel1;  // the info window
+    PictureControl* Image2;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QLineEdit* Edit1;
+    std::unique_ptr<Timer> Timer1, Timer2, Timer3, Timer4, Timer5;
+
+    // The input switch of the whole window; a page is built with it off.
+    bool inputEnabled() const { return isEnabled(); }
+    void setInputEnabled(bool enabled) { setEnabled(enabled); }
+
+    // The hourglass over the whole program while a command is deferred.
+    bool hourglass() const { return hourglass_; }
+    void setHourglass(bool on);
+
+    bool closed() const { return closed_; }
+
+    // The move strip's handlers.
+    void presunMouseDown(Control& sender, const MouseInfo& mouse);
+    void formPresun(Control& sender, const MouseInfo& mouse);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Player& player_;
+    bool hourglass_ = false;
+    bool closed_ = false;
+};
+
+// Adds the strip along the top edge by which the borderless window is dragged.
+void AddMoveStrip(Player& player);
+
+}  // namespace zk

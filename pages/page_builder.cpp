@@ -1,0 +1,51 @@
+#include "pages/page_builder.h"
+
+#include "pages/main_window.h"
+#include "pages/player.h"
+#include "platform/services.h"
+
+namespace zk {
+
+void ShowPage(Player& player, std::string_view pageName, int pageNumber) {
+    TForm1& window = *player.window;
+    window.Timer2->setEnabled(false);
+    window.Timer3->setEnabled(false);
+    window.Timer4->setEnabled(false);
+    window.Timer5->setEnabled(false);
+    window.setInputEnabled(false);
+    window.Panel1->hide();
+    Taplikace* document = player.document.get();
+    if (document && pageNumber == 0) pageNumber = document->PageNumber(pageName);
+    const PageRange* range = document ? document->page(pageNumber) : nullptr;
+    if (range) {
+        document->CurrentPage = pageNumber;
+        player.registry->ClearPage();
+        // An error in a line ends the build there; the strip still comes and
+        // the window takes input again, so the lesson goes on.
+        runGuarded(player.services, [&] {
+            for (int line = range->first; line <= range->last; ++line) BuildLine(player, line, window);
+        });
+    }
+    AddMoveStrip(player);
+    window.setInputEnabled(true);
+}
+
+void BuildLine(Player& player, int lineIndex, QWidget& parent) {
+    (void)parent;
+    Taplikace& document = *player.document;
+    // Branches read a copy: what they write into it never reaches the document.
+    const LineAttributes attributes = document.attributes[static_cast<size_t>(lineIndex)];
+    document.records[static_cast<size_t>(lineIndex)][1] = -1;
+    const std::string& tag = attributes.front();
+    if (tag == "<page") {
+        const std::string source = document.AttributeValue(lineIndex, "src");
+        if (!source.empty()) {
+            player.store->LoadPicture(source);
+            // Not cleared first: where the picture does not reach, the
+            // previous page's background stays.
+            player.window->Image1->drawOnCanvas(0, 0, player.store->WorkingBitmap);
+        }
+    }
+}
+
+}  // namespace zk

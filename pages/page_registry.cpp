@@ -1,0 +1,64 @@
+#include "pages/page_registry.h"
+
+#include "platform/services.h"
+
+namespace zk {
+
+Tstrana::Tstrana(QWidget& mainWindow, Services& services) : mainWindow_(mainWindow), services_(services) {}
+
+namespace {
+template <typename T>
+void release(std::vector<QPointer<T>>& controls) {
+    for (QPointer<T>& control : controls) {
+        if (!control) continue;
+        control->clearHandlers();
+        control->hide();
+        control->deleteLater();
+    }
+    controls.clear();
+}
+}  // namespace
+
+void Tstrana::ClearPage() {
+    release(pictures);
+    release(labels);
+    release(justifiedLabels);
+    release(panels);
+    release(flashes);
+    OverlayPages.clear();
+}
+
+void Tstrana::prepare(Control& control) {
+    control.hide();
+    control.setHintShown(false);
+    control.setHint(QString());
+    control.unsetCursor();
+    control.clearHandlers();
+}
+
+int Tstrana::AddPicture() {
+    auto* picture = new PictureControl(&mainWindow_, services_);
+    prepare(*picture);
+    pictures.emplace_back(picture);
+    return static_cast<int>(pictures.size()) - 1;
+}
+
+int Tstrana::AddLabel() {
+    auto* label = new LabelControl(&mainWindow_, services_);
+    prepare(*label);
+    QFont font("Tahoma");
+    label->setFont(font);
+    label->fontColour = Qt::black;
+    labels.emplace_back(label);
+    return static_cast<int>(labels.size()) - 1;
+}
+
+int Tstrana::AddPanel() {
+    auto* panel = new PanelControl(&mainWindow_, services_);
+    prepare(*panel);
+    panel->bevel = false;
+    panels.emplace_back(panel);
+    return static_cast<int>(panels.size()) - 1;
+}
+
+}  // namespace zk

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/controls.h"
+
+#include <QPointer>
+#include <string>
+#include <vector>
+
+namespace zk {
+
+class Services;
+
+// The page registry: every control the shown page's lines created, indexed
+// from 0 per kind. An entry is empty when a command has freed its control.
+class Tstrana {
+public:
+    Tstrana(QWidget& mainWindow, Services& services);
+
+    std::vector<std::string> OverlayPages;
+    std::vector<QPointer<PictureControl>> pictures;
+    std::vector<QPointer<LabelControl>> labels;
+    std::vector<QPointer<Control>> justifiedLabels;
+    std::vector<QPointer<PanelControl>> panels;
+    std::vector<QPointer<Control>> flashes;
+
+    // Frees every page control: pictures, labels, justified labels, panels,
+    // movies, in this order. Controls go with deleteLater, so that a control
+    // whose own event led here is never freed inside that event.
+    void ClearPage();
+
+    int AddPicture();
+    int AddLabel();
+    int AddPanel();
+
+private:
+    // Hidden, on the main window, no hint, default cursor, no handlers.
+    void prepare(Control& control);
+
+    QWidget& mainWindow_;
+    Services& services_;
+};
+
+}  // namespace zk

@@ -1,0 +1,76 @@
+#include "pages/player.h"
+
+#include "pages/main_window.h"
+#include "pages/page_builder.h"
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QProxyStyle>
+#include <QToolTip>
+
+namespace zk {
+
+namespace {
+
+// Hints come 300 ms after the pointer stops and stay 10 s.
+class HintStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ToolTip_WakeUpDelay) return 300;
+        if (hint == SH_ToolTip_FallAsleepDelay) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+}  // namespace
+
+Player::Player(Services& services_, Scheduler& scheduler_, std::filesystem::path lessonFolder)
+    : services(services_), scheduler(scheduler_), folder(std::move(lessonFolder)) {
+    window = std::make_unique<TForm1>(*this);
+    services.setDialogParent(window.get());
+    FormCreate();
+}
+
+Player::~Player() {
+    // Page controls go with the window; the registry only points at them.
+    services.setDialogParent(nullptr);
+    registry.reset();
+    window.reset();
+}
+
+void Player::FormCreate() {
+    // 1. Switches and counters (the members' own starting values).
+    // 2. Centred on the screen, truncating toward zero.
+    const QSize screen = services.screenSize();
+    int left = (screen.width() - TForm1::kWidth) / 2;
+    int top = (screen.height() - TForm1::kHeight) / 2;
+    // 3. Hints: 14 points, after 300 ms, for 10 s.
+    QFont hintFont = QToolTip::font();
+    hintFont.setPointSize(14);
+    QToolTip::setFont(hintFont);
+    if (!dynamic_cast<HintStyle*>(QApplication::style())) QApplication::setStyle(new HintStyle);
+    // 4. Lesson files are only ever opened for reading.
+    // 5. The random source.
+    services.seedRandom();
+    // 6. The window's and the background's size (double buffering is Qt's own).
+    window->Image1->resize(TForm1::kWidth, TForm1::kHeight);
+    // 7. The lesson folder is the folder given.
+    // 8. Small screens get the window at the top.
+    if (screen.height() < 801) top = 0;
+    window->move(left, top);
+    // 9. The lists, the store, the registry, the document.
+    store = std::make_unique<Tbuffik>(folder, services);
+    registry = std::make_unique<Tstrana>(*window, services);
+    try {
+        document = std::make_unique<Taplikace>(*store, services);
+    } catch (const LessonError& error) {
+        // The window shows no page.
+        services.showError(error.what());
+        return;
+    }
+    // 10.
+    ShowPage(*this, "", 1);
+}
+
+}  // namespace zk

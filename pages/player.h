@@ -1,0 +1,56 @@
+#pragma once
+
+#include "document/lesson_document.h"
+#include "document/lesson_paths.h"
+#include "document/media_store.h"
+#include "pages/page_registry.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zk {
+
+class Scheduler;
+class Services;
+class TForm1;
+
+// The one owner of program-wide state: the window, the three long-lived
+// objects, and the switches and counters commands and exercises keep across
+// pages. Two players never share anything.
+class Player {
+public:
+    // Makes the main window and runs its start-up: the lesson is read and
+    // page 1 shown. lessonFolder plays the role of the executable's folder.
+    Player(Services& services, Scheduler& scheduler, std::filesystem::path lessonFolder);
+    ~Player();
+
+    Services& services;
+    Scheduler& scheduler;
+    LessonFolder folder;
+    std::unique_ptr<TForm1> window;
+
+    // The lists the games fill from their side files.
+    std::vector<std::string> sideFileLines, gameList1, gameList2, gameList3;
+    std::unique_ptr<Tbuffik> store;
+    std::unique_ptr<Tstrana> registry;
+    std::unique_ptr<Taplikace> document;  // none when the definition file could not be read
+
+    // Switches and counters, set at start-up.
+    bool ShowCoordinates = false;
+    bool MoveAllObjects = false;
+    bool StayOnTopStarted = false;
+    int QuizQuestions = 0;
+    int QuizCorrect = 0;
+    int StoredPointerX = 0;
+    int StoredPointerY = 0;
+    int TreeQuizPosition = -1;
+    int DragGrabX = 0;
+    int DragGrabY = 0;
+
+private:
+    void FormCreate();
+};
+
+}  // namespace zk

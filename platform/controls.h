@@ -1,0 +1,123 @@
+#pragma once
+
+// The controls page objects are made of: small widgets with the settings and
+// events the lessons use. Handlers run guarded: an error that abandons one is
+// shown through the services and the program goes on.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace zk {
+
+class Services;
+
+struct MouseInfo {
+    Qt::MouseButton button = Qt::NoButton;  // the button pressed or released; none for a move
+    Qt::MouseButtons buttons;               // the buttons held
+    Qt::KeyboardModifiers modifiers;
+    int x = 0;  // in the control's own coordinates
+    int y = 0;
+    bool leftHeld() const { return buttons & Qt::LeftButton; }
+};
+
+class Control : public QWidget {
+    Q_OBJECT
+public:
+    using ClickHandler = std::function<void(Control&)>;
+    using MouseHandler = std::function<void(Control&, const MouseInfo&)>;
+
+    Control(QWidget* parent, Services& services);
+
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+    // Enabled as the lessons mean it: a disabled control takes no mouse input
+    // and the press reaches what lies under it.
+    bool ownEnabled() const { return ownEnabled_; }
+    void setOwnEnabled(bool enabled);
+
+    const QString& hint() const { return hint_; }
+    void setHint(const QString& hint) { hint_ = hint; }
+    bool hintShown() const { return hintShown_; }
+    void setHintShown(bool shown) { hintShown_ = shown; }
+
+    void bringToFront() { raise(); }
+    // A new parent; left and top stay as they are, now in the new parent.
+    void setParentKeepingPosition(QWidget* parent);
+
+    void clearHandlers();
+    ClickHandler onClick;
+    MouseHandler onMouseDown, onMouseMove, onMouseUp;
+    ClickHandler onEnter, onLeave;
+
+    Services& services() const { return services_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void deliver(const MouseHandler& handler, QMouseEvent* event, Qt::MouseButton button);
+
+    Services& services_;
+    int tag_ = 0;
+    bool ownEnabled_ = true;
+    QString hint_;
+    bool hintShown_ = false;
+    bool leftPressedHere_ = false;
+};
+
+// A picture: its own bitmap (the canvas), drawn unscaled at its top left.
+class PictureControl : public Control {
+    Q_OBJECT
+public:
+    using Control::Control;
+    QImage canvas;
+    // Draws image onto the canvas at x, y; a canvas not yet made is made of
+    // the control's size, white, first.
+    void drawOnCanvas(int x, int y, const QImage& image);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A caption in a font and colour; transparent or on its own colour.
+class LabelControl : public Control {
+    Q_OBJECT
+public:
+    LabelControl(QWidget* parent, Services& services);
+    QString caption;
+    QColor fontColour = Qt::black;
+    QColor colour = QColor(192, 192, 192);
+    bool transparent = false;
+    void setCaption(const QString& text) {
+        caption = text;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A plain panel: a coloured box that holds other controls.
+class PanelControl : public Control {
+    Q_OBJECT
+public:
+    using Control::Control;
+    QColor colour = QColor(192, 192, 192);
+    bool bevel = true;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace zk

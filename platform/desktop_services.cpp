@@ -1,0 +1,54 @@
+#include "platform/desktop_services.h"
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QUrl>
+
+namespace zk {
+
+namespace {
+const char* const kTitle = "Zelenoklas - Borovan";
+
+void box(QWidget* parent, QMessageBox::Icon icon, const std::string& text) {
+    QMessageBox message(icon, kTitle, QString::fromStdString(text), QMessageBox::Ok, parent);
+    message.exec();
+}
+}  // namespace
+
+void DesktopServices::showMessage(const std::string& text) { box(dialogParent_, QMessageBox::NoIcon, text); }
+
+void DesktopServices::showError(const std::string& text) { box(dialogParent_, QMessageBox::Critical, text); }
+
+std::optional<std::string> DesktopServices::askSaveFileName(const SaveDialogRequest& request) {
+    QStringList filters;
+    for (const std::string& filter : request.filters) filters << QString::fromStdString(filter);
+    QFileDialog dialog(dialogParent_, kTitle, QString::fromStdString(request.suggestedName));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+void DesktopServices::openExternal(const std::string& target) {
+    const QString text = QString::fromStdString(target);
+    const QUrl url = QUrl::fromUserInput(text, QString(), QUrl::AssumeLocalFile);
+    QDesktopServices::openUrl(url);
+}
+
+QSize DesktopServices::screenSize() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize(1024, 768);
+}
+
+int DesktopServices::msecsSinceMidnight() const { return QTime::currentTime().msecsSinceStartOfDay(); }
+
+void DesktopServices::seedRandom() {
+    random_.seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+}
+
+}  // namespace zk

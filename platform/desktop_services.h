@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/services.h"
+
+namespace zk {
+
+// The player's services: real message boxes, dialogs, desktop and clock.
+class DesktopServices : public Services {
+public:
+    void showMessage(const std::string& text) override;
+    void showError(const std::string& text) override;
+    std::optional<std::string> askSaveFileName(const SaveDialogRequest& request) override;
+    void openExternal(const std::string& target) override;
+    QSize screenSize() const override;
+    int msecsSinceMidnight() const override;
+    RandomSource& random() override { return random_; }
+    void seedRandom() override;
+
+private:
+    RandomSource random_;
+};
+
+}  // namespace zk

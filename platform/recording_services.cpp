@@ -1,0 +1,25 @@
+#include "platform/recording_services.h"
+
+namespace zk {
+
+namespace {
+constexpr int kStartOfDay = 8 * 3600 * 1000;
+constexpr int kDay = 24 * 3600 * 1000;
+}  // namespace
+
+RecordingServices::RecordingServices(const Scheduler& clock, QSize screen, std::uint32_t seed)
+    : clock_(clock), screen_(screen), seed_(seed), random_(seed) {}
+
+std::optional<std::string> RecordingServices::askSaveFileName(const SaveDialogRequest& request) {
+    saveRequests.push_back(request);
+    if (saveAnswers.empty()) return std::nullopt;
+    auto answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    return answer;
+}
+
+int RecordingServices::msecsSinceMidnight() const {
+    return static_cast<int>((kStartOfDay + clock_.nowMs()) % kDay);
+}
+
+}  // namespace zk

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/recording_services.h"
+#include "platform/scheduler.h"
+
+#include <QImage>
+#include <QSize>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+namespace zk {
+class Player;
+}
+
+namespace zk::tool {
+
+// The player without a screen: offscreen platform, virtual time, recording
+// services. Input reaches the window the way a mouse's does.
+class HeadlessRun {
+public:
+    HeadlessRun(const std::filesystem::path& lesson, QSize screen, std::uint32_t seed, std::ostream& out);
+    ~HeadlessRun();
+
+    bool lessonRead() const;
+
+    // One script line. Throws std::runtime_error when it cannot be carried out.
+    void execute(const std::string& line);
+    QImage windowImage() const;
+    void showPage(const std::string& page);
+
+private:
+    void settle();
+    void mouse(int x, int y, Qt::MouseButtons buttons, Qt::MouseButton button, int type, QPoint origin);
+    void printState();
+
+    VirtualScheduler scheduler_;
+    RecordingServices services_;
+    std::unique_ptr<Player> player_;
+    std::ostream& out_;
+    Qt::MouseButtons held_;
+    Qt::MouseButton pressed_ = Qt::NoButton;
+    qint64 eventCount_ = 0;
+    size_t messagesShown_ = 0;
+    size_t opensShown_ = 0;
+};
+
+// run and render
+int runScript(const std::filesystem::path& lesson, QSize screen, std::uint32_t seed, std::istream& script,
+              std::ostream& out);
+
+}  // namespace zk::tool

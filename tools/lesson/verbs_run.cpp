@@ -1,0 +1,77 @@
+// run and render: the player headless, driven by a script.
+
+#include "tools/lesson/headless_run.h"
+#include "tools/lesson/verbs.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace zk::tool {
+namespace {
+
+struct RunOptions {
+    std::string lesson;
+    QSize screen{1280, 1024};
+    std::uint32_t seed = 1;
+    std::string script;
+};
+
+bool parseScreen(const std::string& text, QSize& size) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    try {
+        size_t used = 0;
+        const int w = std::stoi(text.substr(0, x), &used);
+        if (used != x) return false;
+        const int h = std::stoi(text.substr(x + 1), &used);
+        if (used != text.size() - x - 1 || w < 1 || h < 1) return false;
+        size = QSize(w, h);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+int runVerb(const Arguments& args) {
+    RunOptions options;
+    std::vector<std::string> positional;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--screen" && i + 1 < args.size()) {
+            if (!parseScreen(args[++i], options.screen)) return usageError("--screen takes WIDTHxHEIGHT");
+        } else if (args[i] == "--seed" && i + 1 < args.size()) {
+            try {
+                options.seed = static_cast<std::uint32_t>(std::stoul(args[++i]));
+            } catch (const std::exception&) {
+                return usageError("--seed takes a number");
+            }
+        } else {
+            positional.push_back(args[i]);
+        }
+    }
+    if (positional.empty() || positional.size() > 2) return usageError("run takes a lesson folder and a script");
+    options.lesson = positional[0];
+    const std::string scriptName = positional.size() == 2 ? positional[1] : "-";
+    if (scriptName == "-") return runScript(options.lesson, options.screen, options.seed, std::cin, std::cout);
+    std::ifstream script(scriptName);
+    if (!script) {
+        std::cerr << "Cannot open the script \"" << scriptName << "\".\n";
+        return kFailed;
+    }
+    return runScript(options.lesson, options.screen, options.seed, script, std::cout);
+}
+
+int renderVerb(const Arguments& args) {
+    if (args.size() != 3) return usageError("render takes a lesson folder, a page and an output file");
+    HeadlessRun run(args[0], {1280, 1024}, 1, std::cout);
+    run.showPage(args[1]);
+    if (!run.windowImage().save(QString::fromStdString(args[2]), "PNG")) {
+        std::cerr << "Cannot write \"" << args[2] << "\".\n";
+        return kFailed;
+    }
+    return run.lessonRead() ? kDone : kFailed;
+}
+
+}  // namespace zk::tool

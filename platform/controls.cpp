@@ -78,12 +78,17 @@ void Control::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Control::enterEvent(QEnterEvent*) {
+    // Enter and leave come in pairs, however the window system repeats them.
+    if (pointerInside_) return;
+    pointerInside_ = true;
     if (!onEnter) return;
     const auto copy = onEnter;
     runGuarded(services_, [&] { copy(*this); });
 }
 
 void Control::leaveEvent(QEvent*) {
+    if (!pointerInside_) return;
+    pointerInside_ = false;
     if (!onLeave) return;
     const auto copy = onLeave;
     runGuarded(services_, [&] { copy(*this); });

@@ -74,6 +74,7 @@ private:
     QString hint_;
     bool hintShown_ = false;
     bool leftPressedHere_ = false;
+    bool pointerInside_ = false;
 };
 
 // A picture: its own bitmap (the canvas), drawn unscaled at its top left.

@@ -69,9 +69,10 @@ void VirtualScheduler::advanceTo(qint64 targetMs) {
             }
         if (!next) break;
         now_ = std::max(now_, nextDue.at);
-        // The next interval counts from this tick; a tick that restarts or
-        // stops its timer replaces this.
-        due_[next] = {nextDue.at + next->interval(), nextOrder_++};
+        // The next interval counts from this tick, and timers due together
+        // keep the order they were started in; a tick that restarts or stops
+        // its timer replaces this.
+        due_[next] = {nextDue.at + next->interval(), nextDue.order};
         next->tick();
         if (afterTick) afterTick();
     }

@@ -55,6 +55,8 @@ HeadlessRun::HeadlessRun(const std::filesystem::path& lesson, QSize screen, std:
     scheduler_.afterTick = [this] { settle(); };
     player_ = std::make_unique<Player>(services_, scheduler_, lesson);
     player_->window->show();
+    // The pointer starts off the window.
+    QCursor::setPos(player_->window->pos() - QPoint(50, 50));
     settle();
 }
 
@@ -74,12 +76,16 @@ void HeadlessRun::mouse(int x, int y, Qt::MouseButtons buttons, Qt::MouseButton 
     QWindow* window = player_->window->windowHandle();
     // The point is given in window pixels of the window where it stood when
     // the command began, so that a drag of the window moves it as a mouse would.
-    const QPointF global = QPointF(origin) + QPointF(x, y);
-    const QPointF local = global - QPointF(player_->window->pos());
-    QCursor::setPos(global.toPoint());
-    const qint64 stamp = scheduler_.nowMs() + ++eventCount_ * kEventSpacingMs;
-    qt_handleMouseEvent(window, local, global, buttons, button, static_cast<QEvent::Type>(type), Qt::NoModifier,
-                        static_cast<int>(stamp));
+    const QPoint global = origin + QPoint(x, y);
+    const QPointF local = QPointF(global - player_->window->pos());
+    // The pointer moves as the screen's pointer does, with the buttons held
+    // and with enter and leave on the way; presses and releases come at its place.
+    if (QCursor::pos() != global) QCursor::setPos(global);
+    if (type != QEvent::MouseMove) {
+        const qint64 stamp = scheduler_.nowMs() + ++eventCount_ * kEventSpacingMs;
+        qt_handleMouseEvent(window, local, QPointF(global), buttons, button, static_cast<QEvent::Type>(type),
+                            Qt::NoModifier, static_cast<int>(stamp));
+    }
     settle();
 }
 

@@ -1,0 +1,171 @@
+// The main window's start-up and page switching, on the offscreen platform
+// with virtual time and recording services.
+
+#include "pages/main_window.h"
+#include "pages/page_builder.h"
+#include "pages/player.h"
+#include "platform/recording_services.h"
+#include "platform/scheduler.h"
+#include "tests/support/temp_lesson.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace zk {
+namespace {
+
+using test::TempLesson;
+
+std::string gif(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_Indexed8);
+    image.setColorTable({colour.rgb()});
+    image.fill(0);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    // Qt writes no GIF; a BMP serves the same purpose for a background.
+    EXPECT_TRUE(image.save(&buffer, "BMP"));
+    return bytes.toStdString();
+}
+
+struct PlayerFixture {
+    explicit PlayerFixture(const std::string& definition, QSize screen = {1280, 1024}) : services(scheduler, screen) {
+        if (!definition.empty()) lesson.writeDefinition(definition);
+        lesson.write("obr/velke.bmp", gif({1024, 768}, Qt::blue));
+        lesson.write("obr/male.bmp", gif({100, 50}, Qt::red));
+        player = std::make_unique<Player>(services, scheduler, lesson.root());
+        settle();
+    }
+    ~PlayerFixture() {
+        player.reset();
+        settle();
+    }
+    void settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void show(const std::string& name) {
+        ShowPage(*player, name, 0);
+        settle();
+    }
+    Tstrana& registry() { return *player->registry; }
+    TForm1& window() { return *player->window; }
+
+    TempLesson lesson;
+    VirtualScheduler scheduler;
+    RecordingServices services;
+    std::unique_ptr<Player> player;
+};
+
+constexpr const char* kTwoPages =
+    "<page pagename=\"jedna\" src=\"obr/velke.bmp\">\r\n"
+    "<img name=\"a\">\r\n"
+    "</page>\r\n"
+    "<page pagename=\"Dva\" src=\"obr/male.bmp\">\r\n"
+    "</page>\r\n"
+    "<page pagename=\"tri\" src=\"obr/nic.bmp\">\r\n"
+    "<img name=\"b\">\r\n"
+    "</page>\r\n";
+
+TEST(MainWindow, PlacementByScreenSize) {
+    const struct {
+        QSize screen;
+        QPoint position;
+    } cases[] = {
+        {{1280, 1024}, {128, 128}},
+        {{1024, 800}, {0, 0}},    // below 801 pixels high: at the top
+        {{1024, 801}, {0, 16}},   // 801 high: centred
+        {{1000, 900}, {-12, 66}}, // narrower than the window: half the shortfall to the left
+        {{1023, 900}, {0, 66}},   // -1 / 2 truncates toward zero
+        {{800, 600}, {-112, 0}},
+    };
+    for (const auto& c : cases) {
+        PlayerFixture f(kTwoPages, c.screen);
+        EXPECT_EQ(f.window().pos(), c.position) << c.screen.width() << "x" << c.screen.height();
+    }
+}
+
+TEST(MainWindow, StartUpShowsPageOneInTheBorderlessWindow) {
+    PlayerFixture f(kTwoPages);
+    EXPECT_EQ(f.window().windowTitle(), "Zelenoklas - Borovan");
+    EXPECT_TRUE(f.window().windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(f.window().size(), QSize(1024, 768));
+    EXPECT_EQ(f.player->document->CurrentPage, 1);
+    EXPECT_TRUE(f.window().inputEnabled());
+    EXPECT_EQ(f.window().Image1->canvas.pixel(500, 500), QColor(Qt::blue).rgb());
+    EXPECT_TRUE(f.window().Panel1->isHidden());
+    EXPECT_TRUE(f.services.messages.empty());
+}
+
+TEST(MainWindow, MoveStripIsTheTopmostLastLabel) {
+    PlayerFixture f(kTwoPages);
+    ASSERT_EQ(f.registry().labels.size(), 1u);
+    const LabelControl& strip = *f.registry().labels.back();
+    EXPECT_EQ(strip.tag(), -999);
+    EXPECT_EQ(strip.geometry(), QRect(0, 0, 974, 15));
+    EXPECT_EQ(strip.hint(), QString::fromUtf8("Můžete přesouvat toto okno"));
+    EXPECT_TRUE(strip.hintShown());
+    EXPECT_TRUE(strip.transparent);
+    EXPECT_FALSE(strip.isHidden());
+    EXPECT_EQ(strip.cursor().shape(), Qt::PointingHandCursor);
+    const QObjectList& siblings = f.window().children();
+    const QWidget* top = nullptr;
+    for (const QObject* child : siblings)
+        if (child->isWidgetType() && !static_cast<const QWidget*>(child)->isHidden()) top = static_cast<const QWidget*>(child);
+    EXPECT_EQ(top, &strip);
+}
+
+TEST(MainWindow, ShowingAPageRebuildsItFromScratch) {
+    PlayerFixture f(kTwoPages);
+    QPointer<LabelControl> firstStrip = f.registry().labels.front();
+    f.player->document->records[1][3] = 77;  // records persist across visits
+    f.show("JEDNA");
+    EXPECT_TRUE(firstStrip.isNull());  // freed, later, outside its own events
+    ASSERT_EQ(f.registry().labels.size(), 1u);
+    EXPECT_EQ(f.player->document->records[1][1], -1);
+    EXPECT_EQ(f.player->document->records[1][3], 77);
+    f.show("dva");
+    EXPECT_EQ(f.player->document->CurrentPage, 2);
+    // The smaller picture covers its part; the previous background stays elsewhere.
+    EXPECT_EQ(f.window().Image1->canvas.pixel(50, 25), QColor(Qt::red).rgb());
+    EXPECT_EQ(f.window().Image1->canvas.pixel(500, 500), QColor(Qt::blue).rgb());
+}
+
+TEST(MainWindow, AMissingPageChangesNothingButAddsAStrip) {
+    PlayerFixture f(kTwoPages);
+    f.show("nikde");
+    EXPECT_EQ(f.player->document->CurrentPage, 1);
+    EXPECT_EQ(f.registry().labels.size(), 2u);
+    EXPECT_TRUE(f.window().inputEnabled());
+    ShowPage(*f.player, "", 9);  // a number past the last page
+    ShowPage(*f.player, "", 0);  // no name, no number
+    EXPECT_EQ(f.player->document->CurrentPage, 1);
+    EXPECT_EQ(f.registry().labels.size(), 4u);
+}
+
+TEST(MainWindow, AnErrorInAPageBuildEndsItButTheLessonGoesOn) {
+    PlayerFixture f(kTwoPages);
+    f.show("tri");
+    ASSERT_EQ(f.services.messages.size(), 1u);
+    EXPECT_NE(f.services.messages[0].find("obr/nic.bmp"), std::string::npos) << f.services.messages[0];
+    EXPECT_EQ(f.player->document->CurrentPage, 3);
+    EXPECT_EQ(f.player->document->records[6][1], 0);  // the line after the error was not built
+    EXPECT_TRUE(f.window().inputEnabled());
+    EXPECT_FALSE(f.window().hourglass());
+    EXPECT_EQ(f.registry().labels.size(), 1u);  // the strip still comes
+    f.show("jedna");
+    EXPECT_EQ(f.player->document->CurrentPage, 1);
+}
+
+TEST(MainWindow, AMissingDefinitionFileLeavesTheWindowWithoutAPage) {
+    PlayerFixture f("");
+    ASSERT_EQ(f.services.messages.size(), 1u);
+    EXPECT_NE(f.services.messages[0].find("defin1.htm"), std::string::npos) << f.services.messages[0];
+    EXPECT_EQ(f.player->document, nullptr);
+    EXPECT_TRUE(f.registry().labels.empty());
+    EXPECT_TRUE(f.window().Image1->canvas.isNull());
+}
+
+}  // namespace
+}  // namespace zk

@@ -1,0 +1,122 @@
+// Controls under real event delivery: input goes through the window system's
+// route, so the control under the point, the implicit grab, enter and leave
+// behave as with a mouse.
+
+#include "document/lesson_error.h"
+#include "platform/controls.h"
+#include "platform/recording_services.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QWidget>
+#include <QWindow>
+#include <QtTest/qtestmouse.h>
+#include <gtest/gtest.h>
+
+namespace zk {
+namespace {
+
+class ControlsTest : public ::testing::Test {
+protected:
+    ControlsTest() : services(scheduler) {
+        window.setGeometry(0, 0, 300, 200);
+        window.show();
+        QCoreApplication::processEvents();
+        // The pointer starts outside the window and comes in with the first event.
+        QCursor::setPos(window.mapToGlobal(QPoint(-50, -50)));
+        QCoreApplication::processEvents();
+    }
+
+    // The pointer moves as the screen's pointer does (with enter and leave on
+    // the way); presses and releases then come at its place.
+    void send(QEvent::Type type, QPoint at, Qt::MouseButtons buttons, Qt::MouseButton button) {
+        const QPoint global = window.mapToGlobal(at);
+        if (QCursor::pos() != global) QCursor::setPos(global);
+        if (type != QEvent::MouseMove) {
+            stamp += 1000;
+            qt_handleMouseEvent(window.windowHandle(), QPointF(at), QPointF(global), buttons, button, type,
+                                Qt::NoModifier, static_cast<int>(stamp));
+        }
+        QCoreApplication::processEvents();
+    }
+    void press(QPoint at) { send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton); }
+    void move(QPoint at, Qt::MouseButtons held = Qt::LeftButton) { send(QEvent::MouseMove, at, held, Qt::NoButton); }
+    void release(QPoint at) { send(QEvent::MouseButtonRelease, at, Qt::NoButton, Qt::LeftButton); }
+
+    // A control that writes what reaches it into the log.
+    Control* control(const char* name, QRect bounds) {
+        auto* c = new Control(&window, services);
+        c->setGeometry(bounds);
+        c->show();
+        const std::string n = name;
+        c->onClick = [this, n](Control&) { log.push_back(n + " click"); };
+        c->onMouseDown = [this, n](Control&, const MouseInfo& m) {
+            log.push_back(n + " down " + std::to_string(m.x) + "," + std::to_string(m.y));
+        };
+        c->onMouseUp = [this, n](Control&, const MouseInfo& m) {
+            log.push_back(n + " up " + std::to_string(m.x) + "," + std::to_string(m.y));
+        };
+        c->onEnter = [this, n](Control&) { log.push_back(n + " enter"); };
+        c->onLeave = [this, n](Control&) { log.push_back(n + " leave"); };
+        return c;
+    }
+
+    VirtualScheduler scheduler;
+    RecordingServices services;
+    QWidget window;
+    std::vector<std::string> log;
+    qint64 stamp = 0;
+};
+
+TEST_F(ControlsTest, ClickComesBeforeTheReleaseOnlyWhenReleasedOverTheControl) {
+    control("a", {10, 10, 50, 50});
+    press({20, 30});
+    release({25, 35});
+    EXPECT_EQ(log, (std::vector<std::string>{"a enter", "a down 10,20", "a click", "a up 15,25"}));
+    log.clear();
+    press({20, 30});
+    move({200, 150});
+    release({200, 150});  // the grab keeps the release with the pressed control, but no click
+    EXPECT_EQ(log, (std::vector<std::string>{"a down 10,20", "a up 190,140", "a leave"}));
+}
+
+TEST_F(ControlsTest, ADisabledControlLetsThePressReachWhatLiesUnderIt) {
+    control("under", {0, 0, 100, 100});
+    Control* over = control("over", {20, 20, 50, 50});
+    over->setOwnEnabled(false);
+    press({30, 30});
+    release({30, 30});
+    EXPECT_EQ(log, (std::vector<std::string>{"under enter", "under down 30,30", "under click", "under up 30,30"}));
+    EXPECT_FALSE(over->ownEnabled());
+}
+
+TEST_F(ControlsTest, EnterAndLeaveFollowThePointer) {
+    control("a", {0, 0, 50, 50});
+    control("b", {100, 0, 50, 50});
+    move({10, 10}, Qt::NoButton);
+    move({120, 10}, Qt::NoButton);
+    move({250, 150}, Qt::NoButton);
+    EXPECT_EQ(log, (std::vector<std::string>{"a enter", "a leave", "b enter", "b leave"}));
+}
+
+TEST_F(ControlsTest, AnErrorInAHandlerIsShownAndInputGoesOn) {
+    Control* c = control("a", {0, 0, 50, 50});
+    c->onMouseDown = [](Control&, const MouseInfo&) { throw LessonError("Cannot open file \"x.bmp\"."); };
+    press({10, 10});
+    release({10, 10});
+    EXPECT_EQ(services.messages, (std::vector<std::string>{"Cannot open file \"x.bmp\"."}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a enter", "a click", "a up 10,10"}));
+}
+
+TEST_F(ControlsTest, ParentChangeKeepsLeftAndTop) {
+    QWidget* panel = new QWidget(&window);
+    panel->setGeometry(100, 100, 100, 100);
+    Control* c = control("a", {30, 40, 10, 10});
+    c->setParentKeepingPosition(panel);
+    EXPECT_EQ(c->parentWidget(), panel);
+    EXPECT_EQ(c->pos(), QPoint(30, 40));
+    EXPECT_FALSE(c->isHidden());
+}
+
+}  // namespace
+}  // namespace zk

@@ -14,33 +14,43 @@ namespace zk {
 std::string DescrambleLine(std::string_view line) { return descrambleLine(line); }
 
 LineAttributes parseLine(std::string_view original, std::string_view lowered) {
-    // O is the line, D its lower-cased form with one "*" that keeps it from
-    // running empty; both lose their first characters together, so one offset
-    // serves both. Positions below are counted from 1, as in the file format's
-    // description; len is the length of what is left of O.
-    const std::string d = std::string(lowered) + '*';
+    // O is the line, D its lower-cased form followed by one "*" that keeps it
+    // from running empty (read through charAt, the "*" is never copied); both
+    // lose their first characters together, so one offset serves both.
+    // Positions below are counted from 1, as in the file format's description;
+    // len is the length of what is left of O.
+    const std::string_view d = lowered;
     const std::string_view o = original;
     size_t at = 0;
     const auto len = [&] { return o.size() - at; };
+    const auto charAt = [&](size_t k) { return k < d.size() ? d[k] : '*'; };
 
     LineAttributes list{std::string()};
-    while (d[at] == ' ') ++at;
-    if (d[at] != '<') return list;
+    while (charAt(at) == ' ') ++at;
+    if (charAt(at) != '<') return list;
 
     const size_t space = d.find(' ', at);
     size_t a = space == std::string::npos ? len() : space - at + 1;
-    if (a >= 2 && d[at + a - 2] == '>') --a;
+    if (a >= 2 && charAt(at + a - 2) == '>') --a;
     list[0] = d.substr(at, a > 0 ? a - 1 : 0);
     at += a;
 
+    // Room for every attribute the line can have, so the list grows once.
+    size_t most = 0;
+    for (size_t k = d.find("=\"", at); k != std::string::npos; k = d.find("=\"", k + 2)) ++most;
+    list.reserve(1 + most);
+
     for (size_t equals = d.find("=\"", at); equals != std::string::npos; equals = d.find("=\"", at)) {
-        while (d[at] == ' ') ++at;
+        while (charAt(at) == ' ') ++at;
         const size_t p = equals - at + 1;
-        std::string entry = d.substr(at, p);  // the name and its "="
+        const std::string_view name = d.substr(at, p);  // the name and its "="
         at += p + 1;
         const size_t quote = d.find('"', at);
         const size_t q = quote == std::string::npos ? len() : quote - at + 1;
-        if (q > 0) entry.append(o.substr(at, q - 1));
+        const std::string_view value = q > 0 ? o.substr(at, q - 1) : std::string_view();
+        std::string entry;
+        entry.reserve(name.size() + value.size());
+        entry.append(name).append(value);
         at += q;
         list.push_back(std::move(entry));
     }
@@ -62,14 +72,14 @@ Taplikace::Taplikace(Tbuffik& store, MessageSink& messages, std::string_view fil
 }
 
 void Taplikace::readPages(std::vector<std::string> fileLines, MessageSink& messages) {
-    // The lines still to be read, the next one last. An included page's lines
-    // are pushed so that they come next in reverse order, the page's last inner
-    // line first, as inserting each of them right after the include line does;
-    // no line already read ever moves.
+    // The lines still to be read: the file's lines from nextFileLine on, and
+    // before them the lines of included pages, the next one last. An included
+    // page's lines are pushed so that they come next in reverse order, the
+    // page's last inner line first, as inserting each of them right after the
+    // include line does; no line already read ever moves.
     struct Pending {
         std::string text;
-        std::string lower;
-        int inclusion;  // the inclusion that copied the line, or -1
+        int inclusion;  // the inclusion that copied the line
     };
     // Which page an inclusion copied and which inclusion the include line came
     // from: a page that would be copied into its own copy is skipped, where
@@ -78,36 +88,46 @@ void Taplikace::readPages(std::vector<std::string> fileLines, MessageSink& messa
         int page;
         int parent;
     };
-    std::vector<Pending> pending;
-    pending.reserve(fileLines.size());
-    for (auto it = fileLines.rbegin(); it != fileLines.rend(); ++it) {
-        std::string lower = win1250::lower(*it);
-        pending.push_back({std::move(*it), std::move(lower), -1});
-    }
-    fileLines.clear();
+    std::vector<Pending> included;
+    size_t nextFileLine = 0;
     std::vector<Inclusion> inclusions;
     std::set<int> reportedSelfInclusions;
     int pagesSeen = 0;
 
-    lines.reserve(pending.size());
-    attributes.reserve(pending.size());
-    lowerText_.reserve(pending.size() * 40);
-    while (!pending.empty()) {
-        Pending line = std::move(pending.back());
-        pending.pop_back();
+    size_t fileBytes = 0;
+    for (const std::string& line : fileLines) fileBytes += line.size() + 1;
+    lines.reserve(fileLines.size());
+    attributes.reserve(fileLines.size());
+    records.reserve(fileLines.size());
+    lineStarts_.reserve(fileLines.size() + 1);
+    lowerText_.reserve(fileBytes);
+    std::string lower;  // the current line lower-cased; its buffer serves every line
+    while (!included.empty() || nextFileLine < fileLines.size()) {
+        std::string text;
+        int inclusion = -1;
+        if (!included.empty()) {
+            text = std::move(included.back().text);
+            inclusion = included.back().inclusion;
+            included.pop_back();
+        } else {
+            text = std::move(fileLines[nextFileLine++]);
+        }
         const int i = lineCount();
-        attributes.push_back(parseLine(line.text, line.lower));
-        lines.push_back(std::move(line.text));
+        lower.assign(text);
+        win1250::lowerInPlace(lower);
+        attributes.push_back(parseLine(text, lower));
+        lines.push_back(std::move(text));
         records.emplace_back();
         lineStarts_.push_back(lowerText_.size());
-        lowerText_.append(line.lower).push_back('\n');
-        const std::string& lower = line.lower;
+        lowerText_.append(lower).push_back('\n');
+        // The tags below all start with "<".
+        if (lower.find('<') == std::string::npos) continue;
 
         if (lower.find("<vlozstranu") != std::string::npos) {
             const int h = PageNumber(AttributeValue(i, "pagename"));
             if (h >= 1) {
                 bool circular = false;
-                for (int at = line.inclusion; at >= 0 && !circular; at = inclusions[static_cast<size_t>(at)].parent)
+                for (int at = inclusion; at >= 0 && !circular; at = inclusions[static_cast<size_t>(at)].parent)
                     circular = inclusions[static_cast<size_t>(at)].page == h;
                 const PageRange range = pageTable_[static_cast<size_t>(h)];
                 if (circular) {
@@ -116,13 +136,14 @@ void Taplikace::readPages(std::vector<std::string> fileLines, MessageSink& messa
                                              "\" includes itself; that inclusion is skipped.");
                 } else if (range.last - range.first > 1) {
                     const size_t count = static_cast<size_t>(range.last - range.first - 1);
-                    if (lines.size() + pending.size() + count > kMaxLines)
+                    const size_t pending = included.size() + (fileLines.size() - nextFileLine);
+                    if (lines.size() + pending + count > kMaxLines)
                         throw LessonError("The definition file grows past " + std::to_string(kMaxLines) +
                                           " lines through page inclusion.");
-                    inclusions.push_back({h, line.inclusion});
-                    const int inclusion = static_cast<int>(inclusions.size()) - 1;
+                    inclusions.push_back({h, inclusion});
+                    const int copy = static_cast<int>(inclusions.size()) - 1;
                     for (int k = range.first + 1; k < range.last; ++k)
-                        pending.push_back({lines[static_cast<size_t>(k)], std::string(lowerLine(k)), inclusion});
+                        included.push_back({lines[static_cast<size_t>(k)], copy});
                 }
             }
         }

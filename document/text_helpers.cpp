@@ -3,7 +3,9 @@
 #include "document/lesson_error.h"
 #include "document/windows1250.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 namespace zk {
@@ -76,15 +78,30 @@ NumberList ParseNumberList(std::string_view text, std::string_view sideSetting) 
 }
 
 std::vector<std::string> splitLines(std::string_view bytes) {
+    // The next CR and the next LF are each looked for again only once the
+    // line start has passed them, so every byte is scanned at most twice
+    // whatever mix of line ends the text has.
+    const size_t size = bytes.size();
+    const auto next = [&](char c, size_t from) {
+        const void* hit = std::memchr(bytes.data() + from, c, size - from);
+        return hit == nullptr ? size : static_cast<size_t>(static_cast<const char*>(hit) - bytes.data());
+    };
     std::vector<std::string> lines;
     size_t start = 0;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-        lines.emplace_back(bytes.substr(start, i - start));
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        start = i + 1;
+    size_t nextCr = next('\r', 0);
+    size_t nextLf = next('\n', 0);
+    while (start < size) {
+        if (nextCr < start) nextCr = next('\r', start);
+        if (nextLf < start) nextLf = next('\n', start);
+        size_t end = std::min(nextCr, nextLf);
+        if (end == size) {
+            lines.emplace_back(bytes.substr(start));
+            break;
+        }
+        lines.emplace_back(bytes.substr(start, end - start));
+        if (bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n') ++end;
+        start = end + 1;
     }
-    if (start < bytes.size()) lines.emplace_back(bytes.substr(start));
     return lines;
 }
 

@@ -1,6 +1,7 @@
 #include "document/windows1250.h"
 
 #include <array>
+#include <cstring>
 
 namespace zk::win1250 {
 namespace {
@@ -66,7 +67,29 @@ char16_t toUnicode(std::uint8_t byte) { return kUnicode[byte]; }
 std::uint8_t lowerByte(std::uint8_t byte) { return kLower[byte]; }
 
 void lowerInPlace(std::string& text) {
-    for (char& c : text) c = static_cast<char>(kLower[static_cast<std::uint8_t>(c)]);
+    // Eight bytes at a time while they are ASCII, where lower case is "A" to
+    // "Z" gaining 0x20; a group with a byte from 0x80 up goes through the table.
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x80 * kOnes;
+    char* const data = text.data();
+    const size_t size = text.size();
+    size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        std::uint64_t group;
+        std::memcpy(&group, data + at, 8);
+        if ((group & kHighBits) == 0) {
+            // Bytes below 0x80: adding 0x80 - c sets a byte's high bit exactly
+            // when it is c or above, with no carry into the next byte.
+            const std::uint64_t fromA = group + (0x80 - 'A') * kOnes;
+            const std::uint64_t pastZ = group + (0x80 - 'Z' - 1) * kOnes;
+            group |= ((fromA & ~pastZ) & kHighBits) >> 2;
+            std::memcpy(data + at, &group, 8);
+        } else {
+            for (size_t k = at; k < at + 8; ++k)
+                data[k] = static_cast<char>(kLower[static_cast<std::uint8_t>(data[k])]);
+        }
+    }
+    for (; at < size; ++at) data[at] = static_cast<char>(kLower[static_cast<std::uint8_t>(data[at])]);
 }
 
 std::string lower(std::string_view text) {

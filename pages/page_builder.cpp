@@ -1,6 +1,8 @@
 #include "pages/page_builder.h"
 
 #include "pages/main_window.h"
+#include "pages/picture_branch.h"
+#include "pages/working_line.h"
 #include "pages/player.h"
 #include "platform/services.h"
 
@@ -31,14 +33,13 @@ void ShowPage(Player& player, std::string_view pageName, int pageNumber) {
 }
 
 void BuildLine(Player& player, int lineIndex, QWidget& parent) {
-    (void)parent;
     Taplikace& document = *player.document;
     // Branches read a copy: what they write into it never reaches the document.
-    const LineAttributes attributes = document.attributes[static_cast<size_t>(lineIndex)];
+    WorkingLine line(document, lineIndex);
     document.records[static_cast<size_t>(lineIndex)][1] = -1;
-    const std::string& tag = attributes.front();
+    const std::string& tag = line.tag();
     if (tag == "<page") {
-        const std::string source = document.AttributeValue(lineIndex, "src");
+        const std::string source = line.value("src");
         if (!source.empty()) {
             player.store->LoadPicture(source);
             // Not cleared first: where the picture does not reach, the
@@ -46,6 +47,10 @@ void BuildLine(Player& player, int lineIndex, QWidget& parent) {
             player.window->Image1->drawOnCanvas(0, 0, player.store->WorkingBitmap);
         }
     }
+    if (tag == "<img" || tag == "<picture" || tag == "<patropicture" || tag == "<zastupcepresun")
+        BuildPicture(player, line, parent);
+    if (tag == "<lesnipatra") BuildLayerAnchor(player, line, parent);
+    if (tag == "<zastupcepatra") BuildLayerPicture(player, line, parent);
 }
 
 }  // namespace zk

@@ -3,6 +3,7 @@
 #include "document/lesson_document.h"
 #include "document/lesson_paths.h"
 #include "document/media_store.h"
+#include "pages/page_events.h"
 #include "pages/page_registry.h"
 
 #include <filesystem>
@@ -36,6 +37,8 @@ public:
     std::unique_ptr<Tbuffik> store;
     std::unique_ptr<Tstrana> registry;
     std::unique_ptr<Taplikace> document;  // none when the definition file could not be read
+
+    PageEvents events;
 
     // Switches and counters, set at start-up.
     bool ShowCoordinates = false;

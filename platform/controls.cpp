@@ -1,6 +1,8 @@
 #include "platform/controls.h"
 
+#include "platform/canvas.h"
 #include "platform/services.h"
+#include "platform/timer.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -94,20 +96,88 @@ void Control::leaveEvent(QEvent*) {
     runGuarded(services_, [&] { copy(*this); });
 }
 
-void PictureControl::drawOnCanvas(int x, int y, const QImage& image) {
+PictureControl::PictureControl(QWidget* parent, Services& services) : Control(parent, services) {}
+PictureControl::~PictureControl() = default;
+
+QImage& PictureControl::ensureCanvas() {
     if (canvas.isNull()) {
-        canvas = QImage(size(), QImage::Format_RGB32);
+        canvas = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
         canvas.fill(Qt::white);
     }
-    QPainter painter(&canvas);
-    painter.drawImage(x, y, image);
+    return canvas;
+}
+
+QImage& PictureControl::ensureOverlay() {
+    if (overlay_.isNull()) {
+        overlay_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+        overlay_.fill(Qt::transparent);
+    }
+    return overlay_;
+}
+
+void PictureControl::canvasChanged() {
+    if (transparentCanvas_) maskedCanvas_ = withTransparentColour(canvas, transparentColour_);
     update();
 }
 
+void PictureControl::drawOnCanvas(int x, int y, const QImage& image) {
+    QPainter painter(&ensureCanvas());
+    painter.drawImage(x, y, image);
+    painter.end();
+    canvasChanged();
+}
+
+void PictureControl::showPng(const QImage& png) {
+    png_ = png;
+    update();
+}
+
+void PictureControl::showGif(const GifImage& gif, Scheduler& scheduler) {
+    gif_ = gif;
+    gifFrame_ = 0;
+    // A loop count below 0 is for ever; otherwise the first pass and that many more.
+    gifPassesLeft_ = gif.loopCount < 0 ? -1 : gif.loopCount + 1;
+    gifTimer_ = std::make_unique<Timer>(scheduler, 100);
+    gifTimer_->setOnTick([this](Timer&) { nextGifFrame(); });
+    if (gif_.frames.size() > 1) {
+        gifTimer_->setInterval(frameDelay(gif_.delaysMs.front()));
+        gifTimer_->setEnabled(true);
+    }
+    update();
+}
+
+int PictureControl::frameDelay(int delayMs) {
+    // Frames that ask for almost no time are shown for a tenth of a second,
+    // as every GIF viewer does.
+    return delayMs < 20 ? 100 : delayMs;
+}
+
+void PictureControl::nextGifFrame() {
+    int next = gifFrame_ + 1;
+    if (next >= static_cast<int>(gif_.frames.size())) {
+        if (gifPassesLeft_ > 0 && --gifPassesLeft_ == 0) {
+            gifTimer_->setEnabled(false);  // the last frame stays
+            return;
+        }
+        next = 0;
+    }
+    gifFrame_ = next;
+    gifTimer_->setInterval(frameDelay(gif_.delaysMs[static_cast<size_t>(next)]));
+    update();
+}
+
+void PictureControl::setTransparentColour(QRgb colour) {
+    transparentCanvas_ = true;
+    transparentColour_ = colour;
+    canvasChanged();
+}
+
 void PictureControl::paintEvent(QPaintEvent*) {
-    if (canvas.isNull()) return;
     QPainter painter(this);
-    painter.drawImage(0, 0, canvas);  // unscaled, unsmoothed
+    if (!gif_.isEmpty()) painter.drawImage(0, 0, gif_.frames[static_cast<size_t>(gifFrame_)]);
+    else if (!png_.isNull()) painter.drawImage(0, 0, png_);
+    else if (!canvas.isNull()) painter.drawImage(0, 0, transparentCanvas_ ? maskedCanvas_ : canvas);
+    if (!overlay_.isNull()) painter.drawImage(0, 0, overlay_);
 }
 
 LabelControl::LabelControl(QWidget* parent, Services& services) : Control(parent, services) {}

@@ -10,10 +10,15 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
+
+#include "document/pictures.h"
 
 namespace zk {
 
 class Services;
+class Scheduler;
+class Timer;
 
 struct MouseInfo {
     Qt::MouseButton button = Qt::NoButton;  // the button pressed or released; none for a move
@@ -77,18 +82,55 @@ private:
     bool pointerInside_ = false;
 };
 
-// A picture: its own bitmap (the canvas), drawn unscaled at its top left.
+// A picture: its own bitmap (the canvas), or a PNG with its alpha, or an
+// animated GIF; always drawn unscaled at the control's top left.
 class PictureControl : public Control {
     Q_OBJECT
 public:
-    using Control::Control;
+    PictureControl(QWidget* parent, Services& services);
+    ~PictureControl() override;
+
+    // The own bitmap; null until something is drawn on it.
     QImage canvas;
     // Draws image onto the canvas at x, y; a canvas not yet made is made of
     // the control's size, white, first.
     void drawOnCanvas(int x, int y, const QImage& image);
+    // The canvas is made of the control's size (white) when it is not there.
+    QImage& ensureCanvas();
+    void canvasChanged();
+
+    // Shows a PNG with its alpha instead of the canvas.
+    void showPng(const QImage& png);
+    const QImage& png() const { return png_; }
+    // Shows an animated GIF, its frames changing on the scheduler's clock.
+    void showGif(const GifImage& gif, Scheduler& scheduler);
+    int gifFrame() const { return gifFrame_; }
+    bool showsGif() const { return !gif_.isEmpty(); }
+
+    // Drawn over whatever the control shows (frames and arrows over a PNG or
+    // GIF, which have no canvas of their own); made transparent on first use.
+    QImage& ensureOverlay();
+
+    // Pixels of the canvas in this colour are not drawn.
+    void setTransparentColour(QRgb colour);
+    bool transparentCanvas() const { return transparentCanvas_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void nextGifFrame();
+    static int frameDelay(int delayMs);
+
+    QImage png_;
+    GifImage gif_;
+    int gifFrame_ = 0;
+    int gifPassesLeft_ = 0;
+    std::unique_ptr<Timer> gifTimer_;
+    bool transparentCanvas_ = false;
+    QRgb transparentColour_ = 0;
+    QImage maskedCanvas_;
+    QImage overlay_;
 };
 
 // A caption in a font and colour; transparent or on its own colour.

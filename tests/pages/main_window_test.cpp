@@ -60,12 +60,12 @@ struct PlayerFixture {
 
 constexpr const char* kTwoPages =
     "<page pagename=\"jedna\" src=\"obr/velke.bmp\">\r\n"
-    "<img name=\"a\">\r\n"
+    "<img name=\"a\" src=\"obr/male.bmp\" pozice=\"10,20\">\r\n"
     "</page>\r\n"
     "<page pagename=\"Dva\" src=\"obr/male.bmp\">\r\n"
     "</page>\r\n"
     "<page pagename=\"tri\" src=\"obr/nic.bmp\">\r\n"
-    "<img name=\"b\">\r\n"
+    "<img name=\"b\" src=\"obr/male.bmp\">\r\n"
     "</page>\r\n";
 
 TEST(MainWindow, PlacementByScreenSize) {
@@ -119,11 +119,15 @@ TEST(MainWindow, MoveStripIsTheTopmostLastLabel) {
 TEST(MainWindow, ShowingAPageRebuildsItFromScratch) {
     PlayerFixture f(kTwoPages);
     QPointer<LabelControl> firstStrip = f.registry().labels.front();
-    f.player->document->records[1][3] = 77;  // records persist across visits
+    f.registry().pictures.front()->move(300, 300);  // as if the pupil had dragged it
+    f.player->document->records[1][3] = 77;         // records persist across visits
     f.show("JEDNA");
     EXPECT_TRUE(firstStrip.isNull());  // freed, later, outside its own events
     ASSERT_EQ(f.registry().labels.size(), 1u);
-    EXPECT_EQ(f.player->document->records[1][1], -1);
+    ASSERT_EQ(f.registry().pictures.size(), 1u);
+    EXPECT_EQ(f.registry().pictures.front()->pos(), QPoint(10, 20));
+    EXPECT_EQ(f.player->document->records[1][1], 0);
+    EXPECT_EQ(f.player->document->records[2][1], -1);  // "</page" builds nothing
     EXPECT_EQ(f.player->document->records[1][3], 77);
     f.show("dva");
     EXPECT_EQ(f.player->document->CurrentPage, 2);

@@ -1,0 +1,232 @@
+#include "pages/picture_branch.h"
+
+#include "pages/main_window.h"
+#include "pages/page_events.h"
+#include "pages/player.h"
+#include "pages/working_line.h"
+#include "platform/canvas.h"
+
+#include "document/colours.h"
+#include "document/windows1250.h"
+
+#include <QPainter>
+
+namespace zk {
+
+namespace {
+
+constexpr int kObjectIndex = 1, kOriginX = 2, kOriginY = 3, kObjectKind = 10, kStateValue = 14, kLayer = 15;
+constexpr int kKindPicture = 1, kKindPanel = 3;
+
+LineObjectRecord& recordOf(Player& player, int line) { return player.document->records[static_cast<size_t>(line)]; }
+
+PictureControl& addPicture(Player& player, int line) {
+    const int index = player.registry->AddPicture();
+    LineObjectRecord& record = recordOf(player, line);
+    record[kObjectIndex] = index;
+    record[kObjectKind] = kKindPicture;
+    PictureControl& control = *player.registry->pictures[static_cast<size_t>(index)];
+    control.setTag(line);
+    return control;
+}
+
+bool isPngSource(const WorkingLine& line) {
+    return line.has("png") || win1250::lower(line.value("src")).find(".png") != std::string::npos;
+}
+
+// The PNG content: the whole picture, or the part from the posun point.
+void showPngContent(Player& player, PictureControl& control, const WorkingLine& line, const NumberList& shift) {
+    const QImage& png = player.store->WorkingPng;
+    if (line.has("posun")) {
+        QImage part(control.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+        part.fill(Qt::transparent);  // what lies outside the picture stays clear
+        CopyPngRect(png, part, shift[0], shift[1], control.width(), control.height());
+        control.showPng(part);
+    } else {
+        control.showPng(png);
+    }
+}
+
+void setVisibility(PictureControl& control, const WorkingLine& line) {
+    // Only "no", written so, hides.
+    if (line.value("visible") != "no") control.show();
+}
+
+void setTransparency(PictureControl& control) {
+    // The colour key works on the own bitmap; GIF and PNG pictures have their
+    // own transparency and keep it.
+    if (control.showsGif() || !control.png().isNull() || control.canvas.isNull()) return;
+    control.setTransparentColour(control.canvas.pixel(0, 0));
+}
+
+void storePromena(Player& player, const WorkingLine& line) {
+    if (!line.has("promena")) return;
+    const NumberList pair = line.numbers("promena");
+    // A slot number outside the record is ignored.
+    if (LineObjectRecord::validSlot(pair[0])) recordOf(player, line.index)[pair[0]] = pair[1];
+}
+
+}  // namespace
+
+void BuildPicture(Player& player, WorkingLine& line, QWidget& parent) {
+    Taplikace& document = *player.document;
+    Tbuffik& store = *player.store;
+    // 1. A model line gives the geometry; a model that is not on the page gives none.
+    int model = -1;
+    if (line.value("name2") == "autovelikost")
+        model = document.FindLine("name1=\"z" + line.value("name1") + "\"", "", document.CurrentPage);
+    const auto modelNumbers = [&](const char* name) {
+        return document.ParseNumberList(document.AttributeValue(model, name));
+    };
+    // 2.
+    store.LoadPicture(line.value("src"));
+    // 3.
+    if (line.value("upravspravne") == "1") {
+        const NumberList point = line.numbers("spravne"), size = line.numbers("velikost");
+        line.set("pozice", std::to_string(point[0] - size[0] / 2) + "," + std::to_string(point[1] - size[1] / 2));
+    }
+    // 4. The control shows the background that was under it; the background
+    // there gets the piece at 294, 99.
+    if (line.has("stredni")) {
+        const NumberList at = line.numbers("pozice"), size = line.numbers("velikost");
+        PictureControl& background = *player.window->Image1;
+        QImage& canvas = background.ensureCanvas();
+        store.WorkingBitmap = canvas.copy(at[0], at[1], size[0], size[1]);
+        const QImage piece = canvas.copy(294, 99, size[0], size[1]);
+        QPainter(&canvas).drawImage(at[0], at[1], piece);
+        background.canvasChanged();
+    }
+    // 5.
+    PictureControl& control = addPicture(player, line.index);
+    // 6.
+    NumberList at = line.numbers("pozice");
+    int left = at[0], top = at[1];
+    if (model >= 0) {
+        at = modelNumbers("pozice");
+        left = at[0] + 810;
+        top = at[1] + 43;
+    }
+    control.move(left, top);
+    // 7., 8.
+    control.resize(store.WorkingBitmap.size());
+    if (line.has("velikost")) {
+        NumberList size = line.numbers("velikost");
+        int w = size[0], h = size[1];
+        if (model >= 0) {
+            size = modelNumbers("velikost");
+            w = size[0] + 3;
+            h = size[1];
+        }
+        control.resize(std::max(w, 0), std::max(h, 0));
+    }
+    // 9.
+    const auto centreIn = [&](const NumberList& box) {
+        control.move(control.x() + (box[0] - control.width()) / 2, control.y() + (box[1] - control.height()) / 2);
+    };
+    if (line.has("centrovat")) centreIn(line.numbers("centrovat"));
+    // 10.
+    NumberList shift;
+    if (line.has("posun")) shift = model >= 0 ? modelNumbers("posun") : line.numbers("posun");
+    // 11.
+    if (line.has("gif")) control.showGif(store.WorkingGif, player.scheduler);
+    else if (!isPngSource(line)) control.drawOnCanvas(-shift[0], -shift[1], store.WorkingBitmap);
+    else showPngContent(player, control, line, shift);
+    // 12.
+    control.bringToFront();
+    WireEvents(player, line.index, control);
+    control.setParentKeepingPosition(&parent);
+    // 13.
+    if (line.has("center")) centreIn(line.numbers("center"));
+    // 14., 15.
+    if (line.has("ramecek")) DrawFrame(control, line.value("ramecek"));
+    if (line.has("transparent")) setTransparency(control);
+    // 16. A parent that is not a panel of this page leaves the control where it is.
+    if (line.has("parent")) {
+        const int panelLine = document.FindLine("name=\"" + line.value("parent") + "\"", "", document.CurrentPage);
+        if (panelLine >= 0 && recordOf(player, panelLine)[kObjectKind] == kKindPanel) {
+            const int panel = recordOf(player, panelLine)[kObjectIndex];
+            const auto& panels = player.registry->panels;
+            if (panel >= 0 && panel < static_cast<int>(panels.size()) && panels[static_cast<size_t>(panel)])
+                control.setParentKeepingPosition(panels[static_cast<size_t>(panel)]);
+        }
+    }
+    // 17. - 20.
+    if (line.tag() == "<zastupcepresun") recordOf(player, line.index)[kStateValue] = 0;
+    setVisibility(control, line);
+    storePromena(player, line);
+    control.bringToFront();
+}
+
+void BuildLayerAnchor(Player& player, WorkingLine& line, QWidget& parent) {
+    Tbuffik& store = *player.store;
+    store.LoadPicture(line.value("src"));
+    PictureControl& control = addPicture(player, line.index);
+    const NumberList at = line.numbers("pozice");
+    recordOf(player, line.index)[kOriginX] = at[0];
+    recordOf(player, line.index)[kOriginY] = at[1];
+    control.setGeometry(at[0], at[1], store.WorkingBitmap.width(), store.WorkingBitmap.height());
+    control.drawOnCanvas(0, 0, store.WorkingBitmap);
+    control.setParentKeepingPosition(&parent);
+    control.hide();  // shown only by commands
+}
+
+void BuildLayerPicture(Player& player, WorkingLine& line, QWidget& parent) {
+    Taplikace& document = *player.document;
+    Tbuffik& store = *player.store;
+    // 1., 2.
+    store.LoadPicture(line.value("src"));
+    PictureControl& control = addPicture(player, line.index);
+    LineObjectRecord& record = recordOf(player, line.index);
+    record[kStateValue] = requireInteger(line.value("druh"));
+    record[kLayer] = requireInteger(line.value("vrstva"));
+    // 3. A page without an anchor places from the window's corner.
+    const NumberList at = line.numbers("pozice");
+    const int anchor = document.FindLine("<lesnipatra", "", document.CurrentPage);
+    const int originX = anchor >= 0 ? recordOf(player, anchor)[kOriginX] : 0;
+    const int originY = anchor >= 0 ? recordOf(player, anchor)[kOriginY] : 0;
+    control.move(originX + at[0] - 3, originY + at[1]);
+    // 4., 5.
+    const NumberList size = line.numbers("velikost");
+    if (line.has("velikost")) control.resize(std::max(size[0] + 18, 0), std::max(size[1], 0));
+    else control.resize(store.WorkingBitmap.width() + 18, store.WorkingBitmap.height());
+    NumberList shift;
+    if (line.has("posun")) shift = line.numbers("posun");
+    // 6.
+    if (!isPngSource(line)) {
+        control.drawOnCanvas(-shift[0] + 3, -shift[1], store.WorkingBitmap);
+    } else {
+        if (line.has("velikost")) control.resize(std::max(size[0], 0), std::max(size[1], 0));
+        showPngContent(player, control, line, shift);
+    }
+    // 7. The arrow over the picture's left part; over a PNG it goes on top of it.
+    if (line.has("sipka")) {
+        store.LoadPicture("buffer:dolnitok/sip" + line.value("sipka") + ".gif");
+        if (control.png().isNull()) control.drawOnCanvas(0, 0, store.WorkingBitmap);
+        else QPainter(&control.ensureOverlay()).drawImage(0, 0, store.WorkingBitmap);
+    }
+    // 8., 9., 10.
+    if (line.has("transparent")) setTransparency(control);
+    control.bringToFront();
+    control.setCursor(Qt::PointingHandCursor);
+    WireEvents(player, line.index, control);
+    control.setParentKeepingPosition(&parent);
+    setVisibility(control, line);
+}
+
+void DrawFrame(PictureControl& control, std::string_view frameText) {
+    const std::vector<std::string> parts = SplitText("-", frameText);
+    const int colour = parseLessonColour(parts[0]).value_or(0);
+    // A frame text without its width part draws two pixels wide.
+    const int width = parts.size() > 1 ? parseInteger(parts[1]).value_or(2) : 2;
+    const int half = width / 2;
+    const int even = width % 2 == 0 ? 1 : 0;
+    // Over a PNG or GIF, which have no canvas, the frame lies on top.
+    const bool ownBitmap = control.png().isNull() && !control.showsGif();
+    QImage& target = ownBitmap ? control.ensureCanvas() : control.ensureOverlay();
+    drawRectangleOutline(target, half, half, control.width() + even - half, control.height() + even - half,
+                         qRgb(redOf(colour), greenOf(colour), blueOf(colour)), width);
+    if (ownBitmap) control.canvasChanged();
+    else control.update();
+}
+
+}  // namespace zk

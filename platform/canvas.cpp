@@ -1,0 +1,50 @@
+#include "platform/canvas.h"
+
+#include <QPainter>
+
+namespace zk {
+
+void drawRectangleOutline(QImage& image, int left, int top, int right, int bottom, QRgb colour, int penWidth) {
+    if (penWidth < 1) penWidth = 1;
+    // The pen's first pixel across a line at c.
+    const auto start = [penWidth](int c) { return c - penWidth / 2; };
+    const int x0 = left, x1 = right - 1, y0 = top, y1 = bottom - 1;
+    if (x1 < x0 || y1 < y0) return;
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const QColor pen = QColor::fromRgb(colour);
+    const int outerLeft = start(x0), outerTop = start(y0);
+    const int outerRight = start(x1) + penWidth, outerBottom = start(y1) + penWidth;  // exclusive
+    painter.fillRect(QRect(outerLeft, start(y0), outerRight - outerLeft, penWidth), pen);  // top
+    painter.fillRect(QRect(outerLeft, start(y1), outerRight - outerLeft, penWidth), pen);  // bottom
+    painter.fillRect(QRect(start(x0), outerTop, penWidth, outerBottom - outerTop), pen);   // left
+    painter.fillRect(QRect(start(x1), outerTop, penWidth, outerBottom - outerTop), pen);   // right
+}
+
+void CopyPngRect(const QImage& source, QImage& target, int x, int y, int width, int rows) {
+    const QImage src = source.convertToFormat(QImage::Format_ARGB32);
+    if (target.format() != QImage::Format_ARGB32) target = target.convertToFormat(QImage::Format_ARGB32);
+    for (int row = 0; row < rows; ++row) {
+        const int sy = y + row;
+        if (sy < 0 || sy >= src.height() || row >= target.height()) continue;
+        const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
+        QRgb* out = reinterpret_cast<QRgb*>(target.scanLine(row));
+        for (int col = 0; col < width && col < target.width(); ++col) {
+            const int sx = x + col;
+            if (sx >= 0 && sx < src.width()) out[col] = in[sx];
+        }
+    }
+}
+
+QImage withTransparentColour(const QImage& image, QRgb colour) {
+    QImage result = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = colour | 0xFF000000u;
+    for (int y = 0; y < result.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x)
+            if ((line[x] | 0xFF000000u) == key && qAlpha(line[x]) == 255) line[x] = 0;
+    }
+    return result;
+}
+
+}  // namespace zk

@@ -1,0 +1,24 @@
+#pragma once
+
+// Drawing on a control's own bitmap with the old conventions: rectangles
+// exclude their right and bottom edge, a pen of width w covers w pixels
+// across its line, the spare pixel of an even width on the left and above,
+// nothing is anti-aliased.
+
+#include <QImage>
+#include <QRect>
+
+namespace zk {
+
+// The outline of the rectangle (left, top)-(right, bottom), right and bottom
+// exclusive, with a pen of the given width and colour. No fill.
+void drawRectangleOutline(QImage& image, int left, int top, int right, int bottom, QRgb colour, int penWidth);
+
+// Copies the rectangle at (x, y) of source, width by rows, to (0, 0) of
+// target, colour and alpha alike. Parts outside either picture are skipped.
+void CopyPngRect(const QImage& source, QImage& target, int x, int y, int width, int rows);
+
+// A copy of image in which every pixel of the given colour is transparent.
+QImage withTransparentColour(const QImage& image, QRgb colour);
+
+}  // namespace zk

@@ -1,6 +1,7 @@
 #include "pages/main_window.h"
 
 #include "pages/player.h"
+#include "platform/fonts.h"
 #include "platform/services.h"
 
 #include <QCloseEvent>
@@ -12,11 +13,9 @@ namespace zk {
 namespace {
 const QColor kSilver(192, 192, 192);
 
-// A font as the lessons give it: a negative height is the character height in pixels.
-QFont lessonFont(const char* family, int height, bool bold = false) {
-    QFont font(family);
-    font.setPixelSize(height < 0 ? -height : height);
-    font.setBold(bold);
+QFont boldFont(const char* family, int height) {
+    QFont font = lessonFont(family, height);
+    font.setBold(true);
     return font;
 }
 }  // namespace
@@ -38,7 +37,7 @@ TForm1::TForm1(Player& player) : player_(player) {
 
     Label1 = new LabelControl(this, services);
     Label1->setCaption("VYHODNOTIT");
-    Label1->setFont(lessonFont("Arial", -20, true));
+    Label1->setFont(boldFont("Arial", -20));
     Label1->fontColour = Qt::black;
     Label1->transparent = true;
     Label1->hide();

@@ -2,6 +2,7 @@
 
 #include "pages/main_window.h"
 #include "pages/picture_branch.h"
+#include "pages/text_branch.h"
 #include "pages/working_line.h"
 #include "pages/player.h"
 #include "platform/services.h"
@@ -36,7 +37,7 @@ void BuildLine(Player& player, int lineIndex, QWidget& parent) {
     Taplikace& document = *player.document;
     // Branches read a copy: what they write into it never reaches the document.
     WorkingLine line(document, lineIndex);
-    document.records[static_cast<size_t>(lineIndex)][1] = -1;
+    document.records[static_cast<size_t>(lineIndex)][slot::ObjectIndex] = -1;
     const std::string& tag = line.tag();
     if (tag == "<page") {
         const std::string source = line.value("src");
@@ -51,6 +52,7 @@ void BuildLine(Player& player, int lineIndex, QWidget& parent) {
         BuildPicture(player, line, parent);
     if (tag == "<lesnipatra") BuildLayerAnchor(player, line, parent);
     if (tag == "<zastupcepatra") BuildLayerPicture(player, line, parent);
+    if (tag == "<text") BuildText(player, line, parent);
 }
 
 }  // namespace zk

@@ -1,5 +1,6 @@
 #include "pages/page_registry.h"
 
+#include "platform/fonts.h"
 #include "platform/services.h"
 
 namespace zk {
@@ -46,8 +47,7 @@ int Tstrana::AddPicture() {
 int Tstrana::AddLabel() {
     auto* label = new LabelControl(&mainWindow_, services_);
     prepare(*label);
-    QFont font("Tahoma");
-    label->setFont(font);
+    label->setFont(lessonFont("Tahoma"));
     label->fontColour = Qt::black;
     labels.emplace_back(label);
     return static_cast<int>(labels.size()) - 1;

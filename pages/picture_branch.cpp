@@ -1,5 +1,6 @@
 #include "pages/picture_branch.h"
 
+#include "pages/branch_helpers.h"
 #include "pages/main_window.h"
 #include "pages/page_events.h"
 #include "pages/player.h"
@@ -15,16 +16,11 @@ namespace zk {
 
 namespace {
 
-constexpr int kObjectIndex = 1, kOriginX = 2, kOriginY = 3, kObjectKind = 10, kStateValue = 14, kLayer = 15;
-constexpr int kKindPicture = 1, kKindPanel = 3;
-
-LineObjectRecord& recordOf(Player& player, int line) { return player.document->records[static_cast<size_t>(line)]; }
-
 PictureControl& addPicture(Player& player, int line) {
     const int index = player.registry->AddPicture();
     LineObjectRecord& record = recordOf(player, line);
-    record[kObjectIndex] = index;
-    record[kObjectKind] = kKindPicture;
+    record[slot::ObjectIndex] = index;
+    record[slot::ObjectKind] = kind::Picture;
     PictureControl& control = *player.registry->pictures[static_cast<size_t>(index)];
     control.setTag(line);
     return control;
@@ -47,23 +43,11 @@ void showPngContent(Player& player, PictureControl& control, const WorkingLine& 
     }
 }
 
-void setVisibility(PictureControl& control, const WorkingLine& line) {
-    // Only "no", written so, hides.
-    if (line.value("visible") != "no") control.show();
-}
-
 void setTransparency(PictureControl& control) {
     // The colour key works on the own bitmap; GIF and PNG pictures have their
     // own transparency and keep it.
     if (control.showsGif() || !control.png().isNull() || control.canvas.isNull()) return;
     control.setTransparentColour(control.canvas.pixel(0, 0));
-}
-
-void storePromena(Player& player, const WorkingLine& line) {
-    if (!line.has("promena")) return;
-    const NumberList pair = line.numbers("promena");
-    // A slot number outside the record is ignored.
-    if (LineObjectRecord::validSlot(pair[0])) recordOf(player, line.index)[pair[0]] = pair[1];
 }
 
 }  // namespace
@@ -141,18 +125,11 @@ void BuildPicture(Player& player, WorkingLine& line, QWidget& parent) {
     if (line.has("ramecek")) DrawFrame(control, line.value("ramecek"));
     if (line.has("transparent")) setTransparency(control);
     // 16. A parent that is not a panel of this page leaves the control where it is.
-    if (line.has("parent")) {
-        const int panelLine = document.FindLine("name=\"" + line.value("parent") + "\"", "", document.CurrentPage);
-        if (panelLine >= 0 && recordOf(player, panelLine)[kObjectKind] == kKindPanel) {
-            const int panel = recordOf(player, panelLine)[kObjectIndex];
-            const auto& panels = player.registry->panels;
-            if (panel >= 0 && panel < static_cast<int>(panels.size()) && panels[static_cast<size_t>(panel)])
-                control.setParentKeepingPosition(panels[static_cast<size_t>(panel)]);
-        }
-    }
+    if (line.has("parent"))
+        if (PanelControl* panel = panelNamed(player, line.value("parent"))) control.setParentKeepingPosition(panel);
     // 17. - 20.
-    if (line.tag() == "<zastupcepresun") recordOf(player, line.index)[kStateValue] = 0;
-    setVisibility(control, line);
+    if (line.tag() == "<zastupcepresun") recordOf(player, line.index)[slot::StateValue] = 0;
+    if (shownByLine(line)) control.show();
     storePromena(player, line);
     control.bringToFront();
 }
@@ -162,8 +139,8 @@ void BuildLayerAnchor(Player& player, WorkingLine& line, QWidget& parent) {
     store.LoadPicture(line.value("src"));
     PictureControl& control = addPicture(player, line.index);
     const NumberList at = line.numbers("pozice");
-    recordOf(player, line.index)[kOriginX] = at[0];
-    recordOf(player, line.index)[kOriginY] = at[1];
+    recordOf(player, line.index)[slot::OriginX] = at[0];
+    recordOf(player, line.index)[slot::OriginY] = at[1];
     control.setGeometry(at[0], at[1], store.WorkingBitmap.width(), store.WorkingBitmap.height());
     control.drawOnCanvas(0, 0, store.WorkingBitmap);
     control.setParentKeepingPosition(&parent);
@@ -177,13 +154,13 @@ void BuildLayerPicture(Player& player, WorkingLine& line, QWidget& parent) {
     store.LoadPicture(line.value("src"));
     PictureControl& control = addPicture(player, line.index);
     LineObjectRecord& record = recordOf(player, line.index);
-    record[kStateValue] = requireInteger(line.value("druh"));
-    record[kLayer] = requireInteger(line.value("vrstva"));
+    record[slot::StateValue] = requireInteger(line.value("druh"));
+    record[slot::Layer] = requireInteger(line.value("vrstva"));
     // 3. A page without an anchor places from the window's corner.
     const NumberList at = line.numbers("pozice");
     const int anchor = document.FindLine("<lesnipatra", "", document.CurrentPage);
-    const int originX = anchor >= 0 ? recordOf(player, anchor)[kOriginX] : 0;
-    const int originY = anchor >= 0 ? recordOf(player, anchor)[kOriginY] : 0;
+    const int originX = anchor >= 0 ? recordOf(player, anchor)[slot::OriginX] : 0;
+    const int originY = anchor >= 0 ? recordOf(player, anchor)[slot::OriginY] : 0;
     control.move(originX + at[0] - 3, originY + at[1]);
     // 4., 5.
     const NumberList size = line.numbers("velikost");
@@ -210,7 +187,7 @@ void BuildLayerPicture(Player& player, WorkingLine& line, QWidget& parent) {
     control.setCursor(Qt::PointingHandCursor);
     WireEvents(player, line.index, control);
     control.setParentKeepingPosition(&parent);
-    setVisibility(control, line);
+    if (shownByLine(line)) control.show();
 }
 
 void DrawFrame(PictureControl& control, std::string_view frameText) {

@@ -4,6 +4,7 @@
 #include "platform/services.h"
 #include "platform/timer.h"
 
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -182,13 +183,43 @@ void PictureControl::paintEvent(QPaintEvent*) {
 
 LabelControl::LabelControl(QWidget* parent, Services& services) : Control(parent, services) {}
 
+void LabelControl::setCaption(const QString& text) {
+    caption = text;
+    fitToCaption();
+    update();
+}
+
+void LabelControl::setAutoSize(bool on) {
+    autoSize_ = on;
+    fitToCaption();
+}
+
+QString LabelControl::displayText() const {
+    QString text = caption;
+    text.replace("\r\n", "\n").replace('\r', '\n');
+    return text;
+}
+
+int LabelControl::textFlags() const {
+    return static_cast<int>(alignment) | Qt::TextShowMnemonic | (wordWrap ? Qt::TextWordWrap : 0);
+}
+
+void LabelControl::fitToCaption() {
+    if (!autoSize_) return;
+    const QFontMetrics metrics(font());
+    const int maxWidth = wordWrap ? std::max(width(), 1) : 100000;
+    const QRect needed = metrics.boundingRect(QRect(0, 0, maxWidth, 100000), textFlags(), displayText());
+    // An empty caption is still one line high.
+    resize(needed.width(), std::max(needed.height(), metrics.height()));
+}
+
 void LabelControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!transparent) painter.fillRect(rect(), colour);
     if (caption.isEmpty()) return;
     painter.setFont(font());
     painter.setPen(fontColour);
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, caption);
+    painter.drawText(rect(), textFlags(), displayText());
 }
 
 void PanelControl::paintEvent(QPaintEvent*) {

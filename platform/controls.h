@@ -133,7 +133,8 @@ private:
     QImage overlay_;
 };
 
-// A caption in a font and colour; transparent or on its own colour.
+// A caption in a font and colour, transparent or on its own colour. In the
+// caption "&" underlines the next character and "&&" shows one "&".
 class LabelControl : public Control {
     Q_OBJECT
 public:
@@ -142,13 +143,23 @@ public:
     QColor fontColour = Qt::black;
     QColor colour = QColor(192, 192, 192);
     bool transparent = false;
-    void setCaption(const QString& text) {
-        caption = text;
-        update();
-    }
+    bool wordWrap = false;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+
+    void setCaption(const QString& text);
+    // With auto-size on the label takes the size of its caption.
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool on);
+    void fitToCaption();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    virtual int textFlags() const;
+    // The caption's line breaks (CR LF, CR or LF) as the painter takes them.
+    QString displayText() const;
+
+private:
+    bool autoSize_ = false;
 };
 
 // A plain panel: a coloured box that holds other controls.

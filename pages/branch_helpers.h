@@ -1,0 +1,28 @@
+#pragma once
+
+// What the tag branches share.
+
+#include "document/line_record.h"
+
+#include <string>
+
+namespace zk {
+
+class PanelControl;
+class Player;
+class WorkingLine;
+
+LineObjectRecord& recordOf(Player& player, int lineIndex);
+
+// The panel built by the line of the current page named name, or nullptr
+// when no such line built a panel.
+PanelControl* panelNamed(Player& player, const std::string& name);
+
+// "promena" k, v: slot k of the line's record := v. A slot number outside
+// the record is ignored.
+void storePromena(Player& player, const WorkingLine& line);
+
+// Only "visible" exactly "no" keeps a control hidden.
+bool shownByLine(const WorkingLine& line);
+
+}  // namespace zk

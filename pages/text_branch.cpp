@@ -1,0 +1,92 @@
+#include "pages/text_branch.h"
+
+#include "pages/branch_helpers.h"
+#include "pages/page_events.h"
+#include "pages/player.h"
+#include "pages/working_line.h"
+#include "platform/fonts.h"
+
+#include "document/colours.h"
+#include "document/windows1250.h"
+
+namespace zk {
+
+void TextSetup(Player& player, const WorkingLine& line, LabelControl& label) {
+    // 1.
+    const NumberList at = line.numbers("pozice");
+    const NumberList shift = line.numbers("posun");
+    label.move(at[0] + (line.has("posun") ? shift[0] : 0), at[1] + (line.has("posun") ? shift[1] : 0));
+    // 2., 3.
+    label.wordWrap = false;
+    label.transparent = true;
+    bool autoSize = true;
+    if (line.has("velikost")) {
+        const NumberList size = line.numbers("velikost");
+        autoSize = false;
+        label.resize(std::max(size[0], 0), std::max(size[1], 0));
+        label.wordWrap = true;
+    }
+    // 4. - 8.
+    QFont font = label.font();
+    if (line.has("namefont")) font.setFamily(win1250::toQString(line.value("namefont")));
+    if (line.has("align")) {
+        const char first = line.value("align").front();
+        label.alignment = (label.alignment & Qt::AlignVertical_Mask) |
+                          (first == 'r' ? Qt::AlignRight : first == 'c' ? Qt::AlignHCenter : Qt::AlignLeft);
+    }
+    if (line.has("valign")) {
+        const char first = line.value("valign").front();
+        label.alignment = (label.alignment & Qt::AlignHorizontal_Mask) |
+                          (first == 'b' ? Qt::AlignBottom : first == 'm' ? Qt::AlignVCenter : Qt::AlignTop);
+    }
+    if (line.has("height")) setLessonFontHeight(font, parseInteger(line.value("height")).value_or(0));
+    if (line.has("size")) setLessonFontHeight(font, parseInteger(line.value("size")).value_or(0));
+    // 9.
+    if (line.has("color")) {
+        const int colour = parseLessonColour(line.value("color")).value_or(0);
+        label.fontColour = QColor(redOf(colour), greenOf(colour), blueOf(colour));
+    }
+    // 10. A style given replaces the whole style.
+    if (line.has("style")) {
+        const std::string style = "-" + win1250::lower(line.value("style"));
+        const auto names = [&](const char* word, const char* letter) {
+            return style.find(word) != std::string::npos || style.find(letter) != std::string::npos;
+        };
+        font.setBold(names("bold", "-b"));
+        font.setItalic(names("italic", "-i"));
+        font.setUnderline(names("underline", "-u"));
+        font.setStrikeOut(names("strikeout", "-s"));
+    }
+    label.setFont(font);
+    // 11., 12. A side file's lines, each ended by CR LF.
+    std::string caption = line.value("obsah");
+    if (line.has("src")) {
+        player.store->LoadMedia(line.value("src"));
+        const QByteArray& bytes = player.store->MediaStream;
+        caption.clear();
+        for (const std::string& text : splitLines(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))))
+            caption += text + "\r\n";
+    }
+    label.setCaption(win1250::toQString(caption));
+    label.setAutoSize(autoSize);
+}
+
+void BuildText(Player& player, WorkingLine& line, QWidget& parent) {
+    const int index = player.registry->AddLabel();
+    LineObjectRecord& record = recordOf(player, line.index);
+    record[slot::ObjectIndex] = index;
+    record[slot::ObjectKind] = kind::Label;
+    LabelControl& label = *player.registry->labels[static_cast<size_t>(index)];
+    label.setTag(line.index);
+    label.bringToFront();
+    TextSetup(player, line, label);
+    WireEvents(player, line.index, label);
+    label.setParentKeepingPosition(&parent);
+    // A parent that is not a panel of this page leaves the label where it is.
+    if (line.has("parent"))
+        if (PanelControl* panel = panelNamed(player, line.value("parent"))) label.setParentKeepingPosition(panel);
+    storePromena(player, line);
+    if (shownByLine(line)) label.show();
+}
+
+}  // namespace zk

@@ -38,7 +38,7 @@ void BuildLine(Player& player, int lineIndex, QWidget& parent) {
     // Branches read a copy: what they write into it never reaches the document.
     WorkingLine line(document, lineIndex);
     document.records[static_cast<size_t>(lineIndex)][slot::ObjectIndex] = -1;
-    const std::string& tag = line.tag();
+    const std::string tag = line.tag();  // a copy: branches may add to the working line
     if (tag == "<page") {
         const std::string source = line.value("src");
         if (!source.empty()) {

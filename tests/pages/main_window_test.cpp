@@ -1,61 +1,20 @@
 // The main window's start-up and page switching, on the offscreen platform
 // with virtual time and recording services.
 
-#include "pages/main_window.h"
-#include "pages/page_builder.h"
-#include "pages/player.h"
-#include "platform/recording_services.h"
-#include "platform/scheduler.h"
-#include "tests/support/temp_lesson.h"
+#include "tests/support/player_fixture.h"
 
-#include <QBuffer>
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace zk {
 namespace {
 
-using test::TempLesson;
-
-std::string gif(QSize size, QColor colour) {
-    QImage image(size, QImage::Format_Indexed8);
-    image.setColorTable({colour.rgb()});
-    image.fill(0);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    // Qt writes no GIF; a BMP serves the same purpose for a background.
-    EXPECT_TRUE(image.save(&buffer, "BMP"));
-    return bytes.toStdString();
-}
-
-struct PlayerFixture {
-    explicit PlayerFixture(const std::string& definition, QSize screen = {1280, 1024}) : services(scheduler, screen) {
-        if (!definition.empty()) lesson.writeDefinition(definition);
-        lesson.write("obr/velke.bmp", gif({1024, 768}, Qt::blue));
-        lesson.write("obr/male.bmp", gif({100, 50}, Qt::red));
-        player = std::make_unique<Player>(services, scheduler, lesson.root());
-        settle();
+// A lesson on a screen of the given size with two backgrounds, started on definition.
+struct PlayerFixture : test::PlayerFixture {
+    explicit PlayerFixture(const std::string& definition, QSize screen = {1280, 1024}) : test::PlayerFixture(screen) {
+        lesson.write("obr/velke.bmp", test::encoded(test::filled({1024, 768}, Qt::blue), "bmp"));
+        lesson.write("obr/male.bmp", test::encoded(test::filled({100, 50}, Qt::red), "bmp"));
+        start(definition);
     }
-    ~PlayerFixture() {
-        player.reset();
-        settle();
-    }
-    void settle() {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void show(const std::string& name) {
-        ShowPage(*player, name, 0);
-        settle();
-    }
-    Tstrana& registry() { return *player->registry; }
-    TForm1& window() { return *player->window; }
-
-    TempLesson lesson;
-    VirtualScheduler scheduler;
-    RecordingServices services;
-    std::unique_ptr<Player> player;
 };
 
 constexpr const char* kTwoPages =

@@ -1,0 +1,178 @@
+// Picture lines become picture controls with the places, sizes, contents,
+// frames, transparency and parents their attributes ask for.
+
+#include "tests/support/player_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace zk {
+namespace {
+
+using test::encoded;
+using test::filled;
+
+// A 40x30 picture whose every pixel tells where it is: red = x * 4, green = y * 4.
+QImage coordinates() {
+    QImage image(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 4, y * 4, 0));
+    return image;
+}
+
+// The same as a PNG whose alpha falls from the left (255) to the right.
+QImage coordinatesWithAlpha() {
+    QImage image = coordinates().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            image.setPixel(x, y, qRgba(qRed(p), qGreen(p), 0, 255 - x * 6));
+        }
+    return image;
+}
+
+struct Pictures : test::PlayerFixture {
+    explicit Pictures(const std::string& lines) {
+        lesson.write("pozadi.bmp", encoded(filled({1024, 768}, QColor(0, 0, 200)), "bmp"));
+        lesson.write("a.bmp", encoded(coordinates(), "bmp"));
+        lesson.write("a.png", encoded(coordinatesWithAlpha(), "png"));
+        QImage keyed = filled({20, 20}, QColor(255, 0, 255));
+        keyed.setPixel(10, 10, qRgb(0, 255, 0));
+        lesson.write("klic.bmp", encoded(keyed, "bmp"));
+        lesson.write("zelena.bmp", encoded(filled({30, 30}, Qt::green), "bmp"));
+        start("<page pagename=\"a\" src=\"pozadi.bmp\">\r\n" + lines + "</page>\r\n");
+    }
+};
+
+TEST(PictureBranch, SizeCropsOrPadsAndPosunShiftsThePicture) {
+    Pictures f(
+        "<img src=\"a.bmp\" pozice=\"10,20\" name=\"cela\">\r\n"
+        "<img src=\"a.bmp\" pozice=\"100,20\" velikost=\"10,5\" name=\"vyrez\">\r\n"
+        "<img src=\"a.bmp\" pozice=\"200,20\" velikost=\"10,5\" posun=\"7,3\" name=\"posun\">\r\n");
+    ASSERT_TRUE(f.services.messages.empty()) << f.services.messages.front();
+    const PictureControl& whole = *f.picture("cela");
+    EXPECT_EQ(whole.geometry(), QRect(10, 20, 40, 30));
+    EXPECT_EQ(whole.canvas.pixel(39, 29), coordinates().pixel(39, 29));
+    const PictureControl& part = *f.picture("vyrez");
+    EXPECT_EQ(part.size(), QSize(10, 5));
+    EXPECT_EQ(part.canvas.pixel(9, 4), coordinates().pixel(9, 4));
+    const PictureControl& shifted = *f.picture("posun");
+    EXPECT_EQ(shifted.canvas.pixel(0, 0), coordinates().pixel(7, 3));
+    EXPECT_EQ(shifted.canvas.pixel(9, 4), coordinates().pixel(16, 7));
+    // What the window shows is the picture, unscaled.
+    EXPECT_EQ(f.windowImage().pixel(10 + 5, 20 + 6), coordinates().pixel(5, 6));
+}
+
+TEST(PictureBranch, PngPartKeepsItsAlphaToTheRightEdge) {
+    Pictures f("<img src=\"a.png\" pozice=\"0,100\" velikost=\"20,10\" posun=\"20,5\" name=\"p\">\r\n");
+    const QImage& png = f.picture("p")->png();
+    ASSERT_EQ(png.size(), QSize(20, 10));
+    EXPECT_EQ(png.pixel(0, 0), coordinatesWithAlpha().pixel(20, 5));
+    EXPECT_EQ(qAlpha(png.pixel(19, 9)), qAlpha(coordinatesWithAlpha().pixel(39, 14)));
+    // Blended over the blue background as its alpha says.
+    const QRgb shown = f.windowImage().pixel(19, 109);
+    const int alpha = 255 - 39 * 6;
+    EXPECT_NEAR(qBlue(shown), 200 * (255 - alpha) / 255, 2);
+}
+
+TEST(PictureBranch, CorrectPointPlacementAndVisibility) {
+    Pictures f(
+        "<img src=\"a.bmp\" upravspravne=\"1\" spravne=\"500,300\" velikost=\"100,50\" name=\"s\">\r\n"
+        "<img src=\"a.bmp\" visible=\"No\" name=\"ukazany\">\r\n"
+        "<img src=\"a.bmp\" visible=\"no\" name=\"skryty\">\r\n");
+    EXPECT_EQ(f.picture("s")->pos(), QPoint(450, 275));
+    EXPECT_FALSE(f.picture("ukazany")->isHidden());
+    EXPECT_TRUE(f.picture("skryty")->isHidden());
+}
+
+TEST(PictureBranch, FramesLieFlushInsideTheControl) {
+    const struct {
+        const char* frame;
+        int width;
+        QRgb colour;
+    } cases[] = {
+        {"#FF0000-3", 3, qRgb(255, 0, 0)}, {"#0000FF-4", 4, qRgb(0, 0, 255)}, {"255-1", 1, qRgb(255, 0, 0)},
+        {"$00FFFF-2", 2, qRgb(255, 255, 0)}, {"#FFFF00-5", 5, qRgb(255, 255, 0)},
+        {"cerna", 2, qRgb(0, 0, 0)},  // no width part: two pixels; a colour that is no number: black
+    };
+    for (const auto& c : cases) {
+        Pictures f(std::string("<img src=\"zelena.bmp\" ramecek=\"") + c.frame + "\" name=\"r\">\r\n");
+        const QImage& canvas = f.picture("r")->canvas;
+        ASSERT_EQ(canvas.size(), QSize(30, 30)) << c.frame;
+        for (int d = 0; d < 30; ++d) {
+            const bool inFrame = d < c.width || d >= 30 - c.width;
+            // Along the middle row and column: frame pixels, then the picture.
+            EXPECT_EQ(canvas.pixel(d, 15) == (c.colour | 0xFF000000u), inFrame) << c.frame << " x " << d;
+            EXPECT_EQ(canvas.pixel(15, d) == (c.colour | 0xFF000000u), inFrame) << c.frame << " y " << d;
+        }
+        EXPECT_EQ(canvas.pixel(0, 0), c.colour | 0xFF000000u) << c.frame;
+        EXPECT_EQ(canvas.pixel(29, 29), c.colour | 0xFF000000u) << c.frame;
+    }
+}
+
+TEST(PictureBranch, TransparencyByTheTopLeftPixelShowsWhatLiesBehind) {
+    Pictures f("<img src=\"klic.bmp\" pozice=\"300,300\" transparent=\"1\" name=\"k\">\r\n");
+    const QImage shown = f.windowImage();
+    EXPECT_EQ(shown.pixel(300, 300), qRgb(0, 0, 200));  // the background, exactly
+    EXPECT_EQ(shown.pixel(319, 319), qRgb(0, 0, 200));
+    EXPECT_EQ(shown.pixel(310, 310), qRgb(0, 255, 0));
+}
+
+TEST(PictureBranch, LayerPicturesStandFromTheirAnchor) {
+    Pictures f(
+        "<lesnipatra src=\"a.bmp\" pozice=\"50,400\" name=\"kotva\">\r\n"
+        "<zastupcepatra src=\"a.bmp\" pozice=\"100,20\" druh=\"2\" vrstva=\"3\" name=\"z\">\r\n");
+    ASSERT_TRUE(f.services.messages.empty()) << f.services.messages.front();
+    EXPECT_TRUE(f.picture("kotva")->isHidden());
+    const PictureControl& layer = *f.picture("z");
+    EXPECT_EQ(layer.geometry(), QRect(147, 420, 40 + 18, 30));
+    EXPECT_EQ(layer.canvas.pixel(3, 0), coordinates().pixel(0, 0));  // drawn 3 pixels in
+    const int line = f.document().FindLine("name=\"z\"", "", 1);
+    EXPECT_EQ(f.document().records[static_cast<size_t>(line)][14], 2);
+    EXPECT_EQ(f.document().records[static_cast<size_t>(line)][15], 3);
+    EXPECT_EQ(layer.cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST(PictureBranch, LayerNumbersThatAreNotNumbersStopThePage) {
+    Pictures f(
+        "<zastupcepatra src=\"a.bmp\" pozice=\"1,1\" druh=\"dva\" vrstva=\"1\" name=\"z\">\r\n"
+        "<img src=\"a.bmp\" name=\"potom\">\r\n");
+    ASSERT_EQ(f.services.messages.size(), 1u);
+    EXPECT_NE(f.services.messages[0].find("\"dva\""), std::string::npos) << f.services.messages[0];
+    EXPECT_EQ(f.registry().pictures.size(), 1u);  // the line after it was not built
+    EXPECT_TRUE(f.window().inputEnabled());
+}
+
+TEST(PictureBranch, PromenaSetsARecordSlot) {
+    Pictures f(
+        "<img src=\"a.bmp\" promena=\"14,3\" name=\"p\">\r\n"
+        "<img src=\"a.bmp\" promena=\"25,3\" name=\"mimo\">\r\n"
+        "<zastupcepresun src=\"a.bmp\" name=\"zp\">\r\n");
+    const auto record = [&](const char* name) {
+        return f.document().records[static_cast<size_t>(f.document().FindLine(std::string("name=\"") + name + "\"", "", 1))];
+    };
+    EXPECT_EQ(record("p")[14], 3);
+    EXPECT_EQ(record("mimo")[14], 0);  // a slot past the record is ignored
+    EXPECT_EQ(record("zp")[14], 0);
+    EXPECT_EQ(record("p")[10], 1);
+}
+
+TEST(PictureBranch, AnimatedGifFollowsItsFrameDelays) {
+    Pictures f("<img src=\"ptak.gif\" gif=\"1\" name=\"g\">\r\n");
+    // The lesson has no such GIF: written here, then the page shown again.
+    f.lesson.write("ptak.gif", test::readBinary(test::sourcePath("tests/data/images/gif-features/animated_loop.gif")));
+    f.services.messages.clear();
+    f.show("a");
+    ASSERT_TRUE(f.services.messages.empty()) << f.services.messages.front();
+    PictureControl& gif = *f.picture("g");
+    ASSERT_TRUE(gif.showsGif());
+    const GifImage& frames = f.player->store->WorkingGif;
+    ASSERT_GT(frames.frames.size(), 1u);
+    EXPECT_EQ(gif.gifFrame(), 0);
+    f.wait(std::max(frames.delaysMs[0], 20) - 1);
+    EXPECT_EQ(gif.gifFrame(), 0);
+    f.wait(1);
+    EXPECT_EQ(gif.gifFrame(), frames.delaysMs[0] >= 20 ? 1 : 0);
+}
+
+}  // namespace
+}  // namespace zk

@@ -1,0 +1,81 @@
+#pragma once
+
+// A player on a lesson folder of its own, offscreen, with virtual time and
+// recording services.
+
+#include "pages/main_window.h"
+#include "pages/page_builder.h"
+#include "pages/player.h"
+#include "platform/recording_services.h"
+#include "platform/scheduler.h"
+#include "tests/support/temp_lesson.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImage>
+#include <memory>
+
+namespace zk::test {
+
+// The picture encoded in a format Qt writes ("bmp", "png", "jpeg").
+inline std::string encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes.toStdString();
+}
+
+inline QImage filled(QSize size, QColor colour, QImage::Format format = QImage::Format_RGB32) {
+    QImage image(size, format);
+    image.fill(colour);
+    return image;
+}
+
+struct PlayerFixture {
+    explicit PlayerFixture(QSize screen = {1280, 1024}) : services(scheduler, screen) {}
+    ~PlayerFixture() {
+        player.reset();
+        settle();
+    }
+    // Writes the definition file and starts the player on it.
+    void start(const std::string& definition) {
+        if (!definition.empty()) lesson.writeDefinition(definition);
+        player = std::make_unique<Player>(services, scheduler, lesson.root());
+        player->window->show();
+        settle();
+    }
+    void settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void show(const std::string& name) {
+        ShowPage(*player, name, 0);
+        settle();
+    }
+    void wait(int ms) {
+        scheduler.advanceBy(ms);
+        settle();
+    }
+    Tstrana& registry() { return *player->registry; }
+    TForm1& window() { return *player->window; }
+    Taplikace& document() { return *player->document; }
+    // The control built by the line holding name="NAME" on the current page.
+    template <typename T>
+    T* built(const std::vector<QPointer<T>>& controls, const std::string& name) {
+        const int line = document().FindLine("name=\"" + name + "\"", "", document().CurrentPage);
+        if (line < 0) return nullptr;
+        const int index = document().records[static_cast<size_t>(line)][1];
+        return index >= 0 && index < static_cast<int>(controls.size()) ? controls[static_cast<size_t>(index)].data() : nullptr;
+    }
+    PictureControl* picture(const std::string& name) { return built(registry().pictures, name); }
+    LabelControl* label(const std::string& name) { return built(registry().labels, name); }
+    QImage windowImage() { return window().grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    TempLesson lesson;
+    VirtualScheduler scheduler;
+    RecordingServices services;
+    std::unique_ptr<Player> player;
+};
+
+}  // namespace zk::test

@@ -204,13 +204,29 @@ int LabelControl::textFlags() const {
     return static_cast<int>(alignment) | Qt::TextShowMnemonic | (wordWrap ? Qt::TextWordWrap : 0);
 }
 
+namespace {
+// The text as shown: "&&" is one "&", a single "&" is not shown.
+QString withoutMarks(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) ++i;
+        else if (text[i] == '&') continue;
+        shown += text[i];
+    }
+    return shown;
+}
+}  // namespace
+
 void LabelControl::fitToCaption() {
     if (!autoSize_) return;
     const QFontMetrics metrics(font());
-    const int maxWidth = wordWrap ? std::max(width(), 1) : 100000;
-    const QRect needed = metrics.boundingRect(QRect(0, 0, maxWidth, 100000), textFlags(), displayText());
-    // An empty caption is still one line high.
-    resize(needed.width(), std::max(needed.height(), metrics.height()));
+    // One line per line of the caption; a break at the very end starts none.
+    QStringList lines = displayText().split('\n');
+    if (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();
+    int width = 0;
+    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(withoutMarks(line)));
+    resize(width, static_cast<int>(lines.size()) * metrics.height());
 }
 
 void LabelControl::paintEvent(QPaintEvent*) {
@@ -219,7 +235,23 @@ void LabelControl::paintEvent(QPaintEvent*) {
     if (caption.isEmpty()) return;
     painter.setFont(font());
     painter.setPen(fontColour);
-    painter.drawText(rect(), textFlags(), displayText());
+    if (wordWrap) {
+        painter.drawText(rect(), textFlags(), displayText());
+        return;
+    }
+    // Lines one cell height apart, as the label measures itself.
+    const QFontMetrics metrics(font());
+    QStringList lines = displayText().split('\n');
+    if (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();
+    const int blockHeight = static_cast<int>(lines.size()) * metrics.height();
+    int top = 0;
+    if (alignment & Qt::AlignBottom) top = height() - blockHeight;
+    else if (alignment & Qt::AlignVCenter) top = (height() - blockHeight) / 2;
+    const int horizontal = static_cast<int>(alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextShowMnemonic;
+    for (const QString& line : lines) {
+        painter.drawText(QRect(0, top, width(), metrics.height()), horizontal, line);
+        top += metrics.height();
+    }
 }
 
 void PanelControl::paintEvent(QPaintEvent*) {

@@ -1,0 +1,117 @@
+// Text lines become labels with the place, size, font, alignment, colour,
+// style and caption their attributes ask for.
+
+#include "tests/support/player_fixture.h"
+
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+namespace zk {
+namespace {
+
+struct Texts : test::PlayerFixture {
+    explicit Texts(const std::string& lines) {
+        lesson.write("texty/tri.txt", "prvn\xED\r\ndruh\xE1\ntret\xED");
+        start("<page pagename=\"a\">\r\n" + lines + "</page>\r\n");
+    }
+};
+
+TEST(TextBranch, WithoutSizeTheLabelIsAsLargeAsItsText) {
+    Texts f("<text pozice=\"10,20\" posun=\"5,5\" obsah=\"Strom a les\" name=\"t\">\r\n");
+    const LabelControl& label = *f.label("t");
+    const QFontMetrics metrics(label.font());
+    EXPECT_EQ(label.pos(), QPoint(15, 25));
+    EXPECT_EQ(label.size(), QSize(metrics.horizontalAdvance("Strom a les"), metrics.height()));
+    EXPECT_TRUE(label.transparent);
+    EXPECT_FALSE(label.wordWrap);
+    EXPECT_EQ(label.font().family(), "Tahoma");
+    EXPECT_FALSE(label.isHidden());
+}
+
+TEST(TextBranch, WithSizeTheTextWrapsInsideIt) {
+    Texts f("<text pozice=\"0,0\" velikost=\"60,30\" obsah=\"jedna dva tri ctyri pet sest\" name=\"t\">\r\n");
+    const LabelControl& label = *f.label("t");
+    EXPECT_EQ(label.size(), QSize(60, 30));
+    EXPECT_TRUE(label.wordWrap);
+    EXPECT_FALSE(label.autoSize());
+}
+
+TEST(TextBranch, FontHeightsFollowTheOldConvention) {
+    Texts f(
+        "<text obsah=\"A\" height=\"-20\" size=\"12\" name=\"bunka\">\r\n"
+        "<text obsah=\"A\" height=\"-20\" name=\"znak\">\r\n"
+        "<text obsah=\"A\" size=\"velka\" name=\"nic\">\r\n");
+    EXPECT_LE(QFontMetrics(f.label("bunka")->font()).height(), 12);  // the whole cell 12 pixels, not 12 points
+    EXPECT_GE(QFontMetrics(f.label("bunka")->font()).height(), 11);
+    EXPECT_EQ(f.label("znak")->font().pixelSize(), 20);
+    EXPECT_EQ(f.label("nic")->font().pixelSize(), 11);  // not a number: the default
+}
+
+TEST(TextBranch, AlignmentStyleAndColour) {
+    const struct {
+        std::string attributes;
+        Qt::Alignment horizontal;
+        const char* style;  // B, I, U, S
+        QColor colour;
+    } cases[] = {
+        {"align=\"right\"", Qt::AlignRight, "", Qt::black},
+        {"align=\"r\"", Qt::AlignRight, "", Qt::black},
+        {"align=\"Right\"", Qt::AlignLeft, "", Qt::black},  // a capital R is not "r"
+        {"align=\"center\"", Qt::AlignHCenter, "", Qt::black},
+        {"style=\"I\"", Qt::AlignLeft, "I", Qt::black},  // lower-cased first
+        {"style=\"-b-i\"", Qt::AlignLeft, "BI", Qt::black},
+        {"style=\"italic bold\"", Qt::AlignLeft, "BI", Qt::black},
+        {"style=\"underline-s\"", Qt::AlignLeft, "US", Qt::black},
+        {"color=\"#00FF00\"", Qt::AlignLeft, "", QColor(0, 255, 0)},
+        {"color=\"255\"", Qt::AlignLeft, "", QColor(255, 0, 0)},
+        {"color=\"$FF0000\"", Qt::AlignLeft, "", QColor(0, 0, 255)},
+        {"color=\"zelena\"", Qt::AlignLeft, "", Qt::black},  // a colour name is no number
+    };
+    for (const auto& c : cases) {
+        Texts f("<text obsah=\"x\" " + c.attributes + " name=\"t\">\r\n");
+        const LabelControl& label = *f.label("t");
+        EXPECT_EQ(label.alignment & Qt::AlignHorizontal_Mask, c.horizontal) << c.attributes;
+        const QFont& font = label.font();
+        std::string style;
+        if (font.bold()) style += 'B';
+        if (font.italic()) style += 'I';
+        if (font.underline()) style += 'U';
+        if (font.strikeOut()) style += 'S';
+        EXPECT_EQ(style, c.style) << c.attributes;
+        EXPECT_EQ(label.fontColour, c.colour) << c.attributes;
+    }
+}
+
+TEST(TextBranch, ASideFileGivesOneCaptionLinePerFileLine) {
+    Texts f("<text obsah=\"nahrazeno\" src=\"texty\\tri.txt\" name=\"t\">\r\n");
+    EXPECT_EQ(f.label("t")->caption, QString::fromUtf8("první\r\ndruhá\r\ntretí\r\n"));
+    const QFontMetrics metrics(f.label("t")->font());
+    EXPECT_EQ(f.label("t")->height(), 3 * metrics.height());
+}
+
+TEST(TextBranch, AmpersandMarksTheNextCharacter) {
+    Texts f(
+        "<text obsah=\"&Les\" name=\"znacka\">\r\n"
+        "<text obsah=\"A&&B\" name=\"dve\">\r\n");
+    const QFontMetrics metrics(f.label("znacka")->font());
+    EXPECT_EQ(f.label("znacka")->width(), metrics.horizontalAdvance("Les"));  // the "&" is not shown
+    EXPECT_EQ(f.label("dve")->width(), metrics.horizontalAdvance("A&B"));
+    EXPECT_EQ(f.label("znacka")->caption, "&Les");  // the caption itself keeps it
+}
+
+TEST(TextBranch, RecordsVisibilityAndAMissingSideFile) {
+    Texts f(
+        "<text obsah=\"a\" visible=\"no\" promena=\"14,3\" name=\"skryty\">\r\n"
+        "<text obsah=\"b\" src=\"nic.txt\" name=\"chyba\">\r\n"
+        "<text obsah=\"c\" name=\"potom\">\r\n");
+    EXPECT_TRUE(f.label("skryty")->isHidden());
+    const int line = f.document().FindLine("name=\"skryty\"", "", 1);
+    EXPECT_EQ(f.document().records[static_cast<size_t>(line)][14], 3);
+    EXPECT_EQ(f.document().records[static_cast<size_t>(line)][10], 2);
+    ASSERT_EQ(f.services.messages.size(), 1u);
+    EXPECT_NE(f.services.messages[0].find("nic.txt"), std::string::npos);
+    EXPECT_EQ(f.registry().labels.size(), 3u);  // two texts and the move strip: the last text was not built
+}
+
+}  // namespace
+}  // namespace zk

@@ -5,8 +5,21 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
 namespace zk {
 namespace {
+
+constexpr qint64 kPictureByteLimit = qint64(kPictureAllocationLimitMB) * 1024 * 1024;
+// Pixels a GIF may decode in all, drawn or not: a small file of long LZW
+// strings otherwise keeps the decoder busy for minutes. Twice the pixels
+// the frame memory limit can hold.
+constexpr qint64 kGifPixelBudget = kAnimationMemoryLimit / 4 * 2;
 
 struct Reader {
     QByteArray bytes;
@@ -28,48 +41,604 @@ struct Reader {
                       (why.isEmpty() ? std::string("the data are damaged") : why.toStdString()) + ".");
 }
 
+[[noreturn]] void refuseCutShort(const std::string& name) { refuse(name, "the file is cut short"); }
+
+void checkPixelCount(qint64 width, qint64 height, const std::string& name) {
+    if (width <= 0 || height <= 0) refuse(name, "the picture has no pixels");
+    if (width * height * 4 > kPictureByteLimit)
+        refuse(name, QString("%1 x %2 pixels is too large").arg(width).arg(height));
+}
+
 // Refuse a size the allocation limit would refuse anyway, before any reader
 // has a chance to allocate for it.
 void checkSize(QImageReader& reader, const std::string& name) {
     const QSize size = reader.size();
     if (!size.isValid()) return;  // not known up front; the reader checks itself
-    if (size.isEmpty()) refuse(name, "the picture has no pixels");
-    const qint64 bytes = qint64(size.width()) * size.height() * 4;
-    if (bytes > qint64(kPictureAllocationLimitMB) * 1024 * 1024)
-        refuse(name, QString("%1 x %2 pixels is too large").arg(size.width()).arg(size.height()));
+    checkPixelCount(size.width(), size.height(), name);
 }
+
+QImage readWithQt(const QByteArray& bytes, const char* format, const std::string& name) {
+    Reader r(bytes, format);
+    if (!r.reader.canRead()) refuse(name, "it is not a readable " + QString(format).toUpper() + " file");
+    checkSize(r.reader, name);
+    QImage image = r.reader.read();
+    if (image.isNull()) refuse(name, r.reader.errorString());
+    return image;
+}
+
+// Little-endian and big-endian fields of a byte string; the caller checks the length.
+quint16 le16(const QByteArray& b, qsizetype at) {
+    return quint16(uchar(b[at]) | uchar(b[at + 1]) << 8);
+}
+quint32 le32(const QByteArray& b, qsizetype at) { return quint32(le16(b, at)) | quint32(le16(b, at + 2)) << 16; }
+quint32 be32(const QByteArray& b, qsizetype at) {
+    return quint32(uchar(b[at])) << 24 | quint32(uchar(b[at + 1])) << 16 | quint32(uchar(b[at + 2])) << 8 |
+           uchar(b[at + 3]);
+}
+
+// ---------------------------------------------------------------------------
+// BMP: Qt's reader shows damaged run-length data and cut files without a
+// word, and scales channels narrower than 8 bits by shifting (white 5-bit
+// becomes 248). The header is checked here first and those faults mended.
+
+struct BmpHeader {
+    qint64 pixelOffset = 0;
+    quint32 headerSize = 0;
+    qint64 width = 0, height = 0;  // height < 0: stored top-down
+    int bitsPerPixel = 0;
+    quint32 compression = 0;
+    std::array<quint32, 4> masks{};  // red, green, blue, alpha; meaningful for 16 and 32 bits
+};
+
+constexpr quint32 kBiRgb = 0, kBiRle8 = 1, kBiRle4 = 2, kBiBitfields = 3;
+
+std::optional<BmpHeader> readBmpHeader(const QByteArray& b) {
+    if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return std::nullopt;
+    BmpHeader h;
+    h.pixelOffset = le32(b, 10);
+    h.headerSize = le32(b, 14);
+    if (h.headerSize == 12) {
+        h.width = le16(b, 18);
+        h.height = le16(b, 20);
+        h.bitsPerPixel = le16(b, 24);
+        return h;
+    }
+    if (h.headerSize < 16 || b.size() < 14 + qint64(std::min<quint32>(h.headerSize, 40))) return std::nullopt;
+    h.width = qint32(le32(b, 18));
+    h.height = qint32(le32(b, 22));
+    h.bitsPerPixel = le16(b, 28);
+    if (h.headerSize >= 20) h.compression = le32(b, 30);
+    if (h.bitsPerPixel == 16) h.masks = {0x7C00, 0x03E0, 0x001F, 0};
+    if (h.bitsPerPixel == 32) h.masks = {0xFF0000, 0xFF00, 0xFF, 0};
+    // The three colour masks follow a 40-byte header or sit inside a longer
+    // one at the same place; only headers of 56 bytes and more hold an alpha mask.
+    if (h.compression == kBiBitfields && (h.headerSize == 40 || h.headerSize >= 52) && b.size() >= 66) {
+        h.masks = {le32(b, 54), le32(b, 58), le32(b, 62), 0};
+        if (h.headerSize >= 56 && b.size() >= 70) h.masks[3] = le32(b, 66);
+    }
+    return h;
+}
+
+// Walks run-length data the way a decoder draws it and refuses runs that
+// leave the picture, and data that end before the picture does. Returns
+// which pixels the data draw, by line from the bottom.
+std::vector<bool> walkBmpRunLengths(const QByteArray& b, const BmpHeader& h, const std::string& name) {
+    // Run-length pictures are always stored bottom-up.
+    if (h.height < 0) refuse(name, "a run-length picture cannot be stored top-down");
+    const qint64 width = h.width, height = h.height;
+    qint64 x = 0, y = 0;
+    qsizetype at = h.pixelOffset;
+    std::vector<bool> drawn(size_t(width * height));
+    const auto damaged = [&] { refuse(name, "the run-length data draw outside the picture"); };
+    const auto draw = [&](int count) {
+        std::fill_n(drawn.begin() + (y * width + x), count, true);
+        x += count;
+    };
+    while (true) {
+        if (b.size() - at < 2) {
+            if (y >= height) return drawn;  // every line is drawn; only the end mark is missing
+            refuseCutShort(name);
+        }
+        const int count = uchar(b[at]), code = uchar(b[at + 1]);
+        at += 2;
+        if (count > 0) {
+            if (y >= height || x + count > width) damaged();
+            draw(count);
+        } else if (code == 0) {  // end of line
+            x = 0;
+            ++y;
+        } else if (code == 1) {  // end of picture
+            return drawn;
+        } else if (code == 2) {  // move right and up
+            if (b.size() - at < 2) refuseCutShort(name);
+            x += uchar(b[at]);
+            y += uchar(b[at + 1]);
+            at += 2;
+            if (x > width || y > height) damaged();
+        } else {  // literal pixels, padded to whole words
+            const qsizetype bytes = h.compression == kBiRle8 ? code : (code + 1) / 2;
+            const qsizetype padded = bytes + (bytes & 1);
+            if (b.size() - at < padded) refuseCutShort(name);
+            if (y >= height || x + code > width) damaged();
+            draw(code);
+            at += padded;
+        }
+    }
+}
+
+int maskWidth(quint32 mask) { return mask == 0 ? 0 : std::popcount(mask >> std::countr_zero(mask)); }
+
+struct PreparedBmp {
+    QByteArray bytes;          // mended where Qt would misread them
+    std::vector<bool> drawn;   // run-length pictures: the pixels the data draw
+};
+
+// Checks made before Qt sees the file.
+PreparedBmp prepareBmp(const QByteArray& bytes, const BmpHeader& h, const std::string& name) {
+    PreparedBmp prepared{bytes, {}};
+    if (h.width > 0 && h.height != 0) checkPixelCount(h.width, std::abs(h.height), name);
+    const bool rle = (h.compression == kBiRle8 && h.bitsPerPixel == 8) || (h.compression == kBiRle4 && h.bitsPerPixel == 4);
+    if (rle && h.width > 0) prepared.drawn = walkBmpRunLengths(bytes, h, name);
+    const bool plain = h.compression == kBiRgb ||
+                       (h.compression == kBiBitfields && (h.bitsPerPixel == 16 || h.bitsPerPixel == 32));
+    constexpr std::array kDepths{1, 2, 4, 8, 16, 24, 32};
+    if (plain && h.width > 0 && std::find(kDepths.begin(), kDepths.end(), h.bitsPerPixel) != kDepths.end()) {
+        const qint64 stride = (h.width * h.bitsPerPixel + 31) / 32 * 4;
+        if (bytes.size() < h.pixelOffset + stride * std::abs(h.height)) refuseCutShort(name);
+    }
+    if (plain && (h.bitsPerPixel == 16 || h.bitsPerPixel == 32))
+        for (quint32 mask : h.masks)
+            // Qt 6.4 turns such a channel into zero: refused rather than shown wrong.
+            if (maskWidth(mask) > 8) refuse(name, "colour channels wider than 8 bits are not supported");
+    // An OS/2 bitmap with fewer palette colours than its depth allows: Qt
+    // reads a full-length palette and the pixels from where it stopped, so
+    // the picture comes out shifted. The palette is padded to full length.
+    if (h.headerSize == 12 && h.bitsPerPixel <= 8 && h.pixelOffset >= 26) {
+        const qint64 full = 26 + 3 * (qint64(1) << h.bitsPerPixel);
+        if (h.pixelOffset < full && h.pixelOffset <= bytes.size()) {
+            QByteArray& mended = prepared.bytes;
+            mended.insert(h.pixelOffset, QByteArray(full - h.pixelOffset, '\0'));
+            const quint32 offset = quint32(full);
+            for (int i = 0; i < 4; ++i) mended[10 + i] = char(offset >> (8 * i));
+        }
+    }
+    return prepared;
+}
+
+// Qt keeps an n-bit channel value v as v << (8 - n); stretch it to 0..255.
+void stretchNarrowChannels(QImage& image, const BmpHeader& h) {
+    std::array<std::array<uchar, 256>, 4> table{};
+    bool any = false;
+    for (int c = 0; c < 4; ++c) {
+        const int bits = maskWidth(h.masks[c]);
+        for (int v = 0; v < 256; ++v) table[c][v] = uchar(v);
+        if (bits == 0 || bits >= 8) continue;
+        any = true;
+        const int top = (1 << bits) - 1;
+        for (int v = 0; v < 256; ++v) table[c][v] = uchar(((v >> (8 - bits)) * 255 + top / 2) / top);
+    }
+    if (!any) return;
+    const bool alpha = image.format() == QImage::Format_ARGB32 && h.masks[3] != 0;
+    if (image.format() != QImage::Format_ARGB32) image = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = line[x];
+            line[x] = qRgba(table[0][qRed(p)], table[1][qGreen(p)], table[2][qBlue(p)],
+                            alpha ? table[3][qAlpha(p)] : qAlpha(p));
+        }
+    }
+}
+
+QImage decodeBmp(const QByteArray& bytes, const std::string& name) {
+    const std::optional<BmpHeader> header = readBmpHeader(bytes);
+    if (!header) return readWithQt(bytes, "bmp", name);
+    const PreparedBmp prepared = prepareBmp(bytes, *header, name);
+    QImage image = readWithQt(prepared.bytes, "bmp", name);
+    if (!prepared.drawn.empty() && image.format() == QImage::Format_Indexed8 &&
+        qint64(prepared.drawn.size()) == qint64(image.width()) * image.height()) {
+        // Qt leaves the pixels that run-length data skip as the memory held
+        // them; they get palette colour 0, one of the usual ways to show them.
+        for (int row = 0; row < image.height(); ++row) {
+            uchar* line = image.scanLine(row);
+            const size_t from = size_t(image.height() - 1 - row) * size_t(image.width());
+            for (int x = 0; x < image.width(); ++x)
+                if (!prepared.drawn[from + size_t(x)]) line[x] = 0;
+        }
+    }
+    if (image.format() == QImage::Format_Indexed8) {
+        const int colours = image.colorCount();
+        for (int y = 0; y < image.height(); ++y) {
+            const uchar* line = image.constScanLine(y);
+            for (int x = 0; x < image.width(); ++x)
+                if (line[x] >= colours) refuse(name, "the picture uses colours its palette does not have");
+        }
+    }
+    if (header->bitsPerPixel == 16 || header->bitsPerPixel == 32) stretchNarrowChannels(image, *header);
+    return image;
+}
+
+// ---------------------------------------------------------------------------
+// PNG: the chunks are walked so that a cut file is refused (Qt shows what
+// it got). Qt 6.4 also garbles 16-bit RGB with a tRNS colour key: it lays the
+// three-channel rows out as four channels. Such a file is read without its
+// tRNS chunk and the key applied here.
+
+QImage decodePng(const QByteArray& bytes, const std::string& name) {
+    static constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
+    if (bytes.size() < 8 || std::memcmp(bytes.constData(), kSignature, 8) != 0) return readWithQt(bytes, "png", name);
+    int bitDepth = 0, colourType = -1;
+    qsizetype keyAt = -1, keyChunk = -1;
+    qsizetype at = 8;
+    bool ended = false;
+    while (!ended) {
+        if (bytes.size() - at < 12) refuseCutShort(name);
+        const quint32 length = be32(bytes, at);
+        if (length > 0x7FFFFFFFu) refuse(name, "the data are damaged");
+        if (bytes.size() - at - 12 < qsizetype(length)) refuseCutShort(name);
+        const QByteArray type = bytes.mid(at + 4, 4);
+        if (type == "IHDR" && length >= 13) {
+            bitDepth = uchar(bytes[at + 16]);
+            colourType = uchar(bytes[at + 17]);
+        } else if (type == "tRNS" && length == 6) {
+            keyChunk = at;
+            keyAt = at + 8;
+        } else if (type == "IEND") {
+            ended = true;
+        }
+        at += 12 + qsizetype(length);
+    }
+    if (!(colourType == 2 && bitDepth == 16 && keyChunk >= 0)) return readWithQt(bytes, "png", name);
+
+    const quint16 key[3] = {quint16(uchar(bytes[keyAt]) << 8 | uchar(bytes[keyAt + 1])),
+                            quint16(uchar(bytes[keyAt + 2]) << 8 | uchar(bytes[keyAt + 3])),
+                            quint16(uchar(bytes[keyAt + 4]) << 8 | uchar(bytes[keyAt + 5]))};
+    QByteArray withoutKey = bytes;
+    withoutKey.remove(keyChunk, 12 + 6);
+    QImage image = readWithQt(withoutKey, "png", name).convertToFormat(QImage::Format_RGBA64);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgba64*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x].red() == key[0] && line[x].green() == key[1] && line[x].blue() == key[2]) line[x].setAlpha(0);
+    }
+    return image;
+}
+
+// ---------------------------------------------------------------------------
+// JPEG: libjpeg only warns about a file that ends early and fills the rest
+// grey, so the markers are walked up to the end-of-image mark first.
+
+void checkJpegComplete(const QByteArray& b, const std::string& name) {
+    if (b.size() < 2 || uchar(b[0]) != 0xFF || uchar(b[1]) != 0xD8) return;  // not JPEG: Qt says so
+    qsizetype at = 2;
+    const qsizetype size = b.size();
+    while (true) {
+        // Stray bytes before a marker are skipped, as libjpeg does.
+        while (at < size && uchar(b[at]) != 0xFF) ++at;
+        while (at < size && uchar(b[at]) == 0xFF) ++at;
+        if (at >= size) refuseCutShort(name);
+        const int marker = uchar(b[at++]);
+        if (marker == 0xD9) return;                                           // end of image
+        if (marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
+        if (size - at < 2) refuseCutShort(name);
+        const int length = uchar(b[at]) << 8 | uchar(b[at + 1]);
+        if (length < 2) refuse(name, "the data are damaged");
+        if (size - at < length) refuseCutShort(name);
+        at += length;
+        if (marker != 0xDA) continue;
+        // Entropy-coded data run to the next marker that is neither a
+        // stuffed zero nor a restart mark.
+        while (true) {
+            while (at < size && uchar(b[at]) != 0xFF) ++at;
+            if (size - at < 2) refuseCutShort(name);
+            const int next = uchar(b[at + 1]);
+            if (next == 0x00 || (next >= 0xD0 && next <= 0xD7)) {
+                at += 2;
+            } else if (next == 0xFF) {
+                ++at;
+            } else {
+                break;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// GIF: decoded here. Qt's reader composes frames onto the background colour
+// instead of leaving undrawn pixels transparent, makes every image a frame
+// of its own, shows codes and colours that do not exist, and refuses empty
+// images; the frames a GIF shows are built here from its blocks.
+
+class GifDecoder {
+public:
+    GifDecoder(const QByteArray& bytes, const std::string& name) : b_(bytes), name_(name) {}
+
+    GifImage decode() {
+        readScreen();
+        while (at_ < b_.size()) {
+            const int introducer = byte();
+            if (introducer == 0x3B) break;  // trailer
+            if (introducer == 0x21) {
+                readExtension();
+            } else if (introducer == 0x2C) {
+                readImage();
+            } else {
+                refuse(name_, "the data are damaged");
+            }
+        }
+        // A file that ends between blocks has lost only its trailer.
+        // The images after the last delay, or none at all, make the last frame.
+        if (!drawnSinceFrame_ && !gif_.frames.empty()) return std::move(gif_);
+        emitFrame(0);
+        return std::move(gif_);
+    }
+
+private:
+    struct Control {
+        int disposal = 0;
+        int transparent = -1;
+        int delayCs = 0;
+    };
+
+    void need(qsizetype count) {
+        if (b_.size() - at_ < count) refuseCutShort(name_);
+    }
+    int byte() {
+        need(1);
+        return uchar(b_[at_++]);
+    }
+    int word() {
+        need(2);
+        const int v = le16(b_, at_);
+        at_ += 2;
+        return v;
+    }
+
+    std::vector<QRgb> readColourTable(int flags) {
+        const int count = 2 << (flags & 7);
+        need(3 * count);
+        std::vector<QRgb> table(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const qsizetype p = at_ + 3 * i;
+            table[size_t(i)] = qRgb(uchar(b_[p]), uchar(b_[p + 1]), uchar(b_[p + 2]));
+        }
+        at_ += 3 * count;
+        return table;
+    }
+
+    void readScreen() {
+        if (b_.size() < 6 || !(b_.startsWith("GIF87a") || b_.startsWith("GIF89a")))
+            refuse(name_, "it is not a readable GIF file");
+        at_ = 6;
+        const int width = word(), height = word(), flags = byte();
+        byte();  // background colour: undrawn pixels stay transparent, as browsers show them
+        byte();  // pixel aspect ratio
+        checkPixelCount(width, height, name_);
+        if (flags & 0x80) global_ = readColourTable(flags);
+        canvas_ = QImage(width, height, QImage::Format_ARGB32);
+        if (canvas_.isNull()) refuse(name_, "there is not enough memory for it");
+        canvas_.fill(Qt::transparent);
+        gif_.size = canvas_.size();
+    }
+
+    // Sub-blocks up to the empty one, concatenated.
+    QByteArray readSubBlocks() {
+        QByteArray data;
+        while (true) {
+            const int length = byte();
+            if (length == 0) return data;
+            need(length);
+            data.append(b_.constData() + at_, length);
+            at_ += length;
+        }
+    }
+
+    void readExtension() {
+        const int label = byte();
+        const QByteArray data = readSubBlocks();
+        if (label == 0xF9 && data.size() >= 4) {
+            const int flags = uchar(data[0]);
+            control_.disposal = (flags >> 2) & 7;
+            control_.transparent = (flags & 1) ? uchar(data[3]) : -1;
+            control_.delayCs = le16(data, 1);
+        } else if (label == 0xFF && data.size() >= 14 &&
+                   (data.startsWith("NETSCAPE2.0") || data.startsWith("ANIMEXTS1.0")) && data[11] == 1) {
+            // The loop sub-block; later sub-blocks (buffering) are ignored.
+            const int loops = le16(data, 12);
+            gif_.loopCount = loops == 0 ? -1 : loops;
+        } else if (label == 0x01) {
+            refuse(name_, "it draws text through a plain-text block, which the player cannot show");
+        }
+    }
+
+    void readImage() {
+        const int left = word(), top = word(), width = word(), height = word(), flags = byte();
+        const Control control = control_;
+        control_ = Control();
+        dispose();
+        const bool empty = width == 0 || height == 0;
+        // Some writers leave out everything after the descriptor of an image
+        // without pixels; then only the trailer follows.
+        const bool bare = empty && (at_ == b_.size() || (at_ + 1 == b_.size() && uchar(b_[at_]) == 0x3B));
+        if (!bare) {
+            std::vector<QRgb> local;
+            if (flags & 0x80) local = readColourTable(flags);
+            if (!empty) {
+                checkPixelCount(width, height, name_);
+                decoded_ += qint64(width) * height;
+                if (decoded_ > kGifPixelBudget) refuse(name_, "the animation is too large");
+            }
+            const int minimumCodeSize = byte();
+            if (!empty && (minimumCodeSize < 1 || minimumCodeSize > 11)) refuse(name_, "the data are damaged");
+            const QByteArray data = readSubBlocks();
+            if (!empty) {
+                const std::vector<QRgb>& colours = (flags & 0x80) ? local : global_;
+                if (colours.empty()) refuse(name_, "an image has no colour table");
+                if (control.disposal == 3) previous_ = canvas_.copy();
+                Painter painter{canvas_, left, top, width, height, (flags & 0x40) != 0, colours, control.transparent};
+                decodeLzw(data, minimumCodeSize, painter);
+            }
+        }
+        disposal_ = control.disposal;
+        disposalRect_ = QRect(left, top, width, height);
+        drawnSinceFrame_ = true;
+        if (control.delayCs > 0) emitFrame(control.delayCs * 10);
+    }
+
+    // The previous image's disposal, applied before the next one is drawn.
+    void dispose() {
+        const QRect area = disposalRect_ & canvas_.rect();
+        if (disposal_ == 2 && !area.isEmpty()) {
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                std::fill_n(reinterpret_cast<QRgb*>(canvas_.scanLine(y)) + area.left(), area.width(), QRgb(0));
+        } else if (disposal_ == 3 && !area.isEmpty() && !previous_.isNull()) {
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                std::memcpy(reinterpret_cast<QRgb*>(canvas_.scanLine(y)) + area.left(),
+                            reinterpret_cast<const QRgb*>(previous_.constScanLine(y)) + area.left(),
+                            size_t(area.width()) * sizeof(QRgb));
+        }
+        disposal_ = 0;
+        previous_ = QImage();
+    }
+
+    void emitFrame(int delayMs) {
+        used_ += canvas_.sizeInBytes();
+        if (used_ > kAnimationMemoryLimit) refuse(name_, "the animation needs too much memory");
+        gif_.frames.push_back(canvas_);  // shared; the next drawing detaches the canvas
+        gif_.delaysMs.push_back(delayMs);
+        drawnSinceFrame_ = false;
+    }
+
+    // Puts the decoded colour indices of one image on the canvas, row by row
+    // in the order the image stores them.
+    struct Painter {
+        QImage& canvas;
+        int left, top, width, height;
+        bool interlaced;
+        const std::vector<QRgb>& colours;
+        int transparent;
+        qint64 written = 0;
+        int row = 0, pass = 0, column = 0;
+        uchar* bits = canvas.bits();
+        qsizetype stride = canvas.bytesPerLine();
+
+        bool full() const { return written >= qint64(width) * height; }
+        // False when the index names no colour.
+        bool put(int index) {
+            if (index != transparent) {
+                if (index >= int(colours.size())) return false;
+                const int x = left + column, y = top + row;
+                if (x < canvas.width() && y < canvas.height())
+                    reinterpret_cast<QRgb*>(bits + y * stride)[x] = colours[size_t(index)];
+            }
+            ++written;
+            if (++column == width) {
+                column = 0;
+                nextRow();
+            }
+            return true;
+        }
+        void nextRow() {
+            if (!interlaced) {
+                ++row;
+                return;
+            }
+            static constexpr int kStart[4] = {0, 4, 2, 1}, kStep[4] = {8, 8, 4, 2};
+            row += kStep[pass];
+            while (row >= height && pass < 3) row = kStart[++pass];
+        }
+    };
+
+    void decodeLzw(const QByteArray& data, int minimumCodeSize, Painter& painter) {
+        const int clear = 1 << minimumCodeSize, end = clear + 1;
+        constexpr int kMaxCodes = 4096;
+        std::array<quint16, kMaxCodes> prefix{};
+        std::array<uchar, kMaxCodes> suffix{}, first{};
+        std::array<uchar, kMaxCodes + 1> stack{};
+        for (int i = 0; i < clear; ++i) {
+            suffix[size_t(i)] = uchar(i);
+            first[size_t(i)] = uchar(i);
+        }
+        int codeSize = minimumCodeSize + 1, next = clear + 2, previous = -1;
+        quint32 bitBuffer = 0;
+        int bitCount = 0;
+        qsizetype at = 0;
+        const auto badColour = [&] { refuse(name_, "the picture uses colours its palette does not have"); };
+        while (!painter.full()) {
+            while (bitCount < codeSize && at < data.size()) {
+                bitBuffer |= quint32(uchar(data[at++])) << bitCount;
+                bitCount += 8;
+            }
+            if (bitCount < codeSize) return;  // the data end without an end code
+            const int code = int(bitBuffer & ((1u << codeSize) - 1));
+            bitBuffer >>= codeSize;
+            bitCount -= codeSize;
+            if (code == clear) {
+                codeSize = minimumCodeSize + 1;
+                next = clear + 2;
+                previous = -1;
+                continue;
+            }
+            if (code == end) return;
+            if (previous < 0) {
+                if (code > clear) refuse(name_, "the data are damaged");
+                if (!painter.put(code)) badColour();
+                previous = code;
+                continue;
+            }
+            int string = code;
+            int depth = 0;
+            if (code >= next) {
+                if (code > next || next >= kMaxCodes) refuse(name_, "the data are damaged");
+                stack[size_t(depth++)] = first[size_t(previous)];  // the code being defined now
+                string = previous;
+            }
+            while (string >= clear) {
+                stack[size_t(depth++)] = suffix[size_t(string)];
+                string = prefix[size_t(string)];
+            }
+            stack[size_t(depth++)] = uchar(string);
+            const uchar head = uchar(string);
+            while (depth > 0 && !painter.full())
+                if (!painter.put(stack[size_t(--depth)])) badColour();
+            if (next < kMaxCodes) {
+                prefix[size_t(next)] = quint16(previous);
+                suffix[size_t(next)] = head;
+                first[size_t(next)] = first[size_t(previous)];
+                ++next;
+                if (next == (1 << codeSize) && codeSize < 12) ++codeSize;
+            }
+            previous = code;
+        }
+    }
+
+    const QByteArray& b_;
+    const std::string& name_;
+    qsizetype at_ = 0;
+    std::vector<QRgb> global_;
+    QImage canvas_, previous_;
+    Control control_;
+    int disposal_ = 0;
+    QRect disposalRect_;
+    bool drawnSinceFrame_ = false;
+    qint64 used_ = 0, decoded_ = 0;
+    GifImage gif_;
+};
 
 }  // namespace
 
 QImage decodePicture(const QByteArray& bytes, const char* format, const std::string& nameForMessages) {
-    Reader r(bytes, format);
-    if (!r.reader.canRead()) refuse(nameForMessages, "it is not a readable " + QString(format).toUpper() + " file");
-    checkSize(r.reader, nameForMessages);
-    QImage image = r.reader.read();
-    if (image.isNull()) refuse(nameForMessages, r.reader.errorString());
-    return image;
+    const QByteArray kind = QByteArray(format).toLower();
+    if (kind == "bmp") return decodeBmp(bytes, nameForMessages);
+    if (kind == "png") return decodePng(bytes, nameForMessages);
+    if (kind == "gif") return decodeGif(bytes, nameForMessages).frames.front();
+    if (kind == "jpeg" || kind == "jpg") checkJpegComplete(bytes, nameForMessages);
+    return readWithQt(bytes, format, nameForMessages);
 }
 
 GifImage decodeGif(const QByteArray& bytes, const std::string& nameForMessages) {
-    Reader r(bytes, "gif");
-    if (!r.reader.canRead()) refuse(nameForMessages, "it is not a readable GIF file");
-    checkSize(r.reader, nameForMessages);
-    GifImage gif;
+    GifImage gif = GifDecoder(bytes, nameForMessages).decode();
     gif.bytes = bytes;
-    gif.loopCount = r.reader.loopCount();
-    qint64 used = 0;
-    while (true) {
-        QImage frame = r.reader.read();
-        if (frame.isNull()) break;  // the end, or damage after the last good frame
-        frame = frame.convertToFormat(QImage::Format_ARGB32);
-        used += frame.sizeInBytes();
-        if (used > kAnimationMemoryLimit) refuse(nameForMessages, "the animation needs too much memory");
-        gif.delaysMs.push_back(r.reader.nextImageDelay());
-        gif.frames.push_back(std::move(frame));
-        if (!r.reader.canRead()) break;
-    }
-    if (gif.frames.empty()) refuse(nameForMessages, r.reader.errorString());
-    gif.size = gif.frames.front().size();
     return gif;
 }
 

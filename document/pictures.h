@@ -1,7 +1,10 @@
 #pragma once
 
-// Picture decoding through Qt's image readers, with every refusal turned into
-// a LessonError that names the file.
+// Picture decoding, with every refusal turned into a LessonError that names
+// the file. BMP, PNG and JPEG go through Qt's image readers, with the checks
+// and mends those readers lack (cut files, damaged run-length data, 16-bit
+// BMP colours, 16-bit PNG colour keys); GIF is decoded here, because Qt's
+// reader composes frames differently from the way browsers show them.
 
 #include <QByteArray>
 #include <QImage>
@@ -19,16 +22,17 @@ inline constexpr qint64 kAnimationMemoryLimit = 512LL * 1024 * 1024;
 
 // A GIF with all its frames, each drawn as it appears on the GIF's screen
 // (earlier frames and disposal applied), transparent where nothing is drawn.
+// Images without a delay belong to the frame of the next image that has one.
 struct GifImage {
     QSize size;
     std::vector<QImage> frames;  // Format_ARGB32
-    std::vector<int> delaysMs;   // after each frame
+    std::vector<int> delaysMs;   // after each frame, as the file gives it; 0 where it gives none
     int loopCount = 0;           // -1 forever, 0 once, n further times
     QByteArray bytes;            // the file as read, for players that stream it
     bool isEmpty() const { return frames.empty(); }
 };
 
-// format is a Qt reader name: "bmp", "jpeg", "png", "gif" (first frame only).
+// format is a Qt reader name: "bmp", "jpeg", "png", "gif" (the first frame).
 QImage decodePicture(const QByteArray& bytes, const char* format, const std::string& nameForMessages);
 
 GifImage decodeGif(const QByteArray& bytes, const std::string& nameForMessages);

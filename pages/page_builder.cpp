@@ -1,6 +1,7 @@
 #include "pages/page_builder.h"
 
 #include "pages/main_window.h"
+#include "pages/panel_branch.h"
 #include "pages/picture_branch.h"
 #include "pages/text_branch.h"
 #include "pages/working_line.h"
@@ -53,6 +54,8 @@ void BuildLine(Player& player, int lineIndex, QWidget& parent) {
     if (tag == "<lesnipatra") BuildLayerAnchor(player, line, parent);
     if (tag == "<zastupcepatra") BuildLayerPicture(player, line, parent);
     if (tag == "<text") BuildText(player, line, parent);
+    if (tag == "<textjst") BuildJustifiedText(player, line, parent);
+    if (tag == "<panel") BuildPanel(player, line, parent);
 }
 
 }  // namespace zk

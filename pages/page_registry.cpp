@@ -53,6 +53,15 @@ int Tstrana::AddLabel() {
     return static_cast<int>(labels.size()) - 1;
 }
 
+int Tstrana::AddJustifiedLabel() {
+    auto* label = new TJstLabel(&mainWindow_, services_);
+    prepare(*label);
+    label->setFont(lessonFont("Tahoma"));
+    label->fontColour = Qt::black;
+    justifiedLabels.emplace_back(label);
+    return static_cast<int>(justifiedLabels.size()) - 1;
+}
+
 int Tstrana::AddPanel() {
     auto* panel = new PanelControl(&mainWindow_, services_);
     prepare(*panel);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JstLabel/jst_label.h"
 #include "platform/controls.h"
 
 #include <QPointer>
@@ -19,7 +20,7 @@ public:
     std::vector<std::string> OverlayPages;
     std::vector<QPointer<PictureControl>> pictures;
     std::vector<QPointer<LabelControl>> labels;
-    std::vector<QPointer<Control>> justifiedLabels;
+    std::vector<QPointer<TJstLabel>> justifiedLabels;
     std::vector<QPointer<PanelControl>> panels;
     std::vector<QPointer<Control>> flashes;
 
@@ -30,6 +31,7 @@ public:
 
     int AddPicture();
     int AddLabel();
+    int AddJustifiedLabel();
     int AddPanel();
 
 private:

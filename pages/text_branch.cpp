@@ -4,6 +4,7 @@
 #include "pages/page_events.h"
 #include "pages/player.h"
 #include "pages/working_line.h"
+#include "JstLabel/jst_label.h"
 #include "platform/fonts.h"
 
 #include "document/colours.h"
@@ -11,25 +12,33 @@
 
 namespace zk {
 
-void TextSetup(Player& player, const WorkingLine& line, LabelControl& label) {
+namespace {
+
+enum class TextKind { Label, Justified };
+
+// What TextSetup and JustifiedTextSetup share; the justified label takes no
+// "posun", never changes its wrapping and has no alignment of its own.
+void setUpText(Player& player, const WorkingLine& line, LabelControl& label, TextKind kind) {
+    const bool plain = kind == TextKind::Label;
     // 1.
     const NumberList at = line.numbers("pozice");
     const NumberList shift = line.numbers("posun");
-    label.move(at[0] + (line.has("posun") ? shift[0] : 0), at[1] + (line.has("posun") ? shift[1] : 0));
+    const bool shifted = plain && line.has("posun");
+    label.move(at[0] + (shifted ? shift[0] : 0), at[1] + (shifted ? shift[1] : 0));
     // 2., 3.
-    label.wordWrap = false;
+    if (plain) label.wordWrap = false;
     label.transparent = true;
     bool autoSize = true;
     if (line.has("velikost")) {
         const NumberList size = line.numbers("velikost");
         autoSize = false;
         label.resize(std::max(size[0], 0), std::max(size[1], 0));
-        label.wordWrap = true;
+        if (plain) label.wordWrap = true;
     }
     // 4. - 8.
     QFont font = label.font();
     if (line.has("namefont")) font.setFamily(win1250::toQString(line.value("namefont")));
-    if (line.has("align")) {
+    if (plain && line.has("align")) {
         const char first = line.value("align").front();
         label.alignment = (label.alignment & Qt::AlignVertical_Mask) |
                           (first == 'r' ? Qt::AlignRight : first == 'c' ? Qt::AlignHCenter : Qt::AlignLeft);
@@ -71,6 +80,16 @@ void TextSetup(Player& player, const WorkingLine& line, LabelControl& label) {
     label.setAutoSize(autoSize);
 }
 
+}  // namespace
+
+void TextSetup(Player& player, const WorkingLine& line, LabelControl& label) {
+    setUpText(player, line, label, TextKind::Label);
+}
+
+void JustifiedTextSetup(Player& player, const WorkingLine& line, TJstLabel& label) {
+    setUpText(player, line, label, TextKind::Justified);
+}
+
 void BuildText(Player& player, WorkingLine& line, QWidget& parent) {
     const int index = player.registry->AddLabel();
     LineObjectRecord& record = recordOf(player, line.index);
@@ -86,6 +105,20 @@ void BuildText(Player& player, WorkingLine& line, QWidget& parent) {
     if (line.has("parent"))
         if (PanelControl* panel = panelNamed(player, line.value("parent"))) label.setParentKeepingPosition(panel);
     storePromena(player, line);
+    if (shownByLine(line)) label.show();
+}
+
+void BuildJustifiedText(Player& player, WorkingLine& line, QWidget& parent) {
+    const int index = player.registry->AddJustifiedLabel();
+    LineObjectRecord& record = recordOf(player, line.index);
+    record[slot::ObjectIndex] = index;
+    record[slot::ObjectKind] = kind::JustifiedLabel;
+    TJstLabel& label = *player.registry->justifiedLabels[static_cast<size_t>(index)];
+    label.setTag(line.index);
+    label.bringToFront();
+    JustifiedTextSetup(player, line, label);
+    WireEvents(player, line.index, label);
+    label.setParentKeepingPosition(&parent);
     if (shownByLine(line)) label.show();
 }
 

@@ -150,7 +150,8 @@ public:
     // With auto-size on the label takes the size of its caption.
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool on);
-    void fitToCaption();
+    // Fits the size to the caption when auto-size is on.
+    virtual void fitToCaption();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

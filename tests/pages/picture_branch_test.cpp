@@ -117,6 +117,25 @@ TEST(PictureBranch, TransparencyByTheTopLeftPixelShowsWhatLiesBehind) {
     EXPECT_EQ(shown.pixel(310, 310), qRgb(0, 255, 0));
 }
 
+TEST(PictureBranch, OnAPanelTheControlCountsFromThePanelsCorner) {
+    Pictures f(
+        "<panel pozice=\"100,200\" velikost=\"300,200\" color=\"#FFFFFF\" visible=\"yes\" name=\"deska\">\r\n"
+        "<panel pozice=\"500,200\" velikost=\"100,100\" name=\"skryta\">\r\n"
+        "<img src=\"zelena.bmp\" pozice=\"10,10\" parent=\"deska\" name=\"na\">\r\n"
+        "<img src=\"zelena.bmp\" pozice=\"10,10\" parent=\"skryta\" name=\"neviditelny\">\r\n"
+        "<img src=\"zelena.bmp\" pozice=\"10,10\" parent=\"nikde\" name=\"bez\">\r\n");
+    const PanelControl& panel = *f.registry().panels[0];
+    EXPECT_EQ(f.picture("na")->parentWidget(), &panel);
+    EXPECT_EQ(f.picture("na")->pos(), QPoint(10, 10));
+    const QImage shown = f.windowImage();
+    EXPECT_EQ(shown.pixel(110, 210), qRgb(0, 255, 0));
+    EXPECT_EQ(shown.pixel(109, 209), qRgb(255, 255, 255));
+    // A hidden panel hides what stands on it; a parent not on the page changes nothing.
+    EXPECT_TRUE(f.registry().panels[1]->isHidden());
+    EXPECT_FALSE(f.picture("neviditelny")->isVisible());
+    EXPECT_EQ(f.picture("bez")->parentWidget(), &f.window());
+}
+
 TEST(PictureBranch, LayerPicturesStandFromTheirAnchor) {
     Pictures f(
         "<lesnipatra src=\"a.bmp\" pozice=\"50,400\" name=\"kotva\">\r\n"

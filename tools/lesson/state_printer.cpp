@@ -100,7 +100,7 @@ void printPlayerState(const Player& player, bool wait, std::ostream& out) {
     for (size_t k = 0; k < registry.labels.size(); ++k)
         if (registry.labels[k]) printer.control("label", k, *registry.labels[k], registry.labels[k]);
     for (size_t k = 0; k < registry.justifiedLabels.size(); ++k)
-        if (registry.justifiedLabels[k]) printer.control("jlabel", k, *registry.justifiedLabels[k], nullptr);
+        if (registry.justifiedLabels[k]) printer.control("jlabel", k, *registry.justifiedLabels[k], registry.justifiedLabels[k]);
     for (size_t k = 0; k < registry.panels.size(); ++k)
         if (registry.panels[k]) printer.control("panel", k, *registry.panels[k], nullptr);
     for (size_t k = 0; k < registry.flashes.size(); ++k)

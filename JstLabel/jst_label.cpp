@@ -1,0 +1,112 @@
+#include "JstLabel/jst_label.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace zk {
+
+namespace {
+
+// A newly created label is the platform label's default size.
+constexpr int kDefaultWidth = 65;
+constexpr int kDefaultHeight = 17;
+
+// The platform's embossed look for disabled text.
+const QColor kButtonHighlight(255, 255, 255);
+const QColor kButtonShadow(128, 128, 128);
+
+// Widths as the characters are drawn: each one at its own whole-pixel advance.
+int textWidth(const QFontMetrics& metrics, QStringView text) {
+    int width = 0;
+    for (const QChar c : text) width += metrics.horizontalAdvance(c);
+    return width;
+}
+
+std::vector<TLineObj> layOut(const QString& caption, int width, const QFontMetrics& metrics) {
+    return SplitIntoLines(caption, width, [&metrics](QStringView text) { return textWidth(metrics, text); });
+}
+
+}  // namespace
+
+TJstLabel::TJstLabel(QWidget* parent, Services& services) : LabelControl(parent, services) {
+    resize(kDefaultWidth, kDefaultHeight);
+}
+
+QFont TJstLabel::drawingFont() const {
+    QFont f = font();
+    f.setStyleStrategy(static_cast<QFont::StyleStrategy>(f.styleStrategy() | QFont::NoAntialias));
+    f.setKerning(false);
+    return f;
+}
+
+std::vector<TLineObj> TJstLabel::Lines() const {
+    return layOut(caption, width(), QFontMetrics(drawingFont(), this));
+}
+
+int TJstLabel::LineHeight() const { return QFontMetrics(drawingFont(), this).height(); }
+
+void TJstLabel::FitHeight() {
+    if (!autoSize()) return;
+    resize(width(), LineHeight() * static_cast<int>(Lines().size()));
+}
+
+void TJstLabel::changeEvent(QEvent* event) {
+    LabelControl::changeEvent(event);
+    if (event->type() == QEvent::FontChange) FitHeight();
+}
+
+void TJstLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!transparent) painter.fillRect(rect(), colour);
+    DrawCaption(painter, rect());
+}
+
+void TJstLabel::DrawCaption(QPainter& painter, const QRect& rect) {
+    painter.setFont(drawingFont());
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int h = metrics.height();
+    const std::vector<TLineObj> lines = layOut(caption, rect.width(), metrics);
+    // Lines are counted from the control's top edge, not from rect's top, so
+    // a vertical layout has no effect; the alignment is not used either.
+    const int bottom = rect.y() + rect.height();  // exclusive
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const int lineTop = std::min(bottom, h * static_cast<int>(k));
+        const int lineBottom = std::min(bottom, h * static_cast<int>(k + 1));
+        if (lineTop >= bottom) break;  // the lines below get an empty rectangle: nothing to draw
+        DrawJustifiedLine(painter, QRect(rect.x(), lineTop, rect.width(), lineBottom - lineTop), lines[k]);
+    }
+}
+
+void TJstLabel::DrawJustifiedLine(QPainter& painter, const QRect& rect, const TLineObj& line) {
+    if (line.Text.isEmpty()) return;
+    const QFontMetrics metrics = painter.fontMetrics();
+    std::vector<int> widths;
+    widths.reserve(line.Text.size());
+    for (const QChar c : line.Text) widths.push_back(metrics.horizontalAdvance(c));
+    const std::vector<int> advances = JustifiedAdvances(line, widths, rect.width() + 1);
+
+    // One character at a time at its own advance, clipped to the line's
+    // rectangle; "&" is an ordinary character here.
+    auto output = [&](QPoint offset, const QColor& colour) {
+        painter.save();
+        painter.setClipRect(rect.translated(offset));
+        painter.setPen(colour);
+        int x = rect.x() + offset.x();
+        const int baseline = rect.y() + offset.y() + metrics.ascent();
+        for (std::size_t j = 0; j < advances.size(); ++j) {
+            const QChar c = line.Text[static_cast<qsizetype>(j)];
+            if (c != QLatin1Char(' ')) painter.drawText(QPoint(x, baseline), QString(c));
+            x += advances[j];
+        }
+        painter.restore();
+    };
+    if (ownEnabled()) {
+        output({0, 0}, fontColour);
+    } else {
+        output({1, 1}, kButtonHighlight);
+        output({0, 0}, kButtonShadow);
+    }
+}
+
+}  // namespace zk

@@ -1,0 +1,53 @@
+#pragma once
+
+// TJstLabel: a label that breaks its caption into lines at spaces to fit its
+// width and draws every line broken by wrapping flush with both edges, by
+// widening the spaces between its words. Lines ending at a hard line break
+// (CR or CR LF), and the last line, are drawn left-aligned with normal
+// spacing. With auto-size on, the label sets its own height to the number of
+// lines times the line height; it never changes its width.
+
+#include "JstLabel/line_layout.h"
+#include "platform/controls.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <vector>
+
+class QPainter;
+
+namespace zk {
+
+class TJstLabel : public LabelControl {
+    Q_OBJECT
+public:
+    // Word wrap is always on (the label has no other way of breaking lines);
+    // auto-size starts off.
+    TJstLabel(QWidget* parent, Services& services);
+
+    // The caption laid out at the current width with the label's font.
+    std::vector<TLineObj> Lines() const;
+    // The height of one line: the font's full cell height ("Wg").
+    int LineHeight() const;
+
+    // With auto-size on: height := line height × number of lines; the width
+    // stays as it is.
+    void FitHeight();
+    // Auto-size for this label means the height only.
+    void fitToCaption() override { FitHeight(); }
+
+    // The font the caption is measured and drawn with: the label's font,
+    // without anti-aliasing or kerning, so that every character lands on
+    // whole pixels at the advance it is measured with.
+    QFont drawingFont() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void DrawCaption(QPainter& painter, const QRect& rect);
+    void DrawJustifiedLine(QPainter& painter, const QRect& rect, const TLineObj& line);
+};
+
+}  // namespace zk

@@ -1,0 +1,222 @@
+// TJstLabel on the offscreen platform: its size with auto-size, and what it
+// paints, read back from the pixels of a rendered image.
+
+#include "JstLabel/jst_label.h"
+#include "platform/recording_services.h"
+#include "platform/scheduler.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QSet>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace zk {
+namespace {
+
+QFont pixelFont(int pixels) {
+    QFont font("Liberation Sans");
+    font.setPixelSize(pixels);
+    return font;
+}
+
+class JstLabelTest : public ::testing::Test {
+protected:
+    JstLabelTest() : services(scheduler) { window.resize(640, 480); }
+
+    TJstLabel* label(const QFont& font = pixelFont(16)) {
+        auto* l = new TJstLabel(&window, services);
+        l->setFont(font);
+        l->fontColour = Qt::black;
+        l->colour = Qt::white;
+        return l;
+    }
+
+    // The label's own painting only (no window background), over a marker colour.
+    static QImage render(TJstLabel& l, QColor under = Qt::red) {
+        QImage image(l.size(), QImage::Format_RGB32);
+        image.fill(under);
+        l.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        return image;
+    }
+
+    struct Ink {
+        int left = -1;  // first and last column holding a dark pixel; -1 when none
+        int right = -1;
+    };
+    static Ink ink(const QImage& image, int top, int bottom) {
+        Ink found;
+        for (int y = std::max(0, top); y < std::min(bottom, image.height()); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 100) {
+                    if (found.left < 0 || x < found.left) found.left = x;
+                    found.right = std::max(found.right, x);
+                }
+        return found;
+    }
+
+    // Where the ink of c lies within its advance, drawn alone at the left.
+    Ink inkOf(QChar c, const QFont& font) {
+        std::unique_ptr<TJstLabel> single(label(font));
+        single->resize(100, 40);
+        single->setCaption(QString(c));
+        const QImage image = render(*single);
+        return ink(image, 0, image.height());
+    }
+
+    static int naturalWidth(const QFontMetrics& metrics, const QString& text) {
+        int width = 0;
+        for (const QChar c : text) width += metrics.horizontalAdvance(c);
+        return width;
+    }
+
+    static QSet<QRgb> colours(const QImage& image) {
+        QSet<QRgb> found;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) found.insert(image.pixel(x, y));
+        return found;
+    }
+
+    VirtualScheduler scheduler;
+    RecordingServices services;
+    QWidget window;
+};
+
+TEST_F(JstLabelTest, NewLabelHasTheLabelDefaultSizeAndWrapsAtItsWidth) {
+    TJstLabel* l = label();
+    EXPECT_EQ(l->size(), QSize(65, 17));
+    EXPECT_FALSE(l->autoSize());
+
+    l->setAutoSize(true);
+    l->setCaption("Kolik je dva a tri a kolik je pet bez jedne?");
+    EXPECT_EQ(l->width(), 65);
+    const auto lines = l->Lines();
+    ASSERT_GT(lines.size(), 2u);
+    const QFontMetrics metrics(l->drawingFont());
+    for (const TLineObj& line : lines) EXPECT_LE(naturalWidth(metrics, line.Text), 65) << line.Text.toStdString();
+    EXPECT_EQ(l->height(), l->LineHeight() * static_cast<int>(lines.size()));
+}
+
+TEST_F(JstLabelTest, AutoSizeMakesTheHeightLinesTimesTheWgHeight) {
+    // A font whose "Wg" cell is 16 pixels high.
+    QFont font;
+    for (int pixels = 8; pixels <= 30; ++pixels) {
+        font = pixelFont(pixels);
+        if (QFontMetrics(font).height() == 16) break;
+    }
+    ASSERT_EQ(QFontMetrics(font).height(), 16);
+    TJstLabel* l = label(font);
+
+    // Five words, each of which fits the width alone but no two together.
+    const QString word = "slovo";
+    const int wordWidth = naturalWidth(QFontMetrics(l->drawingFont()), word);
+    l->resize(wordWidth * 3 / 2, 17);
+    const QString caption = QStringList(5, word).join(' ');
+    l->setCaption(caption);
+    EXPECT_EQ(l->height(), 17) << "auto-size is off";
+
+    l->setAutoSize(true);
+    ASSERT_EQ(l->Lines().size(), 5u);
+    EXPECT_EQ(l->LineHeight(), 16);
+    EXPECT_EQ(l->height(), 80);
+    EXPECT_EQ(l->width(), wordWidth * 3 / 2) << "the width is never changed";
+
+    l->setCaption(caption + "\r\n");
+    EXPECT_EQ(l->height(), 96) << "a caption ending in CR LF has one line more";
+
+    l->setFont(pixelFont(30));
+    EXPECT_EQ(l->height(), l->LineHeight() * static_cast<int>(l->Lines().size())) << "a new font fits again";
+    EXPECT_GT(l->height(), 96);
+
+    l->setAutoSize(false);
+    const int height = l->height();
+    l->setCaption(word);
+    EXPECT_EQ(l->height(), height);
+}
+
+// Every line broken by wrapping ends at the right edge (or one pixel short of
+// it, when its gaps do not divide the spare pixels evenly); a line ending at
+// CR LF and the last line keep their natural spacing from the left edge.
+TEST_F(JstLabelTest, WrappedLinesEndAtTheRightEdgeOthersAreLeftAligned) {
+    TJstLabel* l = label();
+    constexpr int kWidth = 220;
+    l->resize(kWidth, 17);
+    l->setAutoSize(true);
+    l->setCaption(
+        "Zelena louka za vesnici byla plna kvetin a motylu, deti tam chodily kazde odpoledne.\r\n"
+        "Druhy odstavec se zalamuje stejne jako prvni a na konci ma dve slova.");
+    const auto lines = l->Lines();
+    const QFont font = l->drawingFont();
+    const QFontMetrics metrics(font);
+    const int h = l->LineHeight();
+    const QImage image = render(*l);
+
+    int justified = 0, leftAligned = 0;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const TLineObj& line = lines[k];
+        SCOPED_TRACE("line " + std::to_string(k) + " \"" + line.Text.toStdString() + "\"");
+        ASSERT_FALSE(line.Text.isEmpty());
+        const QChar first = line.Text.front(), last = line.Text.back();
+        const int natural = naturalWidth(metrics, line.Text);
+        int end = natural;  // where the last character's advance ends
+        if (line.Spaces > 0) {
+            ASSERT_GE(line.Extra, 3) << "the caption should give visibly widened lines";
+            end = kWidth - (line.Extra % line.Spaces == 0 ? 0 : 1);
+            ++justified;
+        } else if (line.Text.contains(' ')) {
+            ASSERT_LE(natural, kWidth - 10) << "the caption should give visibly short unjustified lines";
+            ++leftAligned;
+        }
+        const Ink drawn = ink(image, h * static_cast<int>(k), h * static_cast<int>(k + 1));
+        EXPECT_EQ(drawn.left, inkOf(first, font).left);
+        EXPECT_EQ(drawn.right, end - metrics.horizontalAdvance(last) + inkOf(last, font).right);
+    }
+    EXPECT_GE(justified, 3);
+    EXPECT_EQ(leftAligned, 2) << "the line before CR LF and the last line";
+}
+
+TEST_F(JstLabelTest, AmpersandIsShownAsItIs) {
+    TJstLabel* l = label();
+    l->resize(100, 20);
+    l->setCaption("&&");
+    const QFont font = l->drawingFont();
+    const Ink one = inkOf('&', font);
+    ASSERT_GE(one.right, 0);
+    const Ink two = ink(render(*l), 0, 20);
+    EXPECT_EQ(two.left, one.left);
+    EXPECT_EQ(two.right, QFontMetrics(font).horizontalAdvance('&') + one.right) << "both ampersands are drawn";
+}
+
+TEST_F(JstLabelTest, PaintsWithoutAntialiasingInItsColoursOrEmbossedWhenDisabled) {
+    const QColor silver(192, 192, 192), blue(0, 0, 255), red(255, 0, 0);
+    const QColor highlight(255, 255, 255), shadow(128, 128, 128);
+    TJstLabel* l = label();
+    l->resize(120, 40);
+    l->colour = silver;
+    l->fontColour = blue;
+    l->setCaption("Wg aby se");
+
+    EXPECT_EQ(colours(render(*l, red)), (QSet<QRgb>{silver.rgb(), blue.rgb()})) << "filled, one text colour";
+
+    l->transparent = true;
+    EXPECT_EQ(colours(render(*l, red)), (QSet<QRgb>{red.rgb(), blue.rgb()})) << "no background";
+
+    l->transparent = false;
+    l->setOwnEnabled(false);
+    const QImage image = render(*l, red);
+    EXPECT_EQ(colours(image), (QSet<QRgb>{silver.rgb(), highlight.rgb(), shadow.rgb()}));
+    // The light copy lies one pixel right and down of the dark one.
+    int lightPixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != highlight.rgb()) continue;
+            ++lightPixels;
+            ASSERT_TRUE(x > 0 && y > 0) << x << "," << y;
+            EXPECT_EQ(image.pixel(x - 1, y - 1), shadow.rgb()) << x << "," << y;
+        }
+    EXPECT_GT(lightPixels, 0);
+}
+
+}  // namespace
+}  // namespace zk

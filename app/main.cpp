@@ -1,5 +1,6 @@
 // zelenoklas: the lesson player.
 
+#include "actions/action_interpreter.h"
 #include "pages/main_window.h"
 #include "pages/player.h"
 #include "platform/desktop_services.h"
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
 
     zk::DesktopServices services;
     zk::RealScheduler scheduler;
-    zk::Player player(services, scheduler, std::filesystem::absolute(lesson));
+    zk::Player player(services, scheduler, std::filesystem::absolute(lesson), zk::installActions);
     player.window->show();
     return QApplication::exec();
 }

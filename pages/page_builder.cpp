@@ -56,6 +56,9 @@ void BuildLine(Player& player, int lineIndex, QWidget& parent) {
     if (tag == "<text") BuildText(player, line, parent);
     if (tag == "<textjst") BuildJustifiedText(player, line, parent);
     if (tag == "<panel") BuildPanel(player, line, parent);
+    // The command runs now, before the lines after it are built.
+    if (tag == "<spusti" && player.events.ActionInterpreter)
+        player.events.ActionInterpreter(line.value("prikaz"), -1);
 }
 
 }  // namespace zk

@@ -2,6 +2,9 @@
 
 #include "platform/controls.h"
 
+#include <functional>
+#include <string>
+
 namespace zk {
 
 // The handlers that page lines ask for in their attributes. The event
@@ -11,6 +14,9 @@ struct PageEvents {
     Control::MouseHandler vyhodnotOnUp, VyhodnotOnMove, vyhodnotOnDown;
     Control::MouseHandler presunMouseDown, presunMouseMove, presunMouseUp;
     Control::MouseHandler presunMouseDown1, presunMouseMove1, presunMouseUp1;
+    // Runs the command string of a line's event attribute, or, for a line
+    // below 0, eventName as the command string itself.
+    std::function<void(const std::string& eventName, int line)> ActionInterpreter;
 };
 
 class Player;

@@ -25,10 +25,12 @@ public:
 
 }  // namespace
 
-Player::Player(Services& services_, Scheduler& scheduler_, std::filesystem::path lessonFolder)
+Player::Player(Services& services_, Scheduler& scheduler_, std::filesystem::path lessonFolder,
+               const std::function<void(Player&)>& installHandlers)
     : services(services_), scheduler(scheduler_), folder(std::move(lessonFolder)) {
     window = std::make_unique<TForm1>(*this);
     services.setDialogParent(window.get());
+    if (installHandlers) installHandlers(*this);
     FormCreate();
 }
 

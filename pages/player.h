@@ -7,6 +7,7 @@
 #include "pages/page_registry.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,9 @@ class Player {
 public:
     // Makes the main window and runs its start-up: the lesson is read and
     // page 1 shown. lessonFolder plays the role of the executable's folder.
-    Player(Services& services, Scheduler& scheduler, std::filesystem::path lessonFolder);
+    // installHandlers runs first, to fill in the page objects' handlers.
+    Player(Services& services, Scheduler& scheduler, std::filesystem::path lessonFolder,
+           const std::function<void(Player&)>& installHandlers = {});
     ~Player();
 
     Services& services;
@@ -43,7 +46,7 @@ public:
     // Switches and counters, set at start-up.
     bool ShowCoordinates = false;
     bool MoveAllObjects = false;
-    bool StayOnTopStarted = false;
+    bool StayOnTopApplied = false;
     int QuizQuestions = 0;
     int QuizCorrect = 0;
     int StoredPointerX = 0;
@@ -51,6 +54,12 @@ public:
     int TreeQuizPosition = -1;
     int DragGrabX = 0;
     int DragGrabY = 0;
+    // The deferred run: the event (or, without a line, the command string) and its line.
+    std::string PendingEvent;
+    int PendingLine = -1;
+    // Where the last "ondown" pressed its object, in the object's pixels.
+    int DownX = 0;
+    int DownY = 0;
 
 private:
     void FormCreate();

@@ -3,6 +3,7 @@
 #include "tools/lesson/output.h"
 #include "tools/lesson/state_printer.h"
 
+#include "actions/action_interpreter.h"
 #include "document/text_helpers.h"
 #include "document/windows1250.h"
 #include "pages/main_window.h"
@@ -53,7 +54,7 @@ bool allDigits(const std::string& text) {
 HeadlessRun::HeadlessRun(const std::filesystem::path& lesson, QSize screen, std::uint32_t seed, std::ostream& out)
     : services_(scheduler_, screen, seed), out_(out) {
     scheduler_.afterTick = [this] { settle(); };
-    player_ = std::make_unique<Player>(services_, scheduler_, lesson);
+    player_ = std::make_unique<Player>(services_, scheduler_, lesson, installActions);
     player_->window->show();
     // The pointer starts off the window.
     QCursor::setPos(player_->window->pos() - QPoint(50, 50));

@@ -1,0 +1,45 @@
+#pragma once
+
+// The command words' routines, one file per family.
+
+#include "actions/command_context.h"
+
+namespace zk {
+
+// Page switching (page_commands.cpp).
+void ns(CommandContext& c);
+
+// Display commands (display_commands.cpp).
+void ukaz(CommandContext& c);
+void texton(CommandContext& c);
+void textoff(CommandContext& c);
+void onoffobrenab(CommandContext& c);
+void onoffobr(CommandContext& c);
+void onoffobrtop(CommandContext& c);
+void onoffgif(CommandContext& c);
+void onobrtop(CommandContext& c);
+void onobr(CommandContext& c);
+void offobr(CommandContext& c);
+void onobrtext(CommandContext& c);
+void studnaplus(CommandContext& c);
+void onstit(CommandContext& c);
+void leftpopis(CommandContext& c);
+void rightpopis(CommandContext& c);
+void onpopis(CommandContext& c);
+void onpopisd(CommandContext& c);
+void zf(CommandContext& c);
+void zobrazujsouradnice(CommandContext& c);
+void presunujobjekty(CommandContext& c);
+
+// Overlay pages (panel_commands.cpp).
+void panelon(CommandContext& c);
+void paneloff(CommandContext& c);
+
+// Window commands (window_commands.cpp).
+void minim(CommandContext& c);
+void kk(CommandContext& c);
+void staytop(CommandContext& c);
+void stayontop(CommandContext& c);
+void stayontoponstart(CommandContext& c);
+
+}  // namespace zk

@@ -103,7 +103,7 @@ void ActionInterpreter(Player& player, const std::string& eventName, int line) {
     std::string command;
     if (line < 0) command = eventName;
     else if (player.document) command = player.document->AttributeValue(line, eventName);
-    if (command.empty()) command = "-";
+    if (command.empty()) command.assign(1, '-');
     CommandContext context{player, eventName, line, SplitText("-", command)};
     // Every word is compared, each time with item 0 as it stands: a command
     // may hand over to a later one by rewriting it.

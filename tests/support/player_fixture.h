@@ -12,6 +12,10 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QWindow>
+#include <QtTest/qtestmouse.h>
+#include <functional>
 #include <QImage>
 #include <memory>
 
@@ -38,10 +42,11 @@ struct PlayerFixture {
         player.reset();
         settle();
     }
-    // Writes the definition file and starts the player on it.
-    void start(const std::string& definition) {
+    // Writes the definition file and starts the player on it; installHandlers
+    // gives the page objects their command handlers.
+    void start(const std::string& definition, const std::function<void(Player&)>& installHandlers = {}) {
         if (!definition.empty()) lesson.writeDefinition(definition);
-        player = std::make_unique<Player>(services, scheduler, lesson.root());
+        player = std::make_unique<Player>(services, scheduler, lesson.root(), installHandlers);
         player->window->show();
         settle();
     }
@@ -71,11 +76,26 @@ struct PlayerFixture {
     PictureControl* picture(const std::string& name) { return built(registry().pictures, name); }
     LabelControl* label(const std::string& name) { return built(registry().labels, name); }
     QImage windowImage() { return window().grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // A click on the window at x, y, delivered as the window system delivers a mouse's.
+    void click(int x, int y) {
+        const QPoint global = window().mapToGlobal(QPoint(x, y));
+        if (QCursor::pos() != global) QCursor::setPos(global);
+        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            eventStamp_ += 1000;
+            qt_handleMouseEvent(window().windowHandle(), QPointF(x, y), QPointF(global),
+                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton, type,
+                                Qt::NoModifier, static_cast<int>(eventStamp_));
+            settle();
+        }
+    }
 
     TempLesson lesson;
     VirtualScheduler scheduler;
     RecordingServices services;
     std::unique_ptr<Player> player;
+
+private:
+    qint64 eventStamp_ = 0;
 };
 
 }  // namespace zk::test

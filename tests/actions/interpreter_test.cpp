@@ -1,0 +1,100 @@
+// The command language: the table of words, the dispatch from events, the
+// deferred run and its failures.
+
+#include "actions/action_interpreter.h"
+#include "tests/support/player_fixture.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace zk {
+namespace {
+
+TEST(CommandTable, EveryWordOnceInTheOrderTheyAreTested) {
+    const auto& table = commandTable();
+    ASSERT_EQ(table.size(), 68u);
+    std::set<std::string> words;
+    for (const CommandWord& entry : table) EXPECT_TRUE(words.insert(entry.word).second) << entry.word;
+    // Spot checks of the order: the first words, the families' edges, the last.
+    const std::vector<std::pair<size_t, std::string>> expected = {
+        {0, "ukaz"},       {1, "ns"},           {2, "texton"},   {4, "vyhodnotles"}, {21, "vyhodnotpram"},
+        {22, "panelon"},   {26, "odkrNE"},      {29, "staytop"}, {33, "stayontop"},  {50, "offobr"},
+        {51, "flashframe"}, {54, "onobrtext"}, {65, "spusti"},  {67, "ulozfile"},
+    };
+    for (const auto& [at, word] : expected) EXPECT_EQ(table[at].word, word) << at;
+    // leftpopis and rightpopis hand over to onpopis, which must be tested after them.
+    const auto at = [&](const char* word) {
+        return std::find_if(table.begin(), table.end(), [&](const CommandWord& e) { return e.word == std::string(word); });
+    };
+    EXPECT_LT(at("leftpopis"), at("onpopis"));
+    EXPECT_LT(at("rightpopis"), at("onpopis"));
+    EXPECT_TRUE(isCommandWord("odkrNE"));
+    EXPECT_FALSE(isCommandWord("odkrne"));
+    EXPECT_FALSE(isCommandWord("Ns"));
+}
+
+struct Commands : test::PlayerFixture {
+    explicit Commands(const std::string& lines) {
+        start("<page pagename=\"a\">\r\n" + lines + "</page>\r\n<page pagename=\"b\">\r\n</page>\r\n", installActions);
+    }
+};
+
+TEST(Interpreter, ASpustiLineDefersWithItsOwnCommandString) {
+    Commands f("<spusti prikaz=\"stayontop\">\r\n");
+    EXPECT_EQ(f.player->PendingEvent, "stayontop");
+    EXPECT_EQ(f.player->PendingLine, -1);
+    EXPECT_TRUE(f.window().Timer1->enabled());
+    EXPECT_FALSE(f.window().windowFlags() & Qt::WindowStaysOnTopHint);
+    f.wait(1);
+    EXPECT_TRUE(f.window().windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(f.window().Timer1->enabled());
+}
+
+TEST(Interpreter, AFailingDeferredRunIsReportedOnceAndTheWindowGoesOn) {
+    Commands f("<text pozice=\"10,20\" obsah=\"Bez strany\" onclick=\"ns\" name=\"t\">\r\n");
+    f.click(12, 24);
+    EXPECT_FALSE(f.window().inputEnabled());
+    EXPECT_TRUE(f.window().hourglass());
+    f.wait(1);
+    ASSERT_EQ(f.services.messages.size(), 1u);
+    EXPECT_NE(f.services.messages[0].find("\"ns\""), std::string::npos) << f.services.messages[0];
+    EXPECT_FALSE(f.window().Timer1->enabled());
+    EXPECT_TRUE(f.window().inputEnabled());
+    EXPECT_FALSE(f.window().hourglass());
+    f.wait(100);
+    EXPECT_EQ(f.services.messages.size(), 1u);  // not repeated at every tick
+}
+
+TEST(Interpreter, WhileAPageSwitchIsPendingTheWindowTakesNoInput) {
+    Commands f(
+        "<text pozice=\"10,20\" obsah=\"Na b\" onclick=\"ns-b\" name=\"t\">\r\n"
+        "<text pozice=\"10,50\" obsah=\"Souradnice\" onclick=\"zobrazujsouradnice\" name=\"u\">\r\n");
+    f.click(12, 24);
+    f.click(12, 54);  // the window is disabled: this click runs nothing
+    EXPECT_FALSE(f.player->ShowCoordinates);
+    EXPECT_EQ(f.player->PendingEvent, "onclick");
+    EXPECT_EQ(f.player->PendingLine, 1);
+    f.wait(1);
+    EXPECT_EQ(f.document().CurrentPage, 2);
+    EXPECT_FALSE(f.player->ShowCoordinates);
+    EXPECT_TRUE(f.services.messages.empty());
+}
+
+TEST(Interpreter, EventAttributesAndTheirHandlers) {
+    Commands f(
+        "<text pozice=\"10,20\" obsah=\"A\" ONDOWN=\"ukaz\" name=\"dolu\">\r\n"
+        "<text pozice=\"10,50\" obsah=\"B\" onup=\"zobrazujsouradnice\" name=\"nahoru\">\r\n"
+        "<text pozice=\"10,80\" obsah=\"C\" onclick=\"presunujobjekty-navic\" name=\"klik\">\r\n");
+    f.click(11, 25);
+    EXPECT_FALSE(f.window().Label1->isHidden());  // the attribute name's case does not matter
+    EXPECT_EQ(f.player->DownX, 1);
+    EXPECT_EQ(f.player->DownY, 5);
+    EXPECT_FALSE(f.player->ShowCoordinates);
+    f.click(11, 55);
+    EXPECT_TRUE(f.player->ShowCoordinates);
+    f.click(11, 85);  // a further item changes nothing
+    EXPECT_TRUE(f.player->MoveAllObjects);
+}
+
+}  // namespace
+}  // namespace zk

@@ -2,7 +2,7 @@
 
 #include "actions/commands.h"
 
-#include "actions/page_objects.h"
+#include "pages/page_objects.h"
 #include "document/colours.h"
 #include "document/windows1250.h"
 #include "pages/main_window.h"

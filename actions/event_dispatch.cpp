@@ -2,6 +2,7 @@
 
 #include "actions/action_interpreter.h"
 
+#include "exercises/dragging.h"
 #include "pages/main_window.h"
 #include "pages/player.h"
 #include "platform/services.h"
@@ -50,6 +51,7 @@ void installActions(Player& player) {
     };
     events.vyhodnotOnOver = [&player](Control& sender) { ActionInterpreter(player, "onover", sender.tag()); };
     events.vyhodnotOnOut = [&player](Control& sender) { ActionInterpreter(player, "onout", sender.tag()); };
+    installDragging(player);
     TForm1& window = *player.window;
     window.Timer1->setOnTick([&player](Timer&) { vyvolej_pozdeji(player); });
     window.Timer4->setOnTick([&player](Timer&) { Timer4timer(player); });

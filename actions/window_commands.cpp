@@ -3,7 +3,7 @@
 #include "actions/action_interpreter.h"
 #include "actions/commands.h"
 
-#include "actions/page_objects.h"
+#include "pages/page_objects.h"
 #include "pages/main_window.h"
 #include "pages/player.h"
 

@@ -1,5 +1,6 @@
 #include "pages/main_window.h"
 
+#include "pages/page_objects.h"
 #include "pages/player.h"
 #include "platform/fonts.h"
 #include "platform/services.h"
@@ -93,16 +94,57 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+void TForm1::coordinateReadOut(int first, int second) {
+    if (!player_.ShowCoordinates) return;
+    Label1->show();
+    Label1->raise();
+    Label1->setCaption(QString("s: %1,%2").arg(first).arg(second));
+}
+
+void TForm1::showDescriptionPicture(const std::string& key) {
+    // Every description picture of the page hidden, then the one for key shown.
+    const Taplikace& document = *player_.document;
+    if (const PageRange* page = document.page(document.CurrentPage))
+        for (int line = page->first; line <= page->last; ++line)
+            if (document.AttributeValue(line, "name1").starts_with('d'))
+                if (PictureControl* picture = pictureAtLine(player_, line)) picture->hide();
+    const int shown = document.FindLine("name1=\"d" + key + "\"", "", document.CurrentPage);
+    if (PictureControl* picture = pictureAtLine(player_, shown)) picture->show();
+}
+
 void TForm1::presunMouseDown(Control& sender, const MouseInfo& mouse) {
+    // Any button: the grab point, the front, the description and label pictures.
     player_.DragGrabX = mouse.x;
     player_.DragGrabY = mouse.y;
     sender.bringToFront();
-    if (player_.ShowCoordinates) {
-        Label1->show();
-        Label1->raise();
-        Label1->setCaption(QString("s: %1,%2").arg(mouse.x).arg(mouse.y));
+    coordinateReadOut(mouse.x, mouse.y);
+    int line = sender.tag();
+    if (line < 0 || !player_.document) return;  // the move strip
+    const Taplikace& document = *player_.document;
+    const auto value = [&](const char* name) { return document.AttributeValue(line, name); };
+    if (!value("druh").empty() && value("luznak") != "ano") {
+        const std::string key = value("name1").substr(std::min<size_t>(1, value("name1").size()));
+        showDescriptionPicture(key);
+        // The description picture's line decides what follows; a page without
+        // it leaves the pressed object's line to decide.
+        const int description = document.FindLine("name1=\"d" + key + "\"", "", document.CurrentPage);
+        if (description >= 0) line = description;
     }
-    // A negative tag is the move strip; the steps for page objects come with dragging.
+    const std::string down = value("ondown");
+    if (down.starts_with("onstit")) {
+        for (int k = 1; k <= 15; ++k)
+            if (PictureControl* picture = pictureAtLine(player_, firstLineNamed(player_, "stit" + std::to_string(k))))
+                picture->hide();
+        const std::string rest = down.substr(std::min<size_t>(7, down.size()));
+        if (PictureControl* picture = pictureAtLine(player_, firstLineNamed(player_, rest))) picture->show();
+    }
+    if (value("name2") == "luzn2") {
+        for (int k = 1; k <= 11; ++k)
+            if (PictureControl* picture = pictureAtLine(player_, firstLineNamed(player_, "stit" + std::to_string(k))))
+                picture->hide();
+        if (PictureControl* picture = pictureAtLine(player_, firstLineNamed(player_, "stit" + value("name1"))))
+            picture->show();
+    }
 }
 
 void TForm1::formPresun(Control&, const MouseInfo& mouse) {

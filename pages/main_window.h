@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <memory>
+#include <string>
 
 namespace zk {
 
@@ -45,9 +46,17 @@ public:
 
     bool closed() const { return closed_; }
 
-    // The move strip's handlers.
+    // The press of every draggable object and of the move strip: records the
+    // grab point, brings the object to the front and shows its description
+    // and label pictures.
     void presunMouseDown(Control& sender, const MouseInfo& mouse);
+    // The move strip's move: the window follows the pointer.
     void formPresun(Control& sender, const MouseInfo& mouse);
+
+    // With the coordinate display on, Label1 shows "s: first,second".
+    void coordinateReadOut(int first, int second);
+    // Hides the page's description pictures and shows the one of key.
+    void showDescriptionPicture(const std::string& key);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

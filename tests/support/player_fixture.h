@@ -76,17 +76,29 @@ struct PlayerFixture {
     PictureControl* picture(const std::string& name) { return built(registry().pictures, name); }
     LabelControl* label(const std::string& name) { return built(registry().labels, name); }
     QImage windowImage() { return window().grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    // A click on the window at x, y, delivered as the window system delivers a mouse's.
-    void click(int x, int y) {
+    // Input delivered as the window system delivers a mouse's: the pointer
+    // moves with the buttons held, presses and releases come at its place.
+    void mouse(QEvent::Type type, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
         const QPoint global = window().mapToGlobal(QPoint(x, y));
         if (QCursor::pos() != global) QCursor::setPos(global);
-        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        if (type == QEvent::MouseButtonPress) held_ |= button;
+        if (type == QEvent::MouseButtonRelease) held_ &= ~Qt::MouseButtons(button);
+        if (type != QEvent::MouseMove) {
             eventStamp_ += 1000;
-            qt_handleMouseEvent(window().windowHandle(), QPointF(x, y), QPointF(global),
-                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton, type,
+            qt_handleMouseEvent(window().windowHandle(), QPointF(x, y), QPointF(global), held_, button, type,
                                 Qt::NoModifier, static_cast<int>(eventStamp_));
-            settle();
         }
+        settle();
+    }
+    void click(int x, int y) {
+        mouse(QEvent::MouseButtonPress, x, y);
+        mouse(QEvent::MouseButtonRelease, x, y);
+    }
+    void drag(int x1, int y1, int x2, int y2, int steps = 10) {
+        mouse(QEvent::MouseButtonPress, x1, y1);
+        for (int k = 1; k <= steps; ++k)
+            mouse(QEvent::MouseMove, x1 + (x2 - x1) * k / steps, y1 + (y2 - y1) * k / steps);
+        mouse(QEvent::MouseButtonRelease, x2, y2);
     }
 
     TempLesson lesson;
@@ -96,6 +108,7 @@ struct PlayerFixture {
 
 private:
     qint64 eventStamp_ = 0;
+    Qt::MouseButtons held_;
 };
 
 }  // namespace zk::test

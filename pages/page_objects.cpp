@@ -1,4 +1,4 @@
-#include "actions/page_objects.h"
+#include "pages/page_objects.h"
 
 #include "pages/player.h"
 

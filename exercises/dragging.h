@@ -1,0 +1,19 @@
+#pragma once
+
+namespace zk {
+
+class Player;
+
+// Gives the player the dragging handlers: the plain, strip and puzzle sets
+// (the window's own press handler included) and the background's release.
+void installDragging(Player& player);
+
+// Release of an object whose onup is "vyhodnotstredni": into the first free
+// answer slot that holds its centre, 4 and 3 pixels in.
+void SnapToAnswerSlot(Player& player, int line);
+// Release of an object whose name2 is "luzn2": into the first free slot that
+// holds its centre; the slot counts as taken only when the object's
+// "spravne" lists it.
+void SnapToCheckedSlot(Player& player, int line);
+
+}  // namespace zk

@@ -75,9 +75,10 @@ void BuildPicture(Player& player, WorkingLine& line, QWidget& parent) {
         const NumberList at = line.numbers("pozice"), size = line.numbers("velikost");
         PictureControl& background = *player.window->Image1;
         QImage& canvas = background.ensureCanvas();
-        store.WorkingBitmap = canvas.copy(at[0], at[1], size[0], size[1]);
-        const QImage piece = canvas.copy(294, 99, size[0], size[1]);
-        QPainter(&canvas).drawImage(at[0], at[1], piece);
+        // An empty size copies nothing (QImage::copy would take the whole picture).
+        const bool empty = size[0] <= 0 || size[1] <= 0;
+        store.WorkingBitmap = empty ? QImage() : canvas.copy(at[0], at[1], size[0], size[1]);
+        if (!empty) QPainter(&canvas).drawImage(at[0], at[1], canvas.copy(294, 99, size[0], size[1]));
         background.canvasChanged();
     }
     // 5.

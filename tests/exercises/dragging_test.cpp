@@ -58,7 +58,8 @@ TEST(Dragging, PressShowsOneDescriptionPictureAndItsLabelPicture) {
 
 TEST(Dragging, SnapIntoTheFirstFreeSlotEdgesIncluded) {
     Drag f(
-        "<img src=\"a.bmp\" pozice=\"10,10\" presouvani=\"on\" onup=\"vyhodnotstredni\" stredni=\"7\" name=\"p\">\r\n"
+        "<img src=\"a.bmp\" pozice=\"10,10\" velikost=\"40,40\" presouvani=\"on\" onup=\"vyhodnotstredni\" stredni=\"7\" "
+        "name=\"p\">\r\n"
         "<text pozice=\"200,200\" velikost=\"100,100\" obsah=\"\" name=\"odp1\">\r\n"
         "<text pozice=\"250,250\" velikost=\"100,100\" obsah=\"\" name=\"odp2\">\r\n");
     // The centre (30, 30) dragged onto odp1's right bottom corner, which odp2 also covers.
@@ -115,12 +116,12 @@ TEST(Dragging, CoordinatesShowThePressPointThenThePagePosition) {
     Drag f(
         "<spusti prikaz=\"zobrazujsouradnice\">\r\n"
         "<img src=\"a.bmp\" pozice=\"288,175\" presouvani=\"on\" name=\"p\">\r\n");
-    f.mouse(QEvent::MouseButtonPress, 300, 215);
-    EXPECT_EQ(f.window().Label1->caption, "s: 12,40");
+    f.mouse(QEvent::MouseButtonPress, 300, 214);
+    EXPECT_EQ(f.window().Label1->caption, "s: 12,39");
     EXPECT_FALSE(f.window().Label1->isHidden());
     f.mouse(QEvent::MouseMove, 310, 225);
     f.mouse(QEvent::MouseButtonRelease, 310, 225);
-    EXPECT_EQ(f.window().Label1->caption, "s: 298,185");
+    EXPECT_EQ(f.window().Label1->caption, "s: 298,186");
 }
 
 TEST(Dragging, TheClickComesBeforeTheRelease) {

@@ -74,6 +74,30 @@ TEST(PictureBranch, PngPartKeepsItsAlphaToTheRightEdge) {
     EXPECT_NEAR(qBlue(shown), 200 * (255 - alpha) / 255, 2);
 }
 
+TEST(PictureBranch, StredniCutsTheControlOutOfTheBackground) {
+    test::PlayerFixture f;
+    QImage background(1024, 768, QImage::Format_RGB32);
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x) background.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 16 + y / 256));
+    f.lesson.write("pozadi.bmp", encoded(background, "bmp"));
+    f.lesson.write("a.bmp", encoded(coordinates(), "bmp"));
+    f.start(
+        "<page pagename=\"a\" src=\"pozadi.bmp\">\r\n"
+        "<img src=\"a.bmp\" pozice=\"500,400\" velikost=\"30,20\" stredni=\"1\" name=\"s\">\r\n"
+        "<img src=\"a.bmp\" pozice=\"100,100\" stredni=\"1\" name=\"bez\">\r\n"
+        "</page>\r\n");
+    const PictureControl& cut = *f.picture("s");
+    EXPECT_EQ(cut.size(), QSize(30, 20));
+    EXPECT_EQ(cut.canvas.pixel(0, 0), background.pixel(500, 400));
+    EXPECT_EQ(cut.canvas.pixel(29, 19), background.pixel(529, 419));
+    // Under it the background now holds the piece from 294, 99.
+    EXPECT_EQ(f.window().Image1->canvas.pixel(500, 400), background.pixel(294, 99));
+    EXPECT_EQ(f.window().Image1->canvas.pixel(529, 419), background.pixel(323, 118));
+    // Without a size there is nothing to cut: an empty control, the background unchanged.
+    EXPECT_EQ(f.picture("bez")->size(), QSize(0, 0));
+    EXPECT_EQ(f.window().Image1->canvas.pixel(100, 100), background.pixel(100, 100));
+}
+
 TEST(PictureBranch, CorrectPointPlacementAndVisibility) {
     Pictures f(
         "<img src=\"a.bmp\" upravspravne=\"1\" spravne=\"500,300\" velikost=\"100,50\" name=\"s\">\r\n"

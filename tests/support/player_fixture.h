@@ -83,9 +83,13 @@ struct PlayerFixture {
         if (QCursor::pos() != global) QCursor::setPos(global);
         if (type == QEvent::MouseButtonPress) held_ |= button;
         if (type == QEvent::MouseButtonRelease) held_ &= ~Qt::MouseButtons(button);
-        if (type != QEvent::MouseMove) {
+        // Inside the window the pointer's own move was delivered; outside it
+        // the move still goes to the window, which holds the grab.
+        const bool inside = window().rect().contains(x, y);
+        if (type != QEvent::MouseMove || !inside) {
             eventStamp_ += 1000;
-            qt_handleMouseEvent(window().windowHandle(), QPointF(x, y), QPointF(global), held_, button, type,
+            qt_handleMouseEvent(window().windowHandle(), QPointF(x, y), QPointF(global), held_,
+                                type == QEvent::MouseMove ? Qt::NoButton : button, type,
                                 Qt::NoModifier, static_cast<int>(eventStamp_));
         }
         settle();

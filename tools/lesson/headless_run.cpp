@@ -82,7 +82,10 @@ void HeadlessRun::mouse(int x, int y, Qt::MouseButtons buttons, Qt::MouseButton 
     // The pointer moves as the screen's pointer does, with the buttons held
     // and with enter and leave on the way; presses and releases come at its place.
     if (QCursor::pos() != global) QCursor::setPos(global);
-    if (type != QEvent::MouseMove) {
+    // Inside the window the pointer's own move was delivered; outside it the
+    // move still goes to the window, which holds the grab.
+    const bool inside = QRect(QPoint(0, 0), player_->window->size()).contains(local.toPoint());
+    if (type != QEvent::MouseMove || !inside) {
         const qint64 stamp = scheduler_.nowMs() + ++eventCount_ * kEventSpacingMs;
         qt_handleMouseEvent(window, local, QPointF(global), buttons, button, static_cast<QEvent::Type>(type),
                             Qt::NoModifier, static_cast<int>(stamp));

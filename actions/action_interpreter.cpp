@@ -76,20 +76,20 @@ const std::vector<CommandWord>& commandTable() {
         // Texts by number
         {"onobrtext", onobrtext},
         // Movement, layers, tree quiz, held buttons
-        {"zapnipresun", nullptr},
-        {"zapnipresunluz", nullptr},
-        {"vrstva", nullptr},
-        {"maxd", nullptr},
+        {"zapnipresun", zapnipresun},
+        {"zapnipresunluz", zapnipresunluz},
+        {"vrstva", vrstva},
+        {"maxd", maxd},
         {"vyhodnotkvizstromu", nullptr},
         {"spravnekvizstromu", nullptr},
-        {"statistika", nullptr},
-        {"abiotprav", nullptr},
-        {"abiotlev", nullptr},
-        {"abiotoff", nullptr},
+        {"statistika", statistika},
+        {"abiotprav", abiotprav},
+        {"abiotlev", abiotlev},
+        {"abiotoff", abiotoff},
         // Other programs and files
-        {"spusti", nullptr},
-        {"spustifile", nullptr},
-        {"ulozfile", nullptr},
+        {"spusti", spusti},
+        {"spustifile", spustifile},
+        {"ulozfile", ulozfile},
     };
     return table;
 }

@@ -42,4 +42,19 @@ void staytop(CommandContext& c);
 void stayontop(CommandContext& c);
 void stayontoponstart(CommandContext& c);
 
+// Movement, layer views, the detail view, statistics (movement_commands.cpp).
+void zapnipresun(CommandContext& c);
+void zapnipresunluz(CommandContext& c);
+void abiotprav(CommandContext& c);
+void abiotlev(CommandContext& c);
+void abiotoff(CommandContext& c);
+void vrstva(CommandContext& c);
+void maxd(CommandContext& c);
+void statistika(CommandContext& c);
+
+// Other programs and files (file_commands.cpp).
+void spusti(CommandContext& c);
+void spustifile(CommandContext& c);
+void ulozfile(CommandContext& c);
+
 }  // namespace zk

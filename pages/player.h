@@ -47,8 +47,9 @@ public:
     bool ShowCoordinates = false;
     bool MoveAllObjects = false;
     bool StayOnTopApplied = false;
-    int QuizQuestions = 0;
-    int QuizCorrect = 0;
+    int TotalAnswers = 0;  // the tree quiz's answers, and the right ones
+    int CorrectAnswers = 0;
+    std::string LastSavedName;  // the save dialog offers the name chosen last
     int StoredPointerX = 0;
     int StoredPointerY = 0;
     int TreeQuizPosition = -1;

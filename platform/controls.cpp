@@ -122,6 +122,14 @@ void PictureControl::canvasChanged() {
 }
 
 void PictureControl::drawOnCanvas(int x, int y, const QImage& image) {
+    // An opaque picture that covers the whole new canvas would paint over
+    // every white pixel: it becomes the canvas itself (shared until written).
+    if (canvas.isNull() && x == 0 && y == 0 && image.size() == size() &&
+        image.format() == QImage::Format_RGB32 && image.devicePixelRatio() == 1.0) {
+        canvas = image;
+        canvasChanged();
+        return;
+    }
     QPainter painter(&ensureCanvas());
     painter.drawImage(x, y, image);
     painter.end();

@@ -1,5 +1,7 @@
 #include "platform/desktop_services.h"
 
+#include "platform/file_copy.h"
+
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -36,8 +38,13 @@ std::optional<std::string> DesktopServices::askSaveFileName(const SaveDialogRequ
 
 void DesktopServices::openExternal(const std::string& target) {
     const QString text = QString::fromStdString(target);
-    const QUrl url = QUrl::fromUserInput(text, QString(), QUrl::AssumeLocalFile);
+    // A path is a local file; anything else is an address. No command line is built.
+    const QUrl url = text.startsWith('/') ? QUrl::fromLocalFile(text) : QUrl(text);
     QDesktopServices::openUrl(url);
+}
+
+bool DesktopServices::copyFile(const std::string& source, const std::string& destination) {
+    return copyFileWhole(source, destination);
 }
 
 QSize DesktopServices::screenSize() const {

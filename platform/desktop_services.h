@@ -11,6 +11,7 @@ public:
     void showError(const std::string& text) override;
     std::optional<std::string> askSaveFileName(const SaveDialogRequest& request) override;
     void openExternal(const std::string& target) override;
+    bool copyFile(const std::string& source, const std::string& destination) override;
     QSize screenSize() const override;
     int msecsSinceMidnight() const override;
     RandomSource& random() override { return random_; }

@@ -1,5 +1,7 @@
 #include "platform/recording_services.h"
 
+#include "platform/file_copy.h"
+
 namespace zk {
 
 namespace {
@@ -16,6 +18,12 @@ std::optional<std::string> RecordingServices::askSaveFileName(const SaveDialogRe
     auto answer = saveAnswers.front();
     saveAnswers.pop_front();
     return answer;
+}
+
+bool RecordingServices::copyFile(const std::string& source, const std::string& destination) {
+    if (!copyFileWhole(source, destination)) return false;
+    copied.emplace_back(source, destination);
+    return true;
 }
 
 int RecordingServices::msecsSinceMidnight() const {

@@ -18,6 +18,8 @@ public:
     void showError(const std::string& text) override { messages.push_back(text); }
     std::optional<std::string> askSaveFileName(const SaveDialogRequest& request) override;
     void openExternal(const std::string& target) override { opened.push_back(target); }
+    // Copies for real, so that a test can look at the result, and records it.
+    bool copyFile(const std::string& source, const std::string& destination) override;
     QSize screenSize() const override { return screen_; }
     int msecsSinceMidnight() const override;
     RandomSource& random() override { return random_; }
@@ -28,6 +30,7 @@ public:
 
     std::vector<std::string> messages;
     std::vector<std::string> opened;
+    std::vector<std::pair<std::string, std::string>> copied;
     std::vector<SaveDialogRequest> saveRequests;
 
 private:

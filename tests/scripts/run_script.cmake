@@ -9,6 +9,8 @@ execute_process(
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the run ended with status ${status}:\n${errors}")
 endif()
+# Paths of the lesson folder print as LESSON, wherever the sources are.
+string(REPLACE "${LESSON}" "LESSON" output "${output}")
 file(READ "${EXPECTED}" expected)
 if(NOT output STREQUAL expected)
   file(WRITE "${SCRIPT}.actual" "${output}")

@@ -112,6 +112,9 @@ void HeadlessRun::printState() {
         out_ << "message\t" << utf8Field(services_.messages[messagesShown_]) << '\n';
     for (; opensShown_ < services_.opened.size(); ++opensShown_)
         out_ << "open\t" << utf8Field(services_.opened[opensShown_]) << '\n';
+    for (; copiesShown_ < services_.copied.size(); ++copiesShown_)
+        out_ << "copy\t" << utf8Field(services_.copied[copiesShown_].first) << '\t'
+             << utf8Field(services_.copied[copiesShown_].second) << '\n';
 }
 
 void HeadlessRun::execute(const std::string& line) {

@@ -44,6 +44,7 @@ private:
     qint64 eventCount_ = 0;
     size_t messagesShown_ = 0;
     size_t opensShown_ = 0;
+    size_t copiesShown_ = 0;
 };
 
 // run and render

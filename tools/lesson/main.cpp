@@ -20,6 +20,7 @@ constexpr const char* kHelp =
     "  zelenoklas-lesson render LESSON PAGE OUT.png\n"
     "  zelenoklas-lesson scramble (--text | --picture | --lines) IN OUT\n"
     "  zelenoklas-lesson descramble IN OUT\n"
+    "  zelenoklas-lesson check LESSON\n"
     "  zelenoklas-lesson --help | --version\n"
     "\n"
     "LESSON is the lesson folder, the one that holds media/defin1.htm.\n"
@@ -34,8 +35,13 @@ constexpr const char* kHelp =
     "  scramble    scramble a file as the lesson-writing tool does: --text bytes,\n"
     "              --picture blocks (both with the trailer), --lines a definition file\n"
     "  descramble  undo any of these scramblings; other files are copied unchanged\n"
+    "  check       list what would fail or do nothing when the lesson is played, one\n"
+    "              line each: line index, page, what (missing files, pages and objects,\n"
+    "              unknown command words, tags that build nothing, values cut by \"//\",\n"
+    "              arguments cut by \"-\")\n"
     "\n"
-    "Exit status: 0 done, 1 the lesson or a file could not be read, 2 usage error.\n";
+    "Exit status: 0 done, 1 the lesson or a file could not be read, 2 usage error;\n"
+    "check: 0 nothing found, 1 something found or the lesson could not be read.\n";
 
 }  // namespace
 
@@ -76,6 +82,7 @@ int main(int argc, char** argv) {
         {"descramble", descrambleVerb},
         {"run", runVerb},
         {"render", renderVerb},
+        {"check", checkVerb},
     };
     const auto found = verbs.find(verb);
     if (found == verbs.end()) return usageError("unknown verb '" + verb + "'");

@@ -18,6 +18,7 @@ int scrambleVerb(const Arguments& args);
 int descrambleVerb(const Arguments& args);
 int runVerb(const Arguments& args);
 int renderVerb(const Arguments& args);
+int checkVerb(const Arguments& args);
 
 int usageError(const std::string& what);
 

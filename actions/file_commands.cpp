@@ -1,0 +1,69 @@
+// Opening web addresses and the lesson's documents, and saving a copy of one.
+
+#include "actions/commands.h"
+
+#include "document/lesson_error.h"
+#include "document/windows1250.h"
+#include "pages/main_window.h"
+#include "pages/player.h"
+#include "platform/services.h"
+
+namespace zk {
+
+namespace {
+
+// The hourglass and the picture overlay set aside while the desktop is asked.
+template <typename Fn>
+void whileOpening(CommandContext& c, Fn open) {
+    TForm1& window = c.window();
+    window.Panel1->setOwnEnabled(false);
+    window.setHourglass(true);
+    open();
+    window.Panel1->setOwnEnabled(true);
+    window.setHourglass(false);
+}
+
+bool hasScheme(const std::string& address) {
+    const size_t colon = address.find(':');
+    if (colon == std::string::npos || colon == 0) return false;
+    for (size_t k = 0; k < colon; ++k)
+        if (!std::isalnum(static_cast<unsigned char>(address[k])) && address[k] != '+' && address[k] != '.')
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void spusti(CommandContext& c) {
+    const std::string& argument = c.item(1);
+    // An address written with its own scheme keeps it (the old player put
+    // "http://" in front of it as well). Only web and mail addresses are
+    // opened: other schemes could start any program of the computer.
+    std::string address = hasScheme(argument) ? argument : "http://" + argument;
+    const std::string scheme = win1250::lower(address.substr(0, address.find(':')));
+    if (scheme != "http" && scheme != "https" && scheme != "mailto")
+        throw LessonError("The address \"" + win1250::toUtf8(address) + "\" is not a web or mail address.");
+    whileOpening(c, [&] { c.player.services.openExternal(win1250::toUtf8(address)); });
+}
+
+void spustifile(CommandContext& c) {
+    // Only files of the lesson folder are opened.
+    const std::string path = c.player.folder.resolve(c.item(1)).string();
+    whileOpening(c, [&] { c.player.services.openExternal(path); });
+}
+
+void ulozfile(CommandContext& c) {
+    Player& player = c.player;
+    const std::string source = player.folder.resolve(c.item(1)).string();
+    SaveDialogRequest request;
+    request.filters = {"PDF files (*.pdf)", "All files (*)"};
+    request.defaultExtension = "pdf";
+    request.suggestedName = player.LastSavedName;
+    const std::optional<std::string> destination = player.services.askSaveFileName(request);
+    if (!destination) return;
+    player.LastSavedName = *destination;
+    if (!player.services.copyFile(source, *destination))
+        player.services.showMessage("Soubor se bohužel nepodařilo zkopírovat.");
+}
+
+}  // namespace zk

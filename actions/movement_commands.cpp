@@ -1,0 +1,167 @@
+// Handing a press to a substitute, the scrolling strip, layer views, the
+// detail view and the answer statistics.
+
+#include "actions/commands.h"
+
+#include "document/windows1250.h"
+#include "pages/main_window.h"
+#include "pages/page_objects.h"
+#include "pages/player.h"
+#include "platform/canvas.h"
+#include "platform/press_handover.h"
+
+namespace zk {
+
+namespace {
+
+PictureControl* pictureWithName1(CommandContext& c, const std::string& value) {
+    const Taplikace& document = c.document();
+    return pictureAtLine(c.player, document.FindLine("name1=\"" + value + "\"", "", document.CurrentPage));
+}
+
+LabelControl* labelWithName1(CommandContext& c, const std::string& value) {
+    const Taplikace& document = c.document();
+    return labelAtLine(c.player, document.FindLine("name1=\"" + value + "\"", "", document.CurrentPage));
+}
+
+enum class SubstitutePlace { BesidePressed, UnderPointer };
+
+void handToSubstitute(CommandContext& c, SubstitutePlace place) {
+    Player& player = c.player;
+    PictureControl* pressed = c.line >= 0 ? pictureAtLine(player, c.line) : nullptr;
+    if (!pressed) return;
+    const std::string key = c.document().AttributeValue(c.line, "name1");
+    pressed->hide();
+    player.DownX += pressed->x();
+    player.DownY += pressed->y();
+    PictureControl* substitute = pictureWithName1(c, "z" + key);
+    if (!substitute) return;
+    if (place == SubstitutePlace::BesidePressed) substitute->move(pressed->x() - 2, pressed->y());
+    else substitute->move(player.DownX - substitute->width() / 2, player.DownY - substitute->height() / 2);
+    substitute->show();
+    // The button is let go of the hidden picture and pressed again on the
+    // substitute now under the pointer, inside the program.
+    handOverPress(c.window());
+}
+
+// The strip 15 pixels on, within 28 and 996, its captions and arrows along;
+// the button's ondown then runs again every 50 ms while it is held.
+void scrollStrip(CommandContext& c, int step) {
+    PictureControl* strip = pictureAtLine(c.player, firstLineNamed(c.player, c.item(1)));
+    if (!strip) return;
+    const int old = strip->x(), width = strip->width();
+    int left = old + step;
+    if (step < 0 && width + left < 996) left = 996 - width;
+    if (step > 0 && left > 28) left = 28;
+    strip->move(left, strip->y());
+    const Taplikace& document = c.document();
+    if (const PageRange* page = document.page(document.CurrentPage))
+        for (int line = page->first; line <= page->last; ++line)
+            if (document.AttributeValue(line, "name1") == "pruh")
+                if (LabelControl* caption = labelOfLine(c.player, line)) caption->move(caption->x() + left - old, caption->y());
+    if (PictureControl* arrow = pictureWithName1(c, "leva")) arrow->setVisible(left < 28);
+    if (PictureControl* arrow = pictureWithName1(c, "prava")) arrow->setVisible(width + left > 996);
+    Timer& repeat = *c.window().Timer4;
+    repeat.tag = c.line;
+    repeat.setInterval(50);
+    repeat.setEnabled(true);
+}
+
+}  // namespace
+
+void zapnipresun(CommandContext& c) { handToSubstitute(c, SubstitutePlace::BesidePressed); }
+void zapnipresunluz(CommandContext& c) { handToSubstitute(c, SubstitutePlace::UnderPointer); }
+
+void abiotprav(CommandContext& c) { scrollStrip(c, -15); }
+void abiotlev(CommandContext& c) { scrollStrip(c, 15); }
+void abiotoff(CommandContext& c) { c.window().Timer4->setEnabled(false); }
+
+void vrstva(CommandContext& c) {
+    const std::string shown = c.item(1) == "2" ? "2" : "1";
+    const std::string other = shown == "2" ? "1" : "2";
+    if (PictureControl* view = pictureWithName1(c, "vrstva" + other)) view->hide();
+    if (LabelControl* lens = labelWithName1(c, "lupa" + other)) lens->hide();
+    if (PictureControl* view = pictureWithName1(c, "vrstva" + shown)) {
+        view->show();
+        view->raise();
+    }
+    if (LabelControl* lens = labelWithName1(c, "lupa" + shown)) {
+        lens->show();
+        lens->raise();
+    }
+    // The chosen view's pictures and those of no view come in front, in page order.
+    const Taplikace& document = c.document();
+    const int view = std::stoi(shown);
+    if (const PageRange* page = document.page(document.CurrentPage))
+        for (int line = page->first; line <= page->last; ++line) {
+            if (document.AttributeValue(line, "vrstva").empty()) continue;
+            const int layer = document.records[static_cast<size_t>(line)][slot::Layer];
+            if (layer == view || layer == 0)
+                if (PictureControl* picture = pictureAtLine(c.player, line)) picture->raise();
+        }
+}
+
+void maxd(CommandContext& c) {
+    Player& player = c.player;
+    const std::string& argument = c.item(1);
+    const std::string section = argument.substr(0, 2);
+    const char* page = section == "pr"   ? "pramenna2"
+                       : section == "ho" ? "horni2"
+                       : section == "dt" ? "dolnitok2"
+                       : section == "st" ? "stredni2"
+                       : section == "ll" ? "luzni2"
+                                         : nullptr;
+    if (!page) return;
+    Taplikace& document = c.document();
+    PictureControl* framed = pictureAtLine(player, firstLineNamed(player, "ramecek3"));
+    const int keyLine = document.FindLine("name1=\"" + argument.substr(2) + "\"", page, 0);
+    if (keyLine < 0) return;
+    Tbuffik& store = *player.store;
+    store.LoadPicture(document.AttributeValue(keyLine, "src"));
+    if (framed) {
+        QSize size = store.WorkingBitmap.size();
+        if (!document.AttributeValue(keyLine, "velikost").empty()) {
+            const NumberList given = document.ParseNumberList(document.AttributeValue(keyLine, "velikost"));
+            size = QSize(std::max(given[0], 0), std::max(given[1], 0));
+        }
+        framed->resize(size);
+        if (!document.AttributeValue(keyLine, "posun").empty()) {
+            const NumberList shift = document.ParseNumberList(document.AttributeValue(keyLine, "posun"));
+            QImage part(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+            part.fill(Qt::transparent);
+            CopyPngRect(store.WorkingPng, part, shift[0], shift[1], size.width(), size.height());
+            framed->showPng(part);
+        } else {
+            framed->showPng(store.WorkingPng);
+        }
+    }
+    PictureControl* frame1 = pictureAtLine(player, firstLineNamed(player, "ramecek1"));
+    PictureControl* frame2 = pictureAtLine(player, firstLineNamed(player, "ramecek2"));
+    std::string big = argument;
+    if (big.size() > 2) big.erase(2, 1);
+    store.LoadPicture("buffer:velkeobr/" + big + ".jpg");
+    if (frame2) {
+        const QImage& photo = store.WorkingBitmap;
+        frame2->resize(photo.size());
+        frame2->canvas = QImage();
+        frame2->drawOnCanvas(0, 0, photo);
+        frame2->move((732 - photo.width()) / 2 + 51, (477 - photo.height()) / 2 + 123);
+    }
+    // From back to front: the dimmer, the two frames, the framed picture.
+    for (PictureControl* picture : {pictureAtLine(player, firstLineNamed(player, "mlici")), frame1, frame2, framed})
+        if (picture) {
+            picture->raise();
+            picture->show();
+        }
+}
+
+void statistika(CommandContext& c) {
+    Player& player = c.player;
+    if (c.item(1) == "0") player.TotalAnswers = player.CorrectAnswers = 0;
+    if (LabelControl* label = labelAtLine(player, firstLineNamed(player, "statistika")))
+        label->setCaption(QString(9, QChar(0x00A0)) + QString::fromUtf8("Celkem otázek: ") +
+                          QString::number(player.TotalAnswers) + "\r\n" + QString::fromUtf8("Správných odpovědí: ") +
+                          QString::number(player.CorrectAnswers));
+}
+
+}  // namespace zk

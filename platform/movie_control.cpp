@@ -1,0 +1,124 @@
+#include "platform/movie_control.h"
+
+#include "document/lesson_error.h"
+#include "platform/scheduler.h"
+#include "platform/timer.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <limits>
+
+namespace zk {
+
+namespace {
+
+// Compressed movies are about as long as what they hold at most; a file
+// far longer than any movie may decompress to is not read.
+constexpr qint64 kMovieFileLimit = 2 * kMovieDecompressedLimit;
+
+QByteArray readMovieFile(const std::filesystem::path& file, const std::string& name) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) throw LessonError("Cannot open file \"" + name + "\": it is a folder.");
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) throw LessonError("Cannot open file \"" + name + "\": " + std::strerror(errno) + ".");
+    const std::streamoff size = in.tellg();
+    if (size > kMovieFileLimit)
+        throw LessonError("Cannot read the movie \"" + name + "\": the file is larger than any movie may be.");
+    QByteArray bytes;
+    if (size > 0) {
+        bytes.resize(static_cast<qsizetype>(size));
+        in.seekg(0);
+        in.read(bytes.data(), size);
+    }
+    if (!in) throw LessonError("Cannot read file \"" + name + "\".");
+    return bytes;
+}
+
+}  // namespace
+
+MovieControl::MovieControl(QWidget* parent, Services& services, Scheduler& scheduler)
+    : Control(parent, services), scheduler_(scheduler), timer_(std::make_unique<Timer>(scheduler, 1)) {
+    timer_->setOnTick([this](Timer&) { tick(); });
+}
+
+MovieControl::~MovieControl() = default;
+
+void MovieControl::setMovie(const std::filesystem::path& file, const std::string& nameForMessages) {
+    MovieInfo movie = readMovieHeader(readMovieFile(file, nameForMessages), nameForMessages);
+    stop();
+    movie_ = std::move(movie);
+    frame_ = 0;
+    update();
+}
+
+void MovieControl::setFrameNum(int frame) {
+    frame_ = std::clamp(frame, 0, lastFrame());
+    update();
+    if (!playing_) return;
+    if (frame_ >= lastFrame()) stop();
+    else restartClock();
+}
+
+void MovieControl::play() {
+    if (playing_ || frame_ >= lastFrame()) return;
+    playing_ = true;
+    restartClock();
+}
+
+void MovieControl::stop() {
+    playing_ = false;
+    timer_->setEnabled(false);
+}
+
+void MovieControl::restartClock() {
+    startFrame_ = frame_;
+    startMs_ = scheduler_.nowMs();
+    waitForNextFrame();
+}
+
+int MovieControl::frameAt(qint64 ms) const {
+    // Counted from the start of playing, not tick by tick, so that late
+    // ticks never add up to a drift.
+    const double passed = std::floor(double(ms - startMs_) * movie_.frameRate / 1000.0);
+    return int(std::min<double>(startFrame_ + passed, lastFrame()));
+}
+
+void MovieControl::waitForNextFrame() {
+    if (!playing_ || movie_.frameRate <= 0) {
+        timer_->setEnabled(false);
+        return;
+    }
+    const int next = frame_ + 1;
+    const double untilNext = std::ceil(double(next - startFrame_) * 1000.0 / movie_.frameRate);
+    const double latest = double(std::numeric_limits<qint64>::max() / 2);
+    qint64 due = startMs_ + qint64(std::min(untilNext, latest));
+    // The quotient's rounding may put it a millisecond off either way.
+    while (frameAt(due) < next) ++due;
+    const qint64 now = scheduler_.nowMs();
+    while (due > now + 1 && frameAt(due - 1) >= next) --due;
+    const qint64 wait = std::clamp<qint64>(due - now, 1, std::numeric_limits<int>::max());
+    timer_->setInterval(int(wait));
+    timer_->setEnabled(true);
+}
+
+void MovieControl::tick() {
+    const int due = frameAt(scheduler_.nowMs());
+    if (due != frame_) {
+        frame_ = due;
+        update();
+    }
+    waitForNextFrame();
+}
+
+void MovieControl::paintEvent(QPaintEvent*) {
+    // Nothing but the still: where it does not reach, the page shows through.
+    if (movie_.still.isNull()) return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, movie_.still);
+}
+
+}  // namespace zk

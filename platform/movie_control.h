@@ -1,0 +1,63 @@
+#pragma once
+
+// The stand-in for a Flash movie: there is no player for the movies, so the
+// control shows the first picture the movie holds and keeps the movie's frame
+// counter running at its frame rate, so that commands that start, stop and
+// position the movie see the frames they expect.
+
+#include "document/movie_header.h"
+#include "platform/controls.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace zk {
+
+class MovieControl : public Control {
+    Q_OBJECT
+public:
+    MovieControl(QWidget* parent, Services& services, Scheduler& scheduler);
+    ~MovieControl() override;
+
+    // Reads the movie; a file that cannot be read or is not a movie throws a
+    // LessonError and leaves the control as it was. The new movie stands at
+    // its first frame, stopped.
+    void setMovie(const std::filesystem::path& file, const std::string& nameForMessages);
+    const MovieInfo& movie() const { return movie_; }
+
+    int frameCount() const { return movie_.frameCount; }
+    // 0-based.
+    int currentFrame() const { return frame_; }
+    // Clamped to the movie's frames; playing goes on from there.
+    void setFrameNum(int frame);
+
+    // Frames advance at the movie's frame rate up to the last frame, which
+    // stays; a movie at its last frame does not start. A frame rate of 0
+    // plays without advancing.
+    void play();
+    void stop();
+    bool playing() const { return playing_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int lastFrame() const { return std::max(0, movie_.frameCount - 1); }
+    // Starts the clock anew from the current frame.
+    void restartClock();
+    // The frame due at a time on the scheduler's clock.
+    int frameAt(qint64 ms) const;
+    void tick();
+    void waitForNextFrame();
+
+    Scheduler& scheduler_;
+    std::unique_ptr<Timer> timer_;
+    MovieInfo movie_;
+    int frame_ = 0;
+    bool playing_ = false;
+    int startFrame_ = 0;
+    qint64 startMs_ = 0;
+};
+
+}  // namespace zk

@@ -1,0 +1,495 @@
+#include "tools/lesson/lesson_check.h"
+
+#include "actions/action_interpreter.h"
+#include "document/lesson_document.h"
+#include "document/lesson_error.h"
+#include "document/media_store.h"
+#include "document/scrambling.h"
+#include "document/text_helpers.h"
+#include "document/windows1250.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <unordered_map>
+
+namespace zk::tool {
+
+namespace {
+
+// What the src attribute of a builder tag names, and how the player reads it.
+enum class Source {
+    None,
+    Picture,         // a picture, through the media store; an empty src fails too
+    PictureIfGiven,  // the same, only when src is not empty (page backgrounds)
+    TextIfGiven,     // a text file through the media store, only when src is not empty
+    SideFile,        // a game's side file through the media store, always read
+    Movie,           // a movie file, the lesson folder joined with src as written
+    PhotoList,       // a list of photos in "hry/foto/"
+    OldPhotoList,    // a list of photos in "odkr/", where "ne" lines are passed over
+};
+
+struct BuilderTag {
+    std::string_view tag;
+    Source source;
+    bool takesEvents;  // the object it builds is wired to the event attributes
+};
+
+// The page builder's tags, the one list of them in the tool.
+constexpr BuilderTag kBuilderTags[] = {
+    {"<page", Source::PictureIfGiven, false},
+    {"<img", Source::Picture, true},
+    {"<picture", Source::Picture, true},
+    {"<patropicture", Source::Picture, true},
+    {"<zastupcepresun", Source::Picture, true},
+    {"<lesnipatra", Source::Picture, false},
+    {"<zastupcepatra", Source::Picture, true},
+    {"<text", Source::TextIfGiven, true},
+    {"<textjst", Source::TextIfGiven, true},
+    {"<flash", Source::Movie, false},
+    {"<panel", Source::None, true},
+    {"<puzzle", Source::PhotoList, true},
+    {"<odkryvacka", Source::PhotoList, true},
+    {"<odkryvackastara", Source::OldPhotoList, true},
+    {"<otazky", Source::SideFile, false},
+    {"<kvizstromy", Source::SideFile, false},
+    {"<spojovani", Source::SideFile, false},
+    {"<spusti", Source::None, false},
+};
+
+const BuilderTag* builderTag(std::string_view tag) {
+    for (const BuilderTag& entry : kBuilderTags)
+        if (entry.tag == tag) return &entry;
+    return nullptr;
+}
+
+constexpr const char* kEventAttributes[] = {"onclick", "ondown", "onmove", "onup", "onover", "onout"};
+
+// What the arguments of a command word name.
+enum class Names {
+    Page,         // item 1, a page name
+    Object,       // item 1, an object's name
+    Name1Value,   // item 1, an object's name1 value
+    Objects,      // every item from 1 on, an object's name each
+    PictureFile,  // item 1, a picture read through the media store
+    LessonFile,   // item 1, a file of the lesson folder handed to the shell or copied
+    Address,      // item 1, a web address
+};
+
+struct CommandArguments {
+    std::string_view word;
+    Names names;
+    bool needed;  // without a name the command fails or does nothing at all
+};
+
+constexpr CommandArguments kCommandArguments[] = {
+    {"ns", Names::Page, true},
+    {"panelon", Names::Page, true},
+    {"paneloff", Names::Page, true},
+    {"zf", Names::PictureFile, true},
+    {"onoffobrenab", Names::Objects, true},
+    {"onoffobr", Names::Objects, true},
+    {"onoffobrtop", Names::Objects, true},
+    {"onoffgif", Names::Objects, false},    // alone it hides the whole GIF set
+    {"onobrtop", Names::Objects, true},
+    {"onstit", Names::Object, true},
+    {"onpopis", Names::Object, true},
+    {"onpopisd", Names::Name1Value, true},
+    {"onobr", Names::Objects, true},
+    {"offobr", Names::Objects, true},
+    {"flashframe", Names::Object, true},
+    {"flashplay", Names::Object, true},
+    {"changeflash", Names::Object, true},
+    {"onobrtext", Names::Objects, false},   // alone it hides the whole text set
+    {"abiotprav", Names::Object, true},
+    {"abiotlev", Names::Object, true},
+    {"spusti", Names::Address, true},
+    {"spustifile", Names::LessonFile, true},
+    {"ulozfile", Names::LessonFile, true},
+};
+
+const CommandArguments* commandArguments(std::string_view word) {
+    for (const CommandArguments& entry : kCommandArguments)
+        if (entry.word == word) return &entry;
+    return nullptr;
+}
+
+const char* thingNamed(Names names) {
+    switch (names) {
+    case Names::Page: return "page";
+    case Names::Object:
+    case Names::Name1Value:
+    case Names::Objects: return "object";
+    case Names::PictureFile:
+    case Names::LessonFile: return "file";
+    case Names::Address: return "address";
+    }
+    return "";
+}
+
+std::string inQuotes(std::string_view lessonText) { return "\"" + win1250::toUtf8(lessonText) + "\""; }
+
+// Items first to last of a command string, joined again as they were written.
+std::string joinItems(const std::vector<std::string>& items, size_t first, size_t last) {
+    std::string text = items[first];
+    for (size_t k = first + 1; k <= last; ++k) text += "-" + items[k];
+    return text;
+}
+
+// The name the media store looks a lesson name up by. Like LoadMedia it drops
+// the first seven characters when "buffer:" stands anywhere in the name.
+std::string storeName(std::string_view name) {
+    std::string lookup = win1250::lower(name);
+    constexpr std::string_view prefix = "buffer:";
+    if (lookup.find(prefix) != std::string::npos) lookup.erase(0, prefix.size());
+    return lookup;
+}
+
+// Where a value that is still open at the end of a markup line begins (just
+// after its opening quote), found the way the line parser walks the
+// attributes; npos when every value is closed.
+size_t openValueStart(std::string_view line) {
+    size_t at = line.find_first_not_of(' ');
+    if (at == std::string_view::npos || line[at] != '<') return std::string_view::npos;
+    const size_t space = line.find(' ', at);
+    if (space == std::string_view::npos) return std::string_view::npos;
+    at = space + 1;
+    for (size_t equals = line.find("=\"", at); equals != std::string_view::npos; equals = line.find("=\"", at)) {
+        const size_t start = equals + 2;
+        const size_t close = line.find('"', start);
+        if (close == std::string_view::npos) return start;
+        at = close + 1;
+    }
+    return std::string_view::npos;
+}
+
+class Checker {
+public:
+    Checker(const Taplikace& document, Tbuffik& store, const std::vector<std::string>& fileLines)
+        : document_(document), store_(store), fileLines_(fileLines),
+          pageOf_(static_cast<size_t>(document.lineCount()), 0),
+          hosts_(static_cast<size_t>(document.pageCount()) + 1) {
+        for (int k = 1; k <= document_.pageCount(); ++k) {
+            const PageRange& range = *document_.page(k);
+            for (int i = range.first; i <= std::min(range.last, document_.lineCount() - 1); ++i)
+                if (pageOf_[static_cast<size_t>(i)] == 0) pageOf_[static_cast<size_t>(i)] = k;
+        }
+        // Copies of an included page carry the text of their original, so a
+        // cut line is known by the text it was cut to.
+        for (size_t k = 0; k < fileLines.size(); ++k) {
+            const std::string& raw = fileLines[k];
+            const size_t comment = raw.find("//");
+            if (comment == std::string::npos) continue;
+            const std::string cut = raw.substr(0, comment);
+            if (openValueStart(cut) != std::string::npos) cutLines_.try_emplace(cut, k);
+        }
+        for (int i = 0; i < document_.lineCount(); ++i)
+            for (const std::string& command : commandStrings(i)) noteOverlay(i, command);
+    }
+
+    std::vector<Finding> run() {
+        for (line_ = 0; line_ < document_.lineCount(); ++line_) {
+            page_ = pageOf_[static_cast<size_t>(line_)];
+            const std::string& tag = attributes().front();
+            checkTag(tag);
+            if (page_ >= 1 || tag == "<vlozstranu") checkCutValue();
+            checkInclusion();
+            if (page_ < 1) continue;
+            if (const BuilderTag* entry = builderTag(tag)) checkSources(*entry);
+            for (const std::string& command : commandStrings(line_)) checkCommand(command);
+        }
+        return std::move(findings_);
+    }
+
+private:
+    const LineAttributes& attributes() const { return document_.attributes[static_cast<size_t>(line_)]; }
+    std::string value(std::string_view name) const { return document_.AttributeValue(line_, name); }
+
+    void add(FindingKind kind, std::string what) {
+        findings_.push_back({line_, page_ >= 1 ? document_.PageNames[static_cast<size_t>(page_)] : std::string(),
+                             kind, std::move(what)});
+    }
+
+    // The command strings that run for line i: its event attributes when its
+    // object takes them, the prikaz of a <spusti line. Lines outside pages are
+    // never built and run nothing.
+    std::vector<std::string> commandStrings(int i) const {
+        std::vector<std::string> commands;
+        if (pageOf_[static_cast<size_t>(i)] < 1) return commands;
+        const std::string& tag = document_.attributes[static_cast<size_t>(i)].front();
+        const BuilderTag* entry = builderTag(tag);
+        if (entry == nullptr) return commands;
+        if (entry->takesEvents)
+            for (const char* event : kEventAttributes)
+                if (std::string command = document_.AttributeValue(i, event); !command.empty())
+                    commands.push_back(std::move(command));
+        if (tag == "<spusti")
+            if (std::string command = document_.AttributeValue(i, "prikaz"); !command.empty())
+                commands.push_back(std::move(command));
+        return commands;
+    }
+
+    // A command string of page P that lays page Q over P: Q's commands then
+    // run with P shown, and find their objects on P.
+    void noteOverlay(int i, const std::string& command) {
+        const std::vector<std::string> items = SplitText("-", command);
+        if (items[0] != "panelon" || items.size() < 2) return;
+        const int overlay = document_.PageNumber(items[1]);
+        if (overlay >= 1) hosts_[static_cast<size_t>(overlay)].insert(pageOf_[static_cast<size_t>(i)]);
+    }
+
+    // --- tags ---------------------------------------------------------------
+
+    void checkTag(const std::string& tag) {
+        if (tag.empty()) return;
+        if (page_ < 1) {
+            // Outside the pages only a builder tag is a fault: the document's
+            // own wrapping (<html> and the like) is there for other readers.
+            if (builderTag(tag) != nullptr)
+                add(FindingKind::UnbuiltTag, "tag " + inQuotes(tag) + " stands outside any page and builds nothing");
+            return;
+        }
+        if (builderTag(tag) == nullptr && tag != "</page" && tag != "<vlozstranu")
+            add(FindingKind::UnbuiltTag, "tag " + inQuotes(tag) + " builds nothing");
+    }
+
+    void checkCutValue() {
+        const auto found = cutLines_.find(document_.lines[static_cast<size_t>(line_)]);
+        if (found == cutLines_.end() || attributes().size() < 2) return;
+        const std::string& raw = fileLines_[found->second];
+        const size_t start = openValueStart(found->first);
+        const size_t close = raw.find('"', start);
+        const std::string written = raw.substr(start, close == std::string::npos ? std::string::npos : close - start);
+        // The open value is the line's last attribute.
+        const std::string& entry = attributes().back();
+        const size_t equals = entry.find('=');
+        add(FindingKind::CutValue, "value cut by \"//\": " + win1250::toUtf8(entry.substr(0, equals)) + "=" +
+                                       inQuotes(written) + " is read as " + inQuotes(entry.substr(equals + 1)));
+    }
+
+    void checkInclusion() {
+        if (document_.lowerLine(line_).find("<vlozstranu") == std::string_view::npos) return;
+        const std::string name = value("pagename");
+        const int included = document_.PageNumber(name);
+        if (included < 1) {
+            add(FindingKind::MissingPage, "no page " + inQuotes(name));
+            return;
+        }
+        // Only a page read completely before the include line can be copied.
+        const PageRange& range = *document_.page(included);
+        if (range.first > line_)
+            add(FindingKind::MissingPage, "page " + inQuotes(name) + " stands later in the file and is not included");
+        else if (range.last >= line_)
+            add(FindingKind::MissingPage, "page " + inQuotes(name) + " includes itself and is not included");
+    }
+
+    // --- files --------------------------------------------------------------
+
+    // Why the file that path stands for cannot be read, or nothing.
+    std::optional<std::string> fileProblem(std::string_view lookup, std::string_view written) const {
+        try {
+            const std::filesystem::path path = store_.folder().resolve(lookup);
+            std::error_code error;
+            if (std::filesystem::is_directory(path, error)) return "file " + inQuotes(written) + " is a folder";
+            if (!std::filesystem::exists(path, error)) return "missing file " + inQuotes(written);
+            return std::nullopt;
+        } catch (const LessonError& error) {
+            return "file " + inQuotes(written) + " cannot be read: " + error.what();
+        }
+    }
+
+    // A name read through the media store (pictures, texts, side files).
+    bool checkStoreFile(std::string_view name, const std::string& context = {}) {
+        if (const auto problem = fileProblem(storeName(name), name)) {
+            add(FindingKind::MissingFile, *problem + context);
+            return false;
+        }
+        return true;
+    }
+
+    // A name joined to the lesson folder as it is written (movies, files
+    // handed to the shell or copied).
+    bool checkFolderFile(std::string_view name) {
+        if (const auto problem = fileProblem(name, name)) {
+            add(FindingKind::MissingFile, *problem);
+            return false;
+        }
+        return true;
+    }
+
+    void checkSources(const BuilderTag& entry) {
+        const std::string source = value("src");
+        switch (entry.source) {
+        case Source::None: break;
+        case Source::Picture:
+        case Source::SideFile: checkStoreFile(source); break;
+        case Source::PictureIfGiven:
+        case Source::TextIfGiven:
+            if (!source.empty()) checkStoreFile(source);
+            break;
+        case Source::Movie: checkFolderFile(source); break;
+        case Source::PhotoList: checkPhotoList(source, "hry/foto/", false); break;
+        case Source::OldPhotoList: checkPhotoList(source, "odkr/", true); break;
+        }
+        if (entry.tag == "<zastupcepatra")
+            if (const std::string arrow = value("sipka"); !arrow.empty())
+                checkStoreFile("buffer:dolnitok/sip" + arrow + ".gif");
+    }
+
+    void checkPhotoList(const std::string& list, const std::string& folder, bool skipsNe) {
+        if (!checkStoreFile(list)) return;
+        std::vector<std::string> photos;
+        try {
+            store_.LoadMedia(list);
+            photos = splitLines(std::string_view(store_.MediaStream.constData(),
+                                                 static_cast<size_t>(store_.MediaStream.size())));
+        } catch (const LessonError& error) {
+            add(FindingKind::MissingFile, "file " + inQuotes(list) + " cannot be read: " + error.what());
+            return;
+        }
+        const std::string context = " (listed in " + inQuotes(list) + ")";
+        bool anyPhoto = false;
+        for (const std::string& photo : photos) {
+            if (skipsNe && photo == "ne") continue;
+            anyPhoto = true;
+            checkStoreFile(folder + photo, context);
+        }
+        if (!anyPhoto)
+            add(FindingKind::MissingFile, "picture list " + inQuotes(list) +
+                                              (photos.empty() ? " names no picture" : " names only \"ne\""));
+    }
+
+    // --- command strings ----------------------------------------------------
+
+    bool pageExists(const std::string& name) const { return document_.PageNumber(name) >= 1; }
+
+    // A text the object lookup searches for, on the line's page or on a page
+    // that lays this one over itself.
+    bool onPage(const std::string& searchText) const {
+        if (document_.FindLine(searchText, "", page_) >= 0) return true;
+        for (int host : hosts_[static_cast<size_t>(page_)])
+            if (document_.FindLine(searchText, "", host) >= 0) return true;
+        return false;
+    }
+
+    bool resolves(Names names, const std::string& name) const {
+        switch (names) {
+        case Names::Page: return pageExists(name);
+        case Names::Object:
+        case Names::Objects: return onPage("name=\"" + name + "\"");
+        case Names::Name1Value: return onPage("name1=\"" + name + "\"");
+        case Names::PictureFile: return !fileProblem(storeName(name), name);
+        case Names::LessonFile: return !fileProblem(name, name);
+        case Names::Address: return true;
+        }
+        return false;
+    }
+
+    void reportUnresolved(Names names, const std::string& name) {
+        switch (names) {
+        case Names::Page: add(FindingKind::MissingPage, "no page " + inQuotes(name)); break;
+        case Names::Object:
+        case Names::Objects: add(FindingKind::MissingObject, "no object " + inQuotes(name) + " on this page"); break;
+        case Names::Name1Value:
+            add(FindingKind::MissingObject, "no object with name1 " + inQuotes(name) + " on this page");
+            break;
+        case Names::PictureFile: checkStoreFile(name); break;
+        case Names::LessonFile: checkFolderFile(name); break;
+        case Names::Address: break;
+        }
+    }
+
+    // The item at first names something only when joined with the items
+    // after it: the last of them, or nothing.
+    std::optional<size_t> cutEnd(Names names, const std::vector<std::string>& items, size_t first) const {
+        for (size_t last = first + 1; last < items.size(); ++last)
+            if (resolves(names, joinItems(items, first, last))) return last;
+        return std::nullopt;
+    }
+
+    void reportCut(Names names, const std::vector<std::string>& items, size_t first, size_t last) {
+        std::string readAs = inQuotes(items[first]);
+        // A list reads every piece as a name of its own; the others ignore what follows.
+        if (names == Names::Objects)
+            for (size_t k = first + 1; k <= last; ++k) readAs += ", " + inQuotes(items[k]);
+        add(FindingKind::CutArgument, std::string("argument cut by \"-\": ") + thingNamed(names) + " " +
+                                          inQuotes(joinItems(items, first, last)) + " is read as " + readAs);
+    }
+
+    void checkCommand(const std::string& command) {
+        const std::vector<std::string> items = SplitText("-", command);
+        const std::string& word = items[0];
+        if (word.empty()) return;
+        if (!isCommandWord(word)) {
+            std::string what = "unknown command " + inQuotes(word);
+            const std::string lowered = win1250::lower(word);
+            for (const CommandWord& entry : commandTable())
+                if (win1250::lower(entry.word) == lowered) {
+                    what += " (the command is \"" + std::string(entry.word) + "\")";
+                    break;
+                }
+            add(FindingKind::UnknownCommand, std::move(what));
+            return;
+        }
+        const CommandArguments* arguments = commandArguments(word);
+        if (arguments == nullptr) return;
+        const Names names = arguments->names;
+        if (items.size() < 2) {
+            if (arguments->needed)
+                add(FindingKind::MissingArgument, "command " + inQuotes(word) + " names no " + thingNamed(names));
+            return;
+        }
+        if (names == Names::Address) {
+            // The address ends at the first hyphen; the rest is ignored.
+            if (items.size() > 2) reportCut(names, items, 1, items.size() - 1);
+            return;
+        }
+        const size_t lastName = names == Names::Objects ? items.size() - 1 : 1;
+        for (size_t k = 1; k <= lastName; ++k) {
+            if (resolves(names, items[k])) continue;
+            if (const auto last = cutEnd(names, items, k)) {
+                reportCut(names, items, k, *last);
+                k = *last;
+            } else {
+                reportUnresolved(names, items[k]);
+            }
+        }
+    }
+
+    const Taplikace& document_;
+    Tbuffik& store_;
+    const std::vector<std::string>& fileLines_;
+    std::vector<int> pageOf_;                             // per line its page number, 0 outside any page
+    std::vector<std::set<int>> hosts_;                    // per page the pages that lay it over themselves
+    std::unordered_map<std::string, size_t> cutLines_;    // the text a value was cut to -> its file line
+    std::vector<Finding> findings_;
+    int line_ = 0;
+    int page_ = 0;
+};
+
+}  // namespace
+
+const std::vector<std::string_view>& builderTags() {
+    static const std::vector<std::string_view> tags = [] {
+        std::vector<std::string_view> list;
+        for (const BuilderTag& entry : kBuilderTags) list.push_back(entry.tag);
+        return list;
+    }();
+    return tags;
+}
+
+std::vector<std::string> definitionFileLines(Tbuffik& store) {
+    store.LoadMedia(Taplikace::kDefinitionFile);
+    std::vector<std::string> lines =
+        splitLines(std::string_view(store.MediaStream.constData(), static_cast<size_t>(store.MediaStream.size())));
+    if (!lines.empty() && lines.front().starts_with(kLineScrambleMark))
+        for (std::string& line : lines) line = DescrambleLine(line);
+    return lines;
+}
+
+std::vector<Finding> checkLesson(const Taplikace& document, Tbuffik& store, const std::vector<std::string>& fileLines) {
+    return Checker(document, store, fileLines).run();
+}
+
+}  // namespace zk::tool

@@ -1,0 +1,50 @@
+#pragma once
+
+// What in a lesson would fail or do nothing when it is played: files named
+// but missing, pages and objects named but absent, unknown command words,
+// tags that build nothing, values cut by a comment and arguments cut by a
+// hyphen. The findings come back as data; the check verb prints them.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zk {
+class Taplikace;
+class Tbuffik;
+}  // namespace zk
+
+namespace zk::tool {
+
+enum class FindingKind {
+    MissingFile,      // a media or side file named but not there, or a name the folder refuses
+    MissingPage,      // a page included or switched to that does not exist (or cannot be included)
+    MissingObject,    // an object named in a command string that is not on the page
+    MissingArgument,  // a command string that names nothing where its command needs a name
+    UnknownCommand,   // a command word that is none of the interpreter's
+    UnbuiltTag,       // a markup line that no branch of the page builder builds
+    CutValue,         // an attribute value that "//" cut, taking the rest of the line with it
+    CutArgument,      // an argument that the hyphen between command items cut in two
+};
+
+struct Finding {
+    int line = 0;       // document line index
+    std::string page;   // the line's page as stored (Windows-1250, lower case); empty outside any page
+    FindingKind kind = FindingKind::MissingFile;
+    std::string what;   // plain English, UTF-8, naming the thing
+};
+
+// Every tag the page builder acts on; "</page" and "<vlozstranu" act while
+// the definition file is read and are no builder tags.
+const std::vector<std::string_view>& builderTags();
+
+// The definition file's lines as the document reads them, line scrambling
+// undone, but with their comments still on: what the author wrote.
+std::vector<std::string> definitionFileLines(Tbuffik& store);
+
+// Every finding of the lesson, in line order. fileLines are the definition
+// file's lines from definitionFileLines. Reads the lesson folder (through the
+// store, for side files) but changes nothing.
+std::vector<Finding> checkLesson(const Taplikace& document, Tbuffik& store, const std::vector<std::string>& fileLines);
+
+}  // namespace zk::tool

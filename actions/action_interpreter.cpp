@@ -70,9 +70,9 @@ const std::vector<CommandWord>& commandTable() {
         {"onobr", onobr},
         {"offobr", offobr},
         // Movies
-        {"flashframe", nullptr},
-        {"flashplay", nullptr},
-        {"changeflash", nullptr},
+        {"flashframe", flashframe},
+        {"flashplay", flashplay},
+        {"changeflash", changeflash},
         // Texts by number
         {"onobrtext", onobrtext},
         // Movement, layers, tree quiz, held buttons

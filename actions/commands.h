@@ -52,6 +52,11 @@ void vrstva(CommandContext& c);
 void maxd(CommandContext& c);
 void statistika(CommandContext& c);
 
+// Movies (movie_commands.cpp).
+void flashframe(CommandContext& c);
+void flashplay(CommandContext& c);
+void changeflash(CommandContext& c);
+
 // Other programs and files (file_commands.cpp).
 void spusti(CommandContext& c);
 void spustifile(CommandContext& c);

@@ -1,6 +1,7 @@
 #include "pages/page_builder.h"
 
 #include "pages/main_window.h"
+#include "pages/movie_branch.h"
 #include "pages/panel_branch.h"
 #include "pages/picture_branch.h"
 #include "pages/text_branch.h"
@@ -55,6 +56,7 @@ void BuildLine(Player& player, int lineIndex, QWidget& parent) {
     if (tag == "<zastupcepatra") BuildLayerPicture(player, line, parent);
     if (tag == "<text") BuildText(player, line, parent);
     if (tag == "<textjst") BuildJustifiedText(player, line, parent);
+    if (tag == "<flash") BuildMovie(player, line, parent);
     if (tag == "<panel") BuildPanel(player, line, parent);
     // The command runs now, before the lines after it are built.
     if (tag == "<spusti" && player.events.ActionInterpreter)

@@ -5,7 +5,8 @@
 
 namespace zk {
 
-Tstrana::Tstrana(QWidget& mainWindow, Services& services) : mainWindow_(mainWindow), services_(services) {}
+Tstrana::Tstrana(QWidget& mainWindow, Services& services, Scheduler& scheduler)
+    : mainWindow_(mainWindow), services_(services), scheduler_(scheduler) {}
 
 namespace {
 template <typename T>
@@ -68,6 +69,13 @@ int Tstrana::AddPanel() {
     panel->bevel = false;
     panels.emplace_back(panel);
     return static_cast<int>(panels.size()) - 1;
+}
+
+int Tstrana::AddFlash() {
+    auto* movie = new MovieControl(&mainWindow_, services_, scheduler_);
+    prepare(*movie);
+    flashes.emplace_back(movie);
+    return static_cast<int>(flashes.size()) - 1;
 }
 
 }  // namespace zk

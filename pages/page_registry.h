@@ -2,6 +2,7 @@
 
 #include "JstLabel/jst_label.h"
 #include "platform/controls.h"
+#include "platform/movie_control.h"
 
 #include <QPointer>
 #include <string>
@@ -9,20 +10,21 @@
 
 namespace zk {
 
+class Scheduler;
 class Services;
 
 // The page registry: every control the shown page's lines created, indexed
 // from 0 per kind. An entry is empty when a command has freed its control.
 class Tstrana {
 public:
-    Tstrana(QWidget& mainWindow, Services& services);
+    Tstrana(QWidget& mainWindow, Services& services, Scheduler& scheduler);
 
     std::vector<std::string> OverlayPages;
     std::vector<QPointer<PictureControl>> pictures;
     std::vector<QPointer<LabelControl>> labels;
     std::vector<QPointer<TJstLabel>> justifiedLabels;
     std::vector<QPointer<PanelControl>> panels;
-    std::vector<QPointer<Control>> flashes;
+    std::vector<QPointer<MovieControl>> flashes;
 
     // Frees every page control: pictures, labels, justified labels, panels,
     // movies, in this order. Controls go with deleteLater, so that a control
@@ -33,6 +35,7 @@ public:
     int AddLabel();
     int AddJustifiedLabel();
     int AddPanel();
+    int AddFlash();
 
 private:
     // Hidden, on the main window, no hint, default cursor, no handlers.
@@ -40,6 +43,7 @@ private:
 
     QWidget& mainWindow_;
     Services& services_;
+    Scheduler& scheduler_;
 };
 
 }  // namespace zk

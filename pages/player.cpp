@@ -63,7 +63,7 @@ void Player::FormCreate() {
     window->move(left, top);
     // 9. The lists, the store, the registry, the document.
     store = std::make_unique<Tbuffik>(folder, services);
-    registry = std::make_unique<Tstrana>(*window, services);
+    registry = std::make_unique<Tstrana>(*window, services, scheduler);
     try {
         document = std::make_unique<Taplikace>(*store, services);
     } catch (const LessonError& error) {

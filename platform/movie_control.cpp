@@ -22,7 +22,8 @@ constexpr qint64 kMovieFileLimit = 2 * kMovieDecompressedLimit;
 
 QByteArray readMovieFile(const std::filesystem::path& file, const std::string& name) {
     std::error_code error;
-    if (std::filesystem::is_directory(file, error)) throw LessonError("Cannot open file \"" + name + "\": it is a folder.");
+    if (std::filesystem::is_directory(file, error))
+        throw LessonError("Cannot open file \"" + name + "\": it is a folder.");
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) throw LessonError("Cannot open file \"" + name + "\": " + std::strerror(errno) + ".");
     const std::streamoff size = in.tellg();
@@ -88,7 +89,7 @@ int MovieControl::frameAt(qint64 ms) const {
 }
 
 void MovieControl::waitForNextFrame() {
-    if (!playing_ || movie_.frameRate <= 0) {
+    if (!playing_ || movie_.frameRate <= 0 || frame_ >= lastFrame()) {
         timer_->setEnabled(false);
         return;
     }
@@ -111,7 +112,8 @@ void MovieControl::tick() {
         frame_ = due;
         update();
     }
-    waitForNextFrame();
+    if (frame_ >= lastFrame()) stop();
+    else waitForNextFrame();
 }
 
 void MovieControl::paintEvent(QPaintEvent*) {

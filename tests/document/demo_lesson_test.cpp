@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
@@ -33,25 +34,57 @@ struct Demo {
     Tbuffik store{folder, messages};
 };
 
+const std::string& tagOf(const Taplikace& doc, int line) { return doc.attributes[static_cast<size_t>(line)].front(); }
+
 // The tags whose src is a picture: the page background and the picture branches.
-bool isPictureLine(const LineAttributes& attributes) {
+bool isPictureLine(const Taplikace& doc, int line) {
     static const std::set<std::string> tags{"<page",           "<img",        "<picture",     "<patropicture",
                                             "<zastupcepresun", "<lesnipatra", "<zastupcepatra"};
-    return tags.contains(attributes.front());
+    return tags.contains(tagOf(doc, line));
 }
 
-struct PictureLine {
+struct NamedFile {
     int line;
-    std::string src;
+    std::string name;
 };
 
-std::vector<PictureLine> pictureLines(const Taplikace& doc) {
-    std::vector<PictureLine> result;
+// Every picture a line shows: its src, and the arrow of a layer picture, which
+// the player takes from the lesson folder's dolnitok/ by the arrow's number.
+std::vector<NamedFile> pictureNames(const Taplikace& doc) {
+    std::vector<NamedFile> result;
     for (int i = 0; i < doc.lineCount(); ++i) {
-        std::string src = doc.AttributeValue(i, "src");
-        if (isPictureLine(doc.attributes[static_cast<size_t>(i)]) && !src.empty()) result.push_back({i, std::move(src)});
+        if (!isPictureLine(doc, i)) continue;
+        if (std::string src = doc.AttributeValue(i, "src"); !src.empty()) result.push_back({i, std::move(src)});
+        const std::string arrow = doc.AttributeValue(i, "sipka");
+        if (tagOf(doc, i) == "<zastupcepatra" && !arrow.empty())
+            result.push_back({i, "buffer:dolnitok/sip" + arrow + ".gif"});
     }
     return result;
+}
+
+// The side files whose lines become a caption.
+std::vector<NamedFile> sideTextNames(const Taplikace& doc) {
+    std::vector<NamedFile> result;
+    for (int i = 0; i < doc.lineCount(); ++i) {
+        std::string src = doc.AttributeValue(i, "src");
+        if ((tagOf(doc, i) == "<text" || tagOf(doc, i) == "<textjst") && !src.empty())
+            result.push_back({i, std::move(src)});
+    }
+    return result;
+}
+
+size_t occurrences(const std::string& bytes, std::string_view what) {
+    size_t n = 0;
+    for (size_t at = bytes.find(what); at != std::string::npos; at = bytes.find(what, at + 1)) ++n;
+    return n;
+}
+
+// Every line end is CR LF, and there is at least one.
+void expectCrLfLineEnds(const std::string& bytes) {
+    const size_t lineEnds = occurrences(bytes, "\r\n");
+    EXPECT_GT(lineEnds, 0u);
+    EXPECT_EQ(occurrences(bytes, "\r"), lineEnds);
+    EXPECT_EQ(occurrences(bytes, "\n"), lineEnds);
 }
 
 std::string withoutBufferPrefix(const std::string& name) {
@@ -62,15 +95,7 @@ std::string withoutBufferPrefix(const std::string& name) {
 TEST(DemoLesson, DefinitionFileIsWindows1250WithCrLfLineEnds) {
     const Demo demo;
     const std::string bytes = demo.bytesOf("media/defin1.htm");
-    const auto count = [&bytes](std::string_view what) {
-        size_t n = 0;
-        for (size_t at = bytes.find(what); at != std::string::npos; at = bytes.find(what, at + 1)) ++n;
-        return n;
-    };
-    const size_t lineEnds = count("\r\n");
-    EXPECT_GT(lineEnds, 0u);
-    EXPECT_EQ(count("\r"), lineEnds);
-    EXPECT_EQ(count("\n"), lineEnds);
+    expectCrLfLineEnds(bytes);
     const QString czech = QString::fromUtf8("Příliš žluťoučký kůň úpěl ďábelské ódy.");
     EXPECT_NE(bytes.find(win1250::fromQString(czech)), std::string::npos);
     EXPECT_EQ(bytes.find(czech.toUtf8().toStdString()), std::string::npos);
@@ -101,12 +126,12 @@ TEST(DemoLesson, EveryPictureLoadsAndTheFourFormatsShowTheirFeatures) {
     const Taplikace doc = demo.read();
     std::set<std::string> formats;
     bool animatedGif = false, transparentGif = false, translucentPng = false;
-    for (const auto& [line, src] : pictureLines(doc)) {
-        SCOPED_TRACE(doc.lines[static_cast<size_t>(line)]);
+    for (const auto& [line, src] : pictureNames(doc)) {
+        SCOPED_TRACE(doc.lines[static_cast<size_t>(line)] + " : " + src);
         ASSERT_NO_THROW(demo.store.LoadPicture(src));
         const QImage& bitmap = demo.store.WorkingBitmap;
         EXPECT_FALSE(bitmap.isNull());
-        if (doc.attributes[static_cast<size_t>(line)].front() == "<page") {
+        if (tagOf(doc, line) == "<page") {
             EXPECT_EQ(bitmap.size(), QSize(1024, 768));
         }
         const std::string name = win1250::lower(src);
@@ -134,16 +159,99 @@ TEST(DemoLesson, EveryPictureLoadsAndTheFourFormatsShowTheirFeatures) {
     EXPECT_TRUE(translucentPng);
 }
 
-TEST(DemoLesson, EveryMediaFileIsNamedByTheDefinitionFile) {
+TEST(DemoLesson, SideTextFilesAreWindows1250WithCrLfLineEnds) {
+    Demo demo;
+    const Taplikace doc = demo.read();
+    const std::vector<NamedFile> sideFiles = sideTextNames(doc);
+    ASSERT_FALSE(sideFiles.empty());
+    const QString czechLetters = QString::fromUtf8("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ");
+    for (const auto& [line, name] : sideFiles) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_THROW(demo.store.LoadMedia(name));
+        const std::string bytes = demo.store.MediaStream.toStdString();
+        expectCrLfLineEnds(bytes);
+        // Czech letters as Windows-1250 bytes, which are no UTF-8.
+        const QString text = win1250::toQString(bytes);
+        EXPECT_TRUE(std::any_of(text.begin(), text.end(), [&](QChar c) { return czechLetters.contains(c); }));
+        EXPECT_NE(QString::fromUtf8(QByteArray::fromStdString(bytes)).toUtf8().toStdString(), bytes);
+    }
+    EXPECT_TRUE(demo.messages.shown.empty());
+}
+
+TEST(DemoLesson, EveryLessonFileIsNamedByTheDefinitionFile) {
     Demo demo;
     const Taplikace doc = demo.read();
     std::set<std::filesystem::path> named{demo.folder.resolve("media/defin1.htm"),
                                           demo.folder.resolve("media/defin1-lines.htm")};
-    for (const auto& picture : pictureLines(doc)) named.insert(demo.folder.resolve(withoutBufferPrefix(picture.src)));
+    for (const auto& file : pictureNames(doc)) named.insert(demo.folder.resolve(withoutBufferPrefix(file.name)));
+    for (const auto& file : sideTextNames(doc)) named.insert(demo.folder.resolve(withoutBufferPrefix(file.name)));
+    // Everything in the folder but the script that makes it.
+    const std::filesystem::path script = demo.folder.root() / "make-media.sh";
     std::set<std::filesystem::path> onDisk;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(demo.folder.root() / "media"))
-        if (entry.is_regular_file()) onDisk.insert(entry.path());
+    std::uintmax_t size = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(demo.folder.root()))
+        if (entry.is_regular_file() && entry.path() != script) {
+            onDisk.insert(entry.path());
+            size += entry.file_size();
+        }
     EXPECT_EQ(onDisk, named);
+    EXPECT_LT(size, 1'500'000u);  // the demo ships with the source
+}
+
+TEST(DemoLesson, TitlePageMenuLeadsToEveryPageAndEveryLinkToAPage) {
+    Demo demo;
+    const Taplikace doc = demo.read();
+    std::set<std::string> fromTitle;
+    for (int k = 1; k <= doc.pageCount(); ++k)
+        for (int i = doc.page(k)->first; i <= doc.page(k)->last; ++i) {
+            const std::vector<std::string> command = SplitText("-", doc.AttributeValue(i, "onclick"));
+            if (command.front() != "ns") continue;
+            ASSERT_GE(command.size(), 2u) << doc.lines[static_cast<size_t>(i)];
+            EXPECT_GT(doc.PageNumber(command[1]), 0) << doc.lines[static_cast<size_t>(i)];
+            if (k == 1) fromTitle.insert(win1250::lower(command[1]));
+        }
+    // Every page but the title page itself and the bar that the others include.
+    ASSERT_GE(doc.PageNames.size(), 2u);
+    EXPECT_EQ(doc.PageNames[1], "uvod");
+    std::set<std::string> expected(doc.PageNames.begin() + 2, doc.PageNames.end());
+    expected.erase("navigace");
+    EXPECT_EQ(fromTitle, expected);
+}
+
+// The lines that place an object by another one find that one on their page,
+// built before them: a panel named by "parent", the model of an "autovelikost"
+// picture, the anchor of the layer pictures.
+TEST(DemoLesson, ObjectsPlacedByOthersFindThemOnTheirPage) {
+    Demo demo;
+    const Taplikace doc = demo.read();
+    std::set<std::string> kinds;
+    for (int k = 1; k <= doc.pageCount(); ++k)
+        for (int i = doc.page(k)->first; i <= doc.page(k)->last; ++i) {
+            SCOPED_TRACE(doc.lines[static_cast<size_t>(i)]);
+            if (const std::string parent = doc.AttributeValue(i, "parent"); !parent.empty()) {
+                const int panel = doc.FindLine("name=\"" + parent + "\"", "", k);
+                ASSERT_GE(panel, 0);
+                EXPECT_EQ(tagOf(doc, panel), "<panel");
+                EXPECT_LT(panel, i);
+                kinds.insert("parent");
+            }
+            if (doc.AttributeValue(i, "name2") == "autovelikost") {
+                const int model = doc.FindLine("name1=\"z" + doc.AttributeValue(i, "name1") + "\"", "", k);
+                ASSERT_GE(model, 0);
+                EXPECT_EQ(doc.ParseNumberList(doc.AttributeValue(model, "pozice")).count, 2);
+                EXPECT_EQ(doc.ParseNumberList(doc.AttributeValue(model, "velikost")).count, 2);
+                EXPECT_FALSE(doc.AttributeValue(i, "velikost").empty());  // else the model's size is not taken
+                kinds.insert("model");
+            }
+            if (tagOf(doc, i) == "<zastupcepatra") {
+                const int anchor = doc.FindLine("<lesnipatra", "", k);
+                ASSERT_GE(anchor, 0);
+                EXPECT_EQ(tagOf(doc, anchor), "<lesnipatra");
+                EXPECT_LT(anchor, i);
+                kinds.insert("anchor");
+            }
+        }
+    EXPECT_EQ(kinds, (std::set<std::string>{"parent", "model", "anchor"}));
 }
 
 TEST(DemoLesson, ScrambledPictureDecodesToThePictureItHides) {

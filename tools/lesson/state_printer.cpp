@@ -40,7 +40,8 @@ class Printer {
 public:
     Printer(const Player& player, std::ostream& out) : player_(player), out_(out) {}
 
-    void control(const char* kind, size_t index, const Control& control, const LabelControl* label) {
+    void control(const char* kind, size_t index, const Control& control, const LabelControl* label,
+                 const MovieControl* movie = nullptr) {
         const Taplikace* document = player_.document.get();
         std::string name;
         if (document) name = document->AttributeValue(control.tag(), "name");
@@ -53,6 +54,7 @@ public:
                  << "\tfont=" << fontField(label->font(), label->fontColour);
         }
         if (label || !control.hint().isEmpty()) out_ << "\thint=" << utf8Field(control.hint().toStdString());
+        if (movie) out_ << "\tframe=" << movie->currentFrame();
         out_ << '\n';
     }
 
@@ -104,7 +106,7 @@ void printPlayerState(const Player& player, bool wait, std::ostream& out) {
     for (size_t k = 0; k < registry.panels.size(); ++k)
         if (registry.panels[k]) printer.control("panel", k, *registry.panels[k], nullptr);
     for (size_t k = 0; k < registry.flashes.size(); ++k)
-        if (registry.flashes[k]) printer.control("movie", k, *registry.flashes[k], nullptr);
+        if (registry.flashes[k]) printer.control("movie", k, *registry.flashes[k], nullptr, registry.flashes[k]);
     printer.control("label1", 0, *window.Label1, window.Label1);
     printer.control("panel1", 0, *window.Panel1, nullptr);
 

@@ -1,0 +1,46 @@
+// The page's movies: frame, play, place.
+
+#include "actions/commands.h"
+
+#include "pages/page_objects.h"
+#include "pages/player.h"
+
+namespace zk {
+
+namespace {
+// The movie of the first line named name; nullptr when there is none.
+MovieControl* movieNamed(CommandContext& c, const std::string& name) {
+    const int line = firstLineNamed(c.player, name);
+    if (line < 0) return nullptr;
+    const int index = c.document().records[static_cast<size_t>(line)][slot::ObjectIndex];
+    const auto& movies = c.registry().flashes;
+    return index >= 0 && index < static_cast<int>(movies.size()) ? movies[static_cast<size_t>(index)].data() : nullptr;
+}
+}  // namespace
+
+void flashframe(CommandContext& c) {
+    MovieControl* movie = movieNamed(c, c.item(1));
+    const int frame = requireInteger(c.item(2));
+    if (movie) movie->setFrameNum(frame);
+}
+
+void flashplay(CommandContext& c) {
+    MovieControl* movie = movieNamed(c, c.item(1));
+    const int frame = requireInteger(c.item(2));
+    if (!movie) return;
+    movie->setFrameNum(frame);
+    movie->play();
+}
+
+void changeflash(CommandContext& c) {
+    MovieControl* movie = movieNamed(c, c.item(1));
+    const int left = requireInteger(c.item(2)), top = requireInteger(c.item(3));
+    const int width = requireInteger(c.item(4)), height = requireInteger(c.item(5));
+    if (!movie) return;
+    movie->move(left, movie->y());
+    movie->move(movie->x(), top);
+    movie->resize(std::max(width, 0), movie->height());
+    movie->resize(movie->width(), std::max(height, 0));
+}
+
+}  // namespace zk

@@ -1,0 +1,33 @@
+#pragma once
+
+// What the player can learn from a Flash movie file (.swf) without playing
+// it: the stage size, the frame rate and count, and the first picture the
+// movie holds, which stands in for the movie on the page. Uncompressed,
+// zlib-compressed and LZMA-compressed files are read; anything malformed is
+// refused with a LessonError that names the file.
+
+#include <QByteArray>
+#include <QImage>
+#include <string>
+
+namespace zk {
+
+// No movie may decompress to more than this.
+inline constexpr qint64 kMovieDecompressedLimit = 64LL * 1024 * 1024;
+// Neither side of a movie's stage may be larger than this many pixels.
+inline constexpr int kMovieStageLimit = 16384;
+
+struct MovieInfo {
+    int version = 0;
+    int width = 0;  // the stage in pixels (twips / 20, truncated)
+    int height = 0;
+    double frameRate = 0;  // frames per second as the file gives it; may be 0
+    int frameCount = 0;
+    // The first picture the movie defines (JPEG, PNG or GIF data, or a
+    // lossless bitmap), Format_ARGB32 or Format_RGB32; null when it has none.
+    QImage still;
+};
+
+MovieInfo readMovieHeader(const QByteArray& file, const std::string& nameForMessages);
+
+}  // namespace zk

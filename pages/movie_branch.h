@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+namespace zk {
+
+class Player;
+class WorkingLine;
+
+// "<flash": a movie on the main window, at a frame, playing or not, with the
+// Timer3 work its line asks for.
+void BuildMovie(Player& player, WorkingLine& line, QWidget& parent);
+
+}  // namespace zk

@@ -1,0 +1,195 @@
+// The movie stand-in on virtual time: its frame counter follows the clock at
+// the movie's rate and stops at the last frame; it paints the movie's still
+// and nothing else.
+
+#include "document/lesson_error.h"
+#include "platform/movie_control.h"
+#include "platform/recording_services.h"
+#include "tests/support/temp_lesson.h"
+
+#include <QPainter>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+namespace zk {
+namespace {
+
+using ::testing::HasSubstr;
+
+QByteArray le16(int v) {
+    QByteArray b;
+    b.append(char(v & 0xFF)).append(char(v >> 8 & 0xFF));
+    return b;
+}
+QByteArray le32(quint32 v) { return le16(int(v & 0xFFFF)) + le16(int(v >> 16)); }
+
+QByteArray tag(int code, const QByteArray& body) { return le16(code << 6 | 0x3F) + le32(quint32(body.size())) + body; }
+
+// A one-pixel-row still of 32-bit pixels (unused byte, red, green, blue).
+QByteArray stillTag(const std::vector<QRgb>& row) {
+    QByteArray pixels;
+    for (QRgb p : row) pixels.append('\0').append(char(qRed(p))).append(char(qGreen(p))).append(char(qBlue(p)));
+    uLongf size = compressBound(uLong(pixels.size()));
+    QByteArray packed(qsizetype(size), '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(pixels.constData()),
+             uLong(pixels.size()));
+    packed.resize(qsizetype(size));
+    return tag(20, le16(1) + char(5) + le16(int(row.size())) + le16(1) + packed);
+}
+
+// An uncompressed movie: a 100 x 50 stage (RECT of 12-bit fields), the rate
+// in 8.8 fixed point, the frame count and the tags.
+QByteArray movieFile(int rate, int frames, const QByteArray& tags = {}) {
+    // Nbits 12; Xmin 0, Xmax 2000, Ymin 0, Ymax 1000 twips.
+    const QByteArray rect("\x60\x00\x3E\x80\x00\x1F\x40", 7);
+    const QByteArray body = rect + le16(rate) + le16(frames) + tags + le16(0);
+    return QByteArray("FWS\x0A") + le32(quint32(8 + body.size())) + body;
+}
+
+class MovieControlTest : public ::testing::Test {
+protected:
+    MovieControlTest() : services(scheduler), movie(nullptr, services, scheduler) { movie.resize(100, 50); }
+
+    void load(const QByteArray& file) {
+        lesson.write("media/film.swf", std::string_view(file.constData(), size_t(file.size())));
+        movie.setMovie(lesson.root() / "media/film.swf", "media/film.swf");
+    }
+
+    // The frame at each of the given times on the virtual clock.
+    std::vector<int> framesAt(std::initializer_list<qint64> times) {
+        std::vector<int> frames;
+        for (qint64 t : times) {
+            scheduler.advanceTo(t);
+            frames.push_back(movie.currentFrame());
+        }
+        return frames;
+    }
+
+    QImage rendered(QColor under) {
+        QImage image(movie.size(), QImage::Format_ARGB32);
+        image.fill(under);
+        movie.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        return image;
+    }
+
+    VirtualScheduler scheduler;
+    RecordingServices services;
+    test::TempLesson lesson;
+    MovieControl movie;
+};
+
+TEST_F(MovieControlTest, FramesFollowTheClockAtTheMovieRateAndStopAtTheLast) {
+    load(movieFile(10 << 8, 5));
+    EXPECT_EQ(movie.frameCount(), 5);
+    EXPECT_EQ(movie.currentFrame(), 0);
+    EXPECT_FALSE(movie.playing());
+    movie.play();
+    EXPECT_TRUE(movie.playing());
+    EXPECT_EQ(framesAt({99, 100, 250, 399, 400}), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_FALSE(movie.playing()) << "the last frame stops the movie";
+    EXPECT_EQ(framesAt({5000}), (std::vector<int>{4})) << "no loop";
+    movie.play();
+    EXPECT_FALSE(movie.playing()) << "a movie at its last frame does not start";
+}
+
+TEST_F(MovieControlTest, FramesCountFromTheStartSoThatNoDriftAddsUp) {
+    // 12 frames a second: frame n is due at n * 83.33 ms, which no whole
+    // interval between ticks gives.
+    load(movieFile(12 << 8, 1000));
+    movie.play();
+    EXPECT_EQ(framesAt({83, 84, 166, 167}), (std::vector<int>{0, 1, 1, 2}));
+    for (qint64 t = 167; t < 9999; t += 7) scheduler.advanceTo(t);
+    EXPECT_EQ(framesAt({9999, 10000, 60000}), (std::vector<int>{119, 120, 720}));
+}
+
+TEST_F(MovieControlTest, AFractionalRateIsKept) {
+    load(movieFile(0x0080, 10));  // half a frame a second
+    movie.play();
+    EXPECT_EQ(framesAt({1999, 2000, 5999, 6000}), (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST_F(MovieControlTest, StopHoldsTheFrameAndPlayGoesOnFromIt) {
+    load(movieFile(10 << 8, 100));
+    movie.play();
+    scheduler.advanceTo(250);
+    movie.stop();
+    EXPECT_FALSE(movie.playing());
+    EXPECT_EQ(framesAt({2000}), (std::vector<int>{2}));
+    movie.play();
+    EXPECT_EQ(framesAt({2099, 2100, 2300}), (std::vector<int>{2, 3, 5}));
+}
+
+TEST_F(MovieControlTest, SetFrameNumClampsAndPlayingGoesOnFromTheFrameSet) {
+    load(movieFile(10 << 8, 20));
+    movie.setFrameNum(-3);
+    EXPECT_EQ(movie.currentFrame(), 0);
+    movie.setFrameNum(500);
+    EXPECT_EQ(movie.currentFrame(), 19);
+    movie.setFrameNum(7);
+    EXPECT_EQ(movie.currentFrame(), 7);
+    movie.play();
+    scheduler.advanceTo(150);
+    EXPECT_EQ(movie.currentFrame(), 8);
+    movie.setFrameNum(15);
+    EXPECT_EQ(framesAt({249, 250, 650}), (std::vector<int>{15, 16, 19}));
+    EXPECT_FALSE(movie.playing());
+    movie.setFrameNum(2);
+    EXPECT_EQ(framesAt({2000}), (std::vector<int>{2})) << "a movie stopped at its end stays stopped";
+}
+
+TEST_F(MovieControlTest, ARateOfZeroDoesNotAdvance) {
+    load(movieFile(0, 10));
+    movie.play();
+    EXPECT_EQ(framesAt({1000, 100000}), (std::vector<int>{0, 0}));
+}
+
+TEST_F(MovieControlTest, ANewMovieStartsAtItsFirstFrameStopped) {
+    load(movieFile(10 << 8, 10));
+    movie.play();
+    scheduler.advanceTo(300);
+    load(movieFile(10 << 8, 3));
+    EXPECT_EQ(movie.currentFrame(), 0);
+    EXPECT_FALSE(movie.playing());
+    EXPECT_EQ(movie.frameCount(), 3);
+    EXPECT_EQ(framesAt({1000}), (std::vector<int>{0}));
+}
+
+TEST_F(MovieControlTest, AMovieThatCannotBeReadIsAnErrorAndTheOldOneStays) {
+    load(movieFile(10 << 8, 10));
+    movie.setFrameNum(4);
+    EXPECT_THROW(movie.setMovie(lesson.root() / "media/none.swf", "media/none.swf"), LessonError);
+    try {
+        load("FWS\x0A garbage");
+        ADD_FAILURE() << "garbage read as a movie";
+    } catch (const LessonError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("\"media/film.swf\""));
+    }
+    EXPECT_EQ(movie.frameCount(), 10);
+    EXPECT_EQ(movie.currentFrame(), 4);
+}
+
+TEST_F(MovieControlTest, WithoutAStillNothingIsPainted) {
+    load(movieFile(10 << 8, 10));
+    const QImage image = rendered(Qt::magenta);
+    QImage expected(movie.size(), QImage::Format_ARGB32);
+    expected.fill(Qt::magenta);
+    EXPECT_EQ(image, expected);
+}
+
+TEST_F(MovieControlTest, TheStillIsPaintedUnscaledAtTheTopLeft) {
+    load(movieFile(10 << 8, 10, stillTag({qRgb(10, 20, 30), qRgb(40, 50, 60), qRgb(70, 80, 90)})));
+    const QImage image = rendered(Qt::magenta);
+    EXPECT_EQ(image.pixel(0, 0), qRgb(10, 20, 30));
+    EXPECT_EQ(image.pixel(1, 0), qRgb(40, 50, 60));
+    EXPECT_EQ(image.pixel(2, 0), qRgb(70, 80, 90));
+    // Everything else shows what lies under the control.
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (y > 0 || x > 2) {
+                ASSERT_EQ(image.pixel(x, y), QColor(Qt::magenta).rgb()) << x << "," << y;
+            }
+}
+
+}  // namespace
+}  // namespace zk

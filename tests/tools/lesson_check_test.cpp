@@ -1,0 +1,189 @@
+// The lesson check: each kind of fault found on its line and page, nothing
+// reported where the player would manage, and the check verb's output and
+// exit statuses.
+
+#include "tools/lesson/lesson_check.h"
+
+#include "document/lesson_document.h"
+#include "document/media_store.h"
+#include "document/scrambling.h"
+#include "tests/support/temp_lesson.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace zk::tool {
+
+// Printed by GoogleTest when a comparison fails.
+void PrintTo(const Finding& finding, std::ostream* out) {
+    *out << "{" << finding.line << ", \"" << finding.page << "\", " << static_cast<int>(finding.kind) << ", \""
+         << finding.what << "\"}";
+}
+
+bool operator==(const Finding& a, const Finding& b) {
+    return a.line == b.line && a.page == b.page && a.kind == b.kind && a.what == b.what;
+}
+
+namespace {
+
+using test::TempLesson;
+using K = FindingKind;
+
+std::vector<Finding> findingsOf(const std::filesystem::path& root) {
+    test::RecordedMessages messages;
+    const LessonFolder folder(root);
+    Tbuffik store(folder, messages);
+    const Taplikace document(store, messages);
+    return checkLesson(document, store, definitionFileLines(store));
+}
+
+// One fault of each kind, and beside them what the player manages: names in
+// another letter case, "\" between folders, "buffer:" names, a comment after
+// a tag, objects of the page an overlay is laid on.
+constexpr const char* kFaultyDefinition =
+    "<html>\r\n"                                                                           // 0
+    "<img src=\"obr/mimo.bmp\">\r\n"                                                       // 1
+    "<page pagename=\"Les\" src=\"obr/pozadi.bmp\">\r\n"                                   // 2
+    "<img src=\"OBR\\strom.bmp\" name=\"Strom\" onclick=\"onobr-STROM-chybi\">\r\n"        // 3
+    "<img src=\"obr/chybi.bmp\" name=\"list-velky\">\r\n"                                  // 4
+    "<img src=\"buffer:obr/pozadi.bmp\" onclick=\"onoffobr-list-velky\">\r\n"              // 5
+    "<imgg src=\"obr/pozadi.bmp\">\r\n"                                                    // 6
+    "<text obsah=\"a\" onclick=\"Ns-les\">\r\n"                                            // 7
+    "<text obsah=\"b\" onclick=\"ns-les2\">\r\n"                                           // 8
+    "<text obsah=\"c\" onclick=\"spusti-http://www.zelenoklas.cz\">\r\n"                   // 9
+    "<text obsah=\"d\" onclick=\"spusti-www.zeleno-klas.cz\">\r\n"                         // 10
+    "<text obsah=\"e\" onclick=\"ns-pod-les\">\r\n"                                        // 11
+    "<vlozstranu pagename=\"zadna\">\r\n"                                                  // 12
+    "<text obsah=\"f\" onclick=\"ns\">\r\n"                                                // 13
+    "<text obsah=\"g\" onclick=\"onpopisd-d9\" ondown=\"zf-obr/chybi.gif\">\r\n"           // 14
+    "<text obsah=\"h\" onclick=\"spustifile-doc/list-1.pdf\" onup=\"ulozfile-DOC\\navod.pdf\">\r\n"  // 15
+    "<spusti prikaz=\"offobr-nic\">\r\n"                                                   // 16
+    "<flash src=\"film/chybi.swf\" onclick=\"Xx\">\r\n"                                    // 17
+    "<zastupcepatra src=\"obr/pozadi.bmp\" sipka=\"7\">\r\n"                               // 18
+    "<puzzle src=\"hry/seznam.txt\">\r\n"                                                  // 19
+    "<text src=\"../mimo.txt\">\r\n"                                                       // 20
+    "<text obsah=\"i\" onclick=\"panelon-okno\"> // okno\r\n"                              // 21
+    "<vlozstranu pagename=\"pod-les\">\r\n"                                                // 22
+    "<vlozstranu pagename=\"les\">\r\n"                                                    // 23
+    "</page>\r\n"                                                                          // 24
+    "<page pagename=\"okno\">\r\n"                                                         // 25
+    "<panel pozice=\"0,0\" velikost=\"10,10\" onclick=\"onobr-strom-nikde\">\r\n"          // 26
+    "</page>\r\n"                                                                          // 27
+    "<page pagename=\"\xDAvod\">\r\n"                                                      // 28  Úvod
+    "<vlozstranu pagename=\"okno\">\r\n"                                                   // 29, line 26 copied to 30
+    "</page>\r\n"                                                                          // 31
+    "<page pagename=\"pod-les\">\r\n"                                                      // 32
+    "</page>\r\n"                                                                          // 33
+    "</html>\r\n";                                                                         // 34
+
+void writeFaultyLesson(const TempLesson& lesson) {
+    lesson.writeDefinition(kFaultyDefinition);
+    for (const char* file : {"obr/pozadi.bmp", "obr/Strom.BMP", "doc/list-1.pdf", "doc/navod.pdf", "hry/foto/a.jpg"})
+        lesson.write(file, "x");
+    lesson.write("hry/seznam.txt", "a.jpg\r\nb.jpg\r\n");
+}
+
+TEST(LessonCheck, FindsEachFaultOnItsLineAndPage) {
+    TempLesson lesson;
+    writeFaultyLesson(lesson);
+    const std::vector<Finding> expected = {
+        {1, "", K::UnbuiltTag, "tag \"<img\" stands outside any page and builds nothing"},
+        {3, "les", K::MissingObject, "no object \"chybi\" on this page"},
+        {4, "les", K::MissingFile, "missing file \"obr/chybi.bmp\""},
+        {5, "les", K::CutArgument, "argument cut by \"-\": object \"list-velky\" is read as \"list\", \"velky\""},
+        {6, "les", K::UnbuiltTag, "tag \"<imgg\" builds nothing"},
+        {7, "les", K::UnknownCommand, "unknown command \"Ns\" (the command is \"ns\")"},
+        {8, "les", K::MissingPage, "no page \"les2\""},
+        {9, "les", K::CutValue,
+         "value cut by \"//\": onclick=\"spusti-http://www.zelenoklas.cz\" is read as \"spusti-http\""},
+        {10, "les", K::CutArgument, "argument cut by \"-\": address \"www.zeleno-klas.cz\" is read as \"www.zeleno\""},
+        {11, "les", K::CutArgument, "argument cut by \"-\": page \"pod-les\" is read as \"pod\""},
+        {12, "les", K::MissingPage, "no page \"zadna\""},
+        {13, "les", K::MissingArgument, "command \"ns\" names no page"},
+        {14, "les", K::MissingObject, "no object with name1 \"d9\" on this page"},
+        {14, "les", K::MissingFile, "missing file \"obr/chybi.gif\""},
+        {15, "les", K::CutArgument, "argument cut by \"-\": file \"doc/list-1.pdf\" is read as \"doc/list\""},
+        {16, "les", K::MissingObject, "no object \"nic\" on this page"},
+        {17, "les", K::MissingFile, "missing file \"film/chybi.swf\""},
+        {18, "les", K::MissingFile, "missing file \"buffer:dolnitok/sip7.gif\""},
+        {19, "les", K::MissingFile, "missing file \"hry/foto/b.jpg\" (listed in \"hry/seznam.txt\")"},
+        {20, "les", K::MissingFile,
+         "file \"../mimo.txt\" cannot be read: The file name \"../mimo.txt\" leads outside the lesson folder."},
+        {22, "les", K::MissingPage, "page \"pod-les\" stands later in the file and is not included"},
+        {23, "les", K::MissingPage, "page \"les\" includes itself and is not included"},
+        // The overlay finds "strom" on the page it is laid on.
+        {26, "okno", K::MissingObject, "no object \"nikde\" on this page"},
+        // The included copy looks on the page that includes it.
+        {30, "\xFAvod", K::MissingObject, "no object \"strom\" on this page"},
+        {30, "\xFAvod", K::MissingObject, "no object \"nikde\" on this page"},
+    };
+    EXPECT_EQ(findingsOf(lesson.root()), expected);
+}
+
+TEST(LessonCheck, CutValuesFoundThroughLineScramblingAndInIncludedCopies) {
+    TempLesson lesson;
+    const std::string definition =
+        "<page pagename=\"a\">\r\n"
+        "<img src=\"obr/x.bmp\" onclick=\"onobr-x\" name=\"x\"> // the comment outside the values cuts nothing\r\n"
+        "<text obsah=\"Viz http://zelenoklas.cz/les\" name=\"odkaz\">\r\n"
+        "</page>\r\n"
+        "<page pagename=\"b\">\r\n"
+        "<vlozstranu pagename=\"a\">\r\n"
+        "</page>\r\n";
+    lesson.writeDefinition(scrambleLines(QByteArray::fromStdString(definition)).toStdString());
+    lesson.write("obr/x.bmp", "x");
+    const std::string what = "value cut by \"//\": obsah=\"Viz http://zelenoklas.cz/les\" is read as \"Viz http\"";
+    // The scramble mark makes line 0, so every line of the file is one further on.
+    const std::vector<Finding> expected = {{3, "a", K::CutValue, what}, {7, "b", K::CutValue, what}};
+    EXPECT_EQ(findingsOf(lesson.root()), expected);
+}
+
+TEST(LessonCheck, DemoLessonHasNoFaults) {
+    const std::vector<Finding> findings = findingsOf(test::sourcePath("examples/demo"));
+    EXPECT_EQ(findings, std::vector<Finding>());
+}
+
+struct ToolRun {
+    int status = -1;
+    std::string out, err;
+};
+
+ToolRun checkVerb(const QStringList& arguments) {
+    QProcess process;
+    process.start(ZK_LESSON_TOOL, QStringList{"check"} + arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}
+
+TEST(LessonCheck, VerbPrintsFindingsAndTellsByItsStatus) {
+    const struct {
+        const char* name;
+        const char* definition;  // nullptr: no definition file
+        int status;
+        const char* out;
+    } cases[] = {
+        {"clean", "<page pagename=\"a\" src=\"obr\\pozadi.bmp\">\r\n<img src=\"obr/Pozadi.bmp\" name=\"p\" "
+                  "onclick=\"onoffobr-P\">\r\n<text obsah=\"dal\" onclick=\"ns-A\">\r\n</page>\r\n",
+         0, ""},
+        // The page's name and the file's name as UTF-8, the backslash escaped.
+        {"fault", "<page pagename=\"\xDAvod\">\r\n<img src=\"obr\\chyb\xED.bmp\">\r\n</page>\r\n", 1,
+         "1\t\xC3\xBAvod\tmissing file \"obr\\\\chyb\xC3\xAD.bmp\"\n"},
+        {"unreadable", nullptr, 1, ""},
+    };
+    for (const auto& c : cases) {
+        TempLesson lesson;
+        lesson.write("obr/pozadi.bmp", "x");
+        if (c.definition) lesson.writeDefinition(c.definition);
+        const ToolRun run = checkVerb({QString::fromStdString(lesson.root().string())});
+        EXPECT_EQ(run.status, c.status) << c.name << ": " << run.err;
+        EXPECT_EQ(run.out, c.out) << c.name;
+        EXPECT_EQ(run.err.empty(), c.definition != nullptr) << c.name << ": " << run.err;
+    }
+    EXPECT_EQ(checkVerb({}).status, 2);
+    EXPECT_EQ(checkVerb({"a", "b"}).status, 2);
+}
+
+}  // namespace
+}  // namespace zk::tool

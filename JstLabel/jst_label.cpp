@@ -1,5 +1,7 @@
 #include "JstLabel/jst_label.h"
 
+#include "platform/fonts.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <algorithm>
@@ -44,7 +46,7 @@ std::vector<TLineObj> TJstLabel::Lines() const {
     return layOut(caption, width(), QFontMetrics(drawingFont(), this));
 }
 
-int TJstLabel::LineHeight() const { return QFontMetrics(drawingFont(), this).height(); }
+int TJstLabel::LineHeight() const { return cellMetrics(drawingFont()).height(); }
 
 void TJstLabel::FitHeight() {
     if (!autoSize()) return;
@@ -65,7 +67,7 @@ void TJstLabel::paintEvent(QPaintEvent*) {
 void TJstLabel::DrawCaption(QPainter& painter, const QRect& rect) {
     painter.setFont(drawingFont());
     const QFontMetrics metrics = painter.fontMetrics();
-    const int h = metrics.height();
+    const int h = LineHeight();
     const std::vector<TLineObj> lines = layOut(caption, rect.width(), metrics);
     // Lines are counted from the control's top edge, not from rect's top, so
     // a vertical layout has no effect; the alignment is not used either.
@@ -93,7 +95,7 @@ void TJstLabel::DrawJustifiedLine(QPainter& painter, const QRect& rect, const TL
         painter.setClipRect(rect.translated(offset));
         painter.setPen(colour);
         int x = rect.x() + offset.x();
-        const int baseline = rect.y() + offset.y() + metrics.ascent();
+        const int baseline = rect.y() + offset.y() + cellMetrics(drawingFont()).ascent;
         for (std::size_t j = 0; j < advances.size(); ++j) {
             const QChar c = line.Text[static_cast<qsizetype>(j)];
             if (c != QLatin1Char(' ')) painter.drawText(QPoint(x, baseline), QString(c));

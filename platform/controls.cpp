@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include "platform/canvas.h"
+#include "platform/fonts.h"
 #include "platform/services.h"
 #include "platform/timer.h"
 
@@ -8,6 +9,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 #include <QToolTip>
 
 namespace zk {
@@ -208,33 +210,43 @@ QString LabelControl::displayText() const {
     return text;
 }
 
-int LabelControl::textFlags() const {
-    return static_cast<int>(alignment) | Qt::TextShowMnemonic | (wordWrap ? Qt::TextWordWrap : 0);
-}
 
 namespace {
-// The text as shown: "&&" is one "&", a single "&" is not shown.
-QString withoutMarks(const QString& text) {
+
+// A caption line as shown: "&&" is one "&", a single "&" is not shown and
+// marks the character after it, whose place in the shown text is returned.
+QString withoutMarks(const QString& text, qsizetype* marked = nullptr) {
     QString shown;
     shown.reserve(text.size());
+    if (marked) *marked = -1;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) ++i;
-        else if (text[i] == '&') continue;
+        if (text[i] == '&' && i + 1 < text.size()) {
+            ++i;
+            if (text[i] != '&' && marked && *marked < 0) *marked = shown.size();
+        } else if (text[i] == '&') {
+            continue;
+        }
         shown += text[i];
     }
     return shown;
 }
+
+QStringList captionLines(const QString& text) {
+    QStringList lines = text.split('\n');
+    // A break at the very end starts no further line.
+    if (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();
+    return lines;
+}
+
 }  // namespace
 
 void LabelControl::fitToCaption() {
     if (!autoSize_) return;
     const QFontMetrics metrics(font());
-    // One line per line of the caption; a break at the very end starts none.
-    QStringList lines = displayText().split('\n');
-    if (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();
+    const QStringList lines = captionLines(displayText());
     int width = 0;
     for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(withoutMarks(line)));
-    resize(width, static_cast<int>(lines.size()) * metrics.height());
+    resize(width, static_cast<int>(lines.size()) * cellMetrics(font()).height());
 }
 
 void LabelControl::paintEvent(QPaintEvent*) {
@@ -243,22 +255,54 @@ void LabelControl::paintEvent(QPaintEvent*) {
     if (caption.isEmpty()) return;
     painter.setFont(font());
     painter.setPen(fontColour);
-    if (wordWrap) {
-        painter.drawText(rect(), textFlags(), displayText());
-        return;
-    }
-    // Lines one cell height apart, as the label measures itself.
     const QFontMetrics metrics(font());
-    QStringList lines = displayText().split('\n');
-    if (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();
-    const int blockHeight = static_cast<int>(lines.size()) * metrics.height();
+    const CellMetrics cell = cellMetrics(font());
+    // The lines, each with its shown text and the place of its marked character.
+    struct Line {
+        QString text;
+        qsizetype marked;
+        int left;
+    };
+    std::vector<Line> lines;
+    const auto place = [&](const QString& text, qsizetype marked, int lineWidth) {
+        int left = 0;
+        if (alignment & Qt::AlignRight) left = width() - lineWidth;
+        else if (alignment & Qt::AlignHCenter) left = (width() - lineWidth) / 2;
+        lines.push_back({text, marked, left});
+    };
+    for (const QString& captionLine : captionLines(displayText())) {
+        qsizetype marked = -1;
+        const QString shown = withoutMarks(captionLine, &marked);
+        if (!wordWrap) {
+            place(shown, marked, metrics.horizontalAdvance(shown));
+            continue;
+        }
+        // Broken at spaces to fit the width.
+        QTextLayout layout(shown, font());
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width());
+            const qsizetype from = line.textStart();
+            QString part = shown.mid(from, line.textLength());
+            while (part.endsWith(' ')) part.chop(1);  // the space the line broke at
+            place(part, marked >= from && marked < from + line.textLength() ? marked - from : -1,
+                  metrics.horizontalAdvance(part));
+        }
+        layout.endLayout();
+    }
+    const int blockHeight = static_cast<int>(lines.size()) * cell.height();
     int top = 0;
     if (alignment & Qt::AlignBottom) top = height() - blockHeight;
     else if (alignment & Qt::AlignVCenter) top = (height() - blockHeight) / 2;
-    const int horizontal = static_cast<int>(alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextShowMnemonic;
-    for (const QString& line : lines) {
-        painter.drawText(QRect(0, top, width(), metrics.height()), horizontal, line);
-        top += metrics.height();
+    for (const Line& line : lines) {
+        const int baseline = top + cell.ascent;
+        painter.drawText(QPoint(line.left, baseline), line.text);
+        if (line.marked >= 0) {
+            const int x = line.left + metrics.horizontalAdvance(line.text.left(line.marked));
+            const int w = metrics.horizontalAdvance(line.text.mid(line.marked, 1));
+            painter.fillRect(x, baseline + 1, w, 1, fontColour);
+        }
+        top += cell.height();
     }
 }
 

@@ -155,7 +155,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    virtual int textFlags() const;
     // The caption's line breaks (CR LF, CR or LF) as the painter takes them.
     QString displayText() const;
 

@@ -2,7 +2,11 @@
 
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
+#include <QRawFont>
+#include <cmath>
 
 namespace zk {
 
@@ -42,21 +46,71 @@ void loadLessonFonts() {
     (void)loaded;
 }
 
+namespace {
+
+// The face's Windows ascent and descent in font units, and its units per em;
+// nothing for a face without them.
+struct WindowsMetrics {
+    int ascent = 0, descent = 0, unitsPerEm = 0;
+    bool valid() const { return unitsPerEm > 0 && ascent + descent > 0; }
+};
+
+WindowsMetrics windowsMetrics(const QFont& font) {
+    WindowsMetrics metrics;
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray os2 = raw.fontTable("OS/2");
+    if (!raw.isValid() || os2.size() < 78) return metrics;
+    const auto u16 = [&](int at) { return (static_cast<quint8>(os2[at]) << 8) | static_cast<quint8>(os2[at + 1]); };
+    metrics.ascent = u16(74);   // usWinAscent
+    metrics.descent = u16(76);  // usWinDescent
+    metrics.unitsPerEm = static_cast<int>(raw.unitsPerEm());
+    return metrics;
+}
+
+// MS Sans Serif stands in as a face of fixed sizes; where it has no size
+// near the one asked for, a scalable face of the same look takes over, as
+// the old platform did with its scalable sans.
+void keepScalable(QFont& font, int pixelSize) {
+    if (QFontInfo(font).family() != "MS Sans Serif") return;
+    if (std::abs(QFontInfo(font).pixelSize() - pixelSize) > 1) font.setFamily("Liberation Sans");
+}
+
+}  // namespace
+
 void setLessonFontHeight(QFont& font, int height) {
     if (height == 0) height = kDefaultHeight;
     if (height < 0) {
         font.setPixelSize(-height);
+        keepScalable(font, -height);
         return;
     }
-    // The cell height: find the character height whose cell is that high.
-    int size = height;
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        font.setPixelSize(std::max(size, 1));
-        const int cell = QFontMetrics(font).height();
-        if (cell == height || cell <= 0) break;
-        size = std::max(1, size * height / cell);
+    // The cell height: the character height whose cell is that high.
+    const WindowsMetrics metrics = windowsMetrics(font);
+    int size = metrics.valid()
+                   ? static_cast<int>(std::lround(double(height) * metrics.unitsPerEm / (metrics.ascent + metrics.descent)))
+                   : height;
+    font.setPixelSize(std::max(size, 1));
+    while (size > 1 && cellMetrics(font).height() > height) font.setPixelSize(--size);
+    keepScalable(font, size);
+}
+
+CellMetrics cellMetrics(const QFont& font) {
+    static QHash<QString, CellMetrics> known;  // a cache of what the faces say
+    const QString key = font.key();
+    if (const auto found = known.constFind(key); found != known.constEnd()) return *found;
+    CellMetrics cell;
+    const WindowsMetrics metrics = windowsMetrics(font);
+    const QFontMetrics qt(font);
+    if (metrics.valid()) {
+        const double pixels = QFontInfo(font).pixelSize();
+        cell.ascent = static_cast<int>(std::lround(metrics.ascent * pixels / metrics.unitsPerEm));
+        cell.descent = static_cast<int>(std::lround(metrics.descent * pixels / metrics.unitsPerEm));
     }
-    while (size > 1 && QFontMetrics(font).height() > height) font.setPixelSize(--size);
+    // Never less than the face's own outline needs.
+    cell.ascent = std::max(cell.ascent, qt.ascent());
+    cell.descent = std::max(cell.descent, qt.descent());
+    known.insert(key, cell);
+    return cell;
 }
 
 QFont lessonFont(const QString& family, int height) {

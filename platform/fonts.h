@@ -19,4 +19,14 @@ void loadLessonFonts();
 QFont lessonFont(const QString& family, int height = 0);
 void setLessonFontHeight(QFont& font, int height);
 
+// A font's character cell as the lessons' platform measured it: the face's
+// Windows ascent and descent, so that the cell holds the accents of capitals
+// (Qt's own ascent may be lower). The height of a line of text.
+struct CellMetrics {
+    int ascent = 0;
+    int descent = 0;
+    int height() const { return ascent + descent; }
+};
+CellMetrics cellMetrics(const QFont& font);
+
 }  // namespace zk

@@ -1,6 +1,7 @@
 // Text lines become labels with the place, size, font, alignment, colour,
 // style and caption their attributes ask for.
 
+#include "platform/fonts.h"
 #include "tests/support/player_fixture.h"
 
 #include <QFontMetrics>
@@ -21,7 +22,7 @@ TEST(TextBranch, WithoutSizeTheLabelIsAsLargeAsItsText) {
     const LabelControl& label = *f.label("t");
     const QFontMetrics metrics(label.font());
     EXPECT_EQ(label.pos(), QPoint(15, 25));
-    EXPECT_EQ(label.size(), QSize(metrics.horizontalAdvance("Strom a les"), metrics.height()));
+    EXPECT_EQ(label.size(), QSize(metrics.horizontalAdvance("Strom a les"), cellMetrics(label.font()).height()));
     EXPECT_TRUE(label.transparent);
     EXPECT_FALSE(label.wordWrap);
     EXPECT_EQ(label.font().family(), "Tahoma");
@@ -41,10 +42,33 @@ TEST(TextBranch, FontHeightsFollowTheOldConvention) {
         "<text obsah=\"A\" height=\"-20\" size=\"12\" name=\"bunka\">\r\n"
         "<text obsah=\"A\" height=\"-20\" name=\"znak\">\r\n"
         "<text obsah=\"A\" size=\"velka\" name=\"nic\">\r\n");
-    EXPECT_LE(QFontMetrics(f.label("bunka")->font()).height(), 12);  // the whole cell 12 pixels, not 12 points
-    EXPECT_GE(QFontMetrics(f.label("bunka")->font()).height(), 11);
+    EXPECT_LE(cellMetrics(f.label("bunka")->font()).height(), 12);  // the whole cell 12 pixels, not 12 points
+    EXPECT_GE(cellMetrics(f.label("bunka")->font()).height(), 11);
     EXPECT_EQ(f.label("znak")->font().pixelSize(), 20);
     EXPECT_EQ(f.label("nic")->font().pixelSize(), 11);  // not a number: the default
+}
+
+TEST(TextBranch, TheCellHoldsTheAccentsOfCapitals) {
+    // Tahoma's character height is 20 pixels, its cell with the room above
+    // for accents taller; a cell of 20 holds smaller characters.
+    Texts f(
+        "<text obsah=\"\xDA" "vod\" height=\"-20\" name=\"znak\">\r\n"
+        "<text obsah=\"\xDA" "vod\" size=\"20\" name=\"bunka\">\r\n");
+    const LabelControl& character = *f.label("znak");
+    const LabelControl& cell = *f.label("bunka");
+    EXPECT_EQ(character.font().pixelSize(), 20);
+    EXPECT_GT(character.height(), 22);
+    EXPECT_LE(cell.height(), 20);
+    EXPECT_LT(cell.font().pixelSize(), 20);
+    // The accent of "Ú" is drawn: there are dark pixels above the cap height.
+    QImage image(character.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const_cast<LabelControl&>(character).render(&image);
+    const int capTop = cellMetrics(character.font()).ascent - QFontMetrics(character.font()).capHeight();
+    bool accent = false;
+    for (int y = 0; y < capTop && !accent; ++y)
+        for (int x = 0; x < image.width() / 4; ++x) accent = accent || qGray(image.pixel(x, y)) < 128;
+    EXPECT_TRUE(accent);
 }
 
 TEST(TextBranch, AlignmentStyleAndColour) {
@@ -85,8 +109,7 @@ TEST(TextBranch, AlignmentStyleAndColour) {
 TEST(TextBranch, ASideFileGivesOneCaptionLinePerFileLine) {
     Texts f("<text obsah=\"nahrazeno\" src=\"texty\\tri.txt\" name=\"t\">\r\n");
     EXPECT_EQ(f.label("t")->caption, QString::fromUtf8("první\r\ndruhá\r\ntretí\r\n"));
-    const QFontMetrics metrics(f.label("t")->font());
-    EXPECT_EQ(f.label("t")->height(), 3 * metrics.height());
+    EXPECT_EQ(f.label("t")->height(), 3 * cellMetrics(f.label("t")->font()).height());
 }
 
 TEST(TextBranch, AmpersandMarksTheNextCharacter) {

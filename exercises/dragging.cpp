@@ -138,6 +138,42 @@ void SnapToCheckedSlot(Player& player, int line) {
     recordOf(player, line)[slot::StateValue] = number;
 }
 
+void presunMouseDownPuzzle(Player& player, Control& piece, const MouseInfo& mouse) {
+    player.DragGrabX = mouse.x;
+    player.DragGrabY = mouse.y;
+    piece.bringToFront();
+    player.window->coordinateReadOut(mouse.x, mouse.y);
+}
+
+void OnMouseDownZastupceMaxi(Player& player, Control& picture, const MouseInfo&) {
+    const Taplikace& document = *player.document;
+    const int line = picture.tag();
+    const std::string name1 = document.AttributeValue(line, "name1");
+    const std::string key = name1.substr(std::min<size_t>(1, name1.size()));
+    PictureControl* frame1 = pictureAtLine(player, firstLineNamed(player, "ramecek1"));
+    const int frame2Line = firstLineNamed(player, "ramecek2");
+    PictureControl* frame2 = pictureAtLine(player, frame2Line);
+    Tbuffik& store = *player.store;
+    store.LoadPicture("buffer:velkeobr/" + document.AttributeValue(frame2Line, "name2") + key + ".jpg");
+    if (frame2) {
+        const QImage& photo = store.WorkingBitmap;
+        frame2->resize(photo.size());
+        frame2->canvas = QImage();
+        frame2->drawOnCanvas(0, 0, photo);
+        // Centred in the box at 51, 123 of 732 x 477; a larger photo reaches past it.
+        frame2->move((732 - photo.width()) / 2 + 51, (477 - photo.height()) / 2 + 123);
+    }
+    if (PictureControl* dimmer = pictureAtLine(player, firstLineNamed(player, "mlici"))) {
+        dimmer->raise();
+        dimmer->show();
+    }
+    for (PictureControl* frame : {frame1, frame2})
+        if (frame) frame->raise();
+    for (PictureControl* frame : {frame1, frame2})
+        if (frame) frame->show();
+    player.window->showDescriptionPicture(key);
+}
+
 void installDragging(Player& player) {
     PageEvents& events = player.events;
     TForm1& window = *player.window;

@@ -2,7 +2,9 @@
 
 namespace zk {
 
+class Control;
 class Player;
+struct MouseInfo;
 
 // Gives the player the dragging handlers: the plain, strip and puzzle sets
 // (the window's own press handler included) and the background's release.
@@ -15,5 +17,12 @@ void SnapToAnswerSlot(Player& player, int line);
 // holds its centre; the slot counts as taken only when the object's
 // "spravne" lists it.
 void SnapToCheckedSlot(Player& player, int line);
+
+// The press of a puzzle piece: the grab point, the front, the read-out.
+void presunMouseDownPuzzle(Player& player, Control& piece, const MouseInfo& mouse);
+
+// The press of an evaluated substitute picture: its enlarged photo in the
+// frames, over the dimmer, and its description picture.
+void OnMouseDownZastupceMaxi(Player& player, Control& picture, const MouseInfo& mouse);
 
 }  // namespace zk

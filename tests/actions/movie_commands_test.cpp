@@ -1,0 +1,80 @@
+// Movies on the page: the branch's frame, play and timer settings, and the
+// commands that set frames, play and place them.
+
+#include "actions/action_interpreter.h"
+#include "tests/support/player_fixture.h"
+#include "tests/support/tiny_movie.h"
+
+#include <gtest/gtest.h>
+
+namespace zk {
+namespace {
+
+struct Movies : test::PlayerFixture {
+    explicit Movies(const std::string& lines) {
+        lesson.write("film.swf", test::tinyMovie(200, 100, 10, 50).toStdString());
+        start("<page pagename=\"a\">\r\n" + lines + "</page>\r\n", installActions);
+    }
+    MovieControl& movie(size_t k) { return *registry().flashes.at(k); }
+};
+
+TEST(MovieBranch, PlaceFrameVisibilityAndPlay) {
+    Movies f(
+        "<flash src=\"film.swf\" pozice=\"10,20\" velikost=\"200,100\" frame=\"5\" name=\"f\">\r\n"
+        "<flash src=\"film.swf\" pozice=\"300,20\" velikost=\"200,100\" visible=\"no\" play=\"yes\" name=\"g\">\r\n");
+    ASSERT_TRUE(f.services.messages.empty()) << f.services.messages.front();
+    EXPECT_EQ(f.movie(0).geometry(), QRect(10, 20, 200, 100));
+    EXPECT_EQ(f.movie(0).currentFrame(), 5);
+    EXPECT_FALSE(f.movie(0).isHidden());
+    EXPECT_TRUE(f.movie(1).isHidden());
+    EXPECT_EQ(f.movie(1).parentWidget(), &f.window());
+    f.wait(1000);  // ten frames a second
+    EXPECT_EQ(f.movie(0).currentFrame(), 5);
+    EXPECT_EQ(f.movie(1).currentFrame(), 10);
+    // The movie line's kind stays as it was; only its index is recorded.
+    EXPECT_EQ(f.document().records[1][10], 0);
+    EXPECT_EQ(f.document().records[1][1], 0);
+}
+
+TEST(MovieBranch, AWaitMovieIsShownAfter25MillisecondsAndTheLaterTimerWins) {
+    Movies f(
+        "<flash src=\"film.swf\" velikost=\"10,10\" timer=\"wait\" visible=\"no\" name=\"f\">\r\n"
+        "<flash src=\"film.swf\" velikost=\"10,10\" timer=\"wait\" visible=\"no\" name=\"g\">\r\n");
+    f.wait(24);
+    EXPECT_TRUE(f.movie(1).isHidden());
+    f.wait(1);
+    EXPECT_FALSE(f.movie(1).isHidden());
+    EXPECT_TRUE(f.movie(0).isHidden());  // one Timer3: the second line's tag won
+    EXPECT_FALSE(f.window().Timer3->enabled());
+}
+
+TEST(MovieBranch, AFileThatIsNoMovieStopsThePage) {
+    Movies f(
+        "<flash src=\"nic.swf\" velikost=\"10,10\" name=\"f\">\r\n"
+        "<text obsah=\"potom\" name=\"t\">\r\n");
+    ASSERT_EQ(f.services.messages.size(), 1u);
+    EXPECT_EQ(f.registry().labels.size(), 1u);  // only the move strip
+}
+
+TEST(MovieCommands, FramePlayAndPlace) {
+    Movies f(
+        "<flash src=\"film.swf\" pozice=\"10,20\" velikost=\"200,100\" name=\"film\">\r\n"
+        "<text pozice=\"10,300\" obsah=\"Snimek\" onclick=\"flashframe-FILM-7\" name=\"a\">\r\n"
+        "<text pozice=\"10,330\" obsah=\"Hrat\" onclick=\"flashplay-film-40\" name=\"b\">\r\n"
+        "<text pozice=\"10,360\" obsah=\"Presun\" onclick=\"changeflash-film-50-60-70-80\" name=\"c\">\r\n"
+        "<text pozice=\"10,390\" obsah=\"Chyba\" onclick=\"flashframe-film-sedm\" name=\"d\">\r\n");
+    f.click(12, 305);
+    EXPECT_EQ(f.movie(0).currentFrame(), 7);
+    EXPECT_FALSE(f.movie(0).playing());
+    f.click(12, 335);
+    f.wait(2000);  // from frame 40 it plays to the last frame and stays
+    EXPECT_EQ(f.movie(0).currentFrame(), 49);
+    f.click(12, 365);
+    EXPECT_EQ(f.movie(0).geometry(), QRect(50, 60, 70, 80));
+    f.click(12, 395);
+    ASSERT_EQ(f.services.messages.size(), 1u);
+    EXPECT_NE(f.services.messages[0].find("\"sedm\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zk

@@ -6,6 +6,7 @@
 // frame, 16 ms. The JPEG decoders are compared side by side: Qt's reader,
 // the way the player decodes, and libjpeg-turbo's own API on the same bytes.
 
+#include "bench/bench_pictures.h"
 #include "document/lesson_paths.h"
 #include "document/media_store.h"
 #include "document/message_sink.h"
@@ -23,10 +24,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QPixmap>
-#include <QRadialGradient>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -52,76 +50,8 @@ public:
     int count = 0;
 };
 
-// Noise of +-amplitude on every channel, as a camera leaves it; it is what
-// keeps JPEG from compressing the pictures to nothing.
-void addNoise(QImage& image, int amplitude, std::uint32_t seed) {
-    std::minstd_rand random(seed);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const std::uint32_t r = random();
-            const auto channel = [&](int value, int shift) {
-                return std::clamp(value + int((r >> shift) % (2 * amplitude + 1)) - amplitude, 0, 255);
-            };
-            const QRgb p = line[x];
-            line[x] = qRgb(channel(qRed(p), 0), channel(qGreen(p), 8), channel(qBlue(p), 16));
-        }
-    }
-}
-
-QColor randomColour(std::mt19937& random) {
-    std::uniform_int_distribution<int> c(0, 255);
-    return QColor(c(random), c(random), c(random));
-}
-
-// A landscape-like picture: sky and ground gradients, soft blobs, a few hard
-// edges and lines, then noise.
-QImage detailedPicture(QSize size, std::uint32_t seed) {
-    std::mt19937 random(seed);
-    const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    QImage image(size, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, size.width() / 3.0, size.height());
-    sky.setColorAt(0, randomColour(random));
-    sky.setColorAt(0.55, randomColour(random));
-    sky.setColorAt(1, randomColour(random));
-    painter.fillRect(image.rect(), sky);
-    const int blobs = 6 + size.width() * size.height() / 20000;
-    for (int k = 0; k < blobs; ++k) {
-        const QPointF centre(pick(0, size.width()), pick(0, size.height()));
-        const double radius = pick(size.width() / 12 + 2, size.width() / 3 + 4);
-        QRadialGradient blob(centre, radius);
-        QColor inner = randomColour(random), outer = inner;
-        outer.setAlpha(0);
-        blob.setColorAt(0, inner);
-        blob.setColorAt(1, outer);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(blob);
-        painter.drawEllipse(centre, radius, radius * pick(50, 150) / 100.0);
-    }
-    for (int k = 0; k < blobs; ++k) {
-        painter.setPen(QPen(randomColour(random), pick(1, 4)));
-        painter.drawLine(pick(0, size.width()), pick(0, size.height()), pick(0, size.width()), pick(0, size.height()));
-        painter.setBrush(randomColour(random));
-        painter.drawRect(pick(0, size.width()), pick(0, size.height()), pick(2, size.width() / 4 + 2),
-                         pick(2, size.height() / 4 + 2));
-    }
-    painter.end();
-    addNoise(image, 10, seed * 7 + 1);
-    return image;
-}
-
-QByteArray encoded(const QImage& image, const char* format, int quality) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, format, quality)) {
-        std::fprintf(stderr, "cannot encode a %s picture\n", format);
-        std::abort();
-    }
-    return bytes;
-}
+using zk::bench::detailedPicture;
+using zk::bench::encoded;
 
 constexpr int kPicturesPerPage = 50;
 const char* const kPageNames[2] = {"a", "b"};

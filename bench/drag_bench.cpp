@@ -1,0 +1,122 @@
+// One pointer move of a dragged picture on a page of 100 objects, with the
+// repaint it causes, on the offscreen platform.
+
+#include "bench/bench_pictures.h"
+
+#include "actions/action_interpreter.h"
+#include "pages/main_window.h"
+#include "pages/player.h"
+#include "platform/recording_services.h"
+#include "platform/scheduler.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <memory>
+
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
+
+namespace {
+
+// Counts the paints a widget gets, to show that every move is painted.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    std::ofstream out(path.toStdString(), std::ios::binary);
+    out.write(bytes.constData(), bytes.size());
+}
+
+QByteArray encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, 85);
+    return bytes;
+}
+
+// A page of a 1024 x 768 background, 60 pictures and 40 texts; the first
+// picture can be dragged.
+struct DragPage {
+    DragPage() : services(scheduler) {
+        const QString root = dir.path();
+        QDir().mkpath(root + "/media");
+        QDir().mkpath(root + "/obr");
+        writeFile(root + "/obr/pozadi.jpg", encoded(zk::bench::detailedPicture({1024, 768}, 1), "jpeg"));
+        std::string lines = "<page pagename=\"a\" src=\"obr/pozadi.jpg\">\r\n";
+        for (int k = 0; k < 60; ++k) {
+            const QString name = QString("obr/p%1.bmp").arg(k);
+            writeFile(root + "/" + name, encoded(zk::bench::detailedPicture({60 + k % 5 * 20, 50 + k % 3 * 20}, k + 2), "bmp"));
+            lines += "<img src=\"" + name.toStdString() + "\" pozice=\"" + std::to_string(20 + k % 10 * 95) + "," +
+                     std::to_string(40 + k / 10 * 110) + "\"" + (k == 0 ? " presouvani=\"on\"" : "") + " name=\"p" +
+                     std::to_string(k) + "\">\r\n";
+        }
+        for (int k = 0; k < 40; ++k)
+            lines += "<text pozice=\"" + std::to_string(30 + k % 8 * 120) + "," + std::to_string(700 - k / 8 * 25) +
+                     "\" namefont=\"Tahoma\" size=\"-14\" obsah=\"Popisek \xE8\xED" "slo " + std::to_string(k) + "\">\r\n";
+        lines += "</page>\r\n";
+        writeFile(root + "/media/defin1.htm", QByteArray::fromStdString(lines));
+        player = std::make_unique<zk::Player>(services, scheduler, root.toStdString(), zk::installActions);
+        player->window->show();
+        settle();
+    }
+    void settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void send(QEvent::Type type, QPoint at, Qt::MouseButtons held, Qt::MouseButton button) {
+        const QPoint global = player->window->mapToGlobal(at);
+        qt_handleMouseEvent(player->window->windowHandle(), QPointF(at), QPointF(global), held, button, type,
+                            Qt::NoModifier, ++stamp * 1000);
+    }
+
+    QTemporaryDir dir;
+    zk::VirtualScheduler scheduler;
+    zk::RecordingServices services;
+    std::unique_ptr<zk::Player> player;
+    int stamp = 0;
+};
+
+void BM_DragMove(benchmark::State& state) {
+    DragPage page;
+    zk::PictureControl* picture = page.player->registry->pictures.front();
+    PaintCounter counter;
+    picture->installEventFilter(&counter);
+    page.send(QEvent::MouseButtonPress, QPoint(30, 50), Qt::LeftButton, Qt::LeftButton);
+    page.settle();
+    int step = 0;
+    for (auto _ : state) {
+        // Back and forth across the page, a few pixels a move as a hand moves it.
+        const int x = 30 + (step % 400 < 200 ? step % 200 : 200 - step % 200) * 4;
+        ++step;
+        page.send(QEvent::MouseMove, QPoint(x, 50 + step % 7), Qt::LeftButton, Qt::NoButton);
+        page.settle();  // the dragged picture's repaint and what it uncovers
+    }
+    page.send(QEvent::MouseButtonRelease, QPoint(30, 50), Qt::NoButton, Qt::LeftButton);
+    if (picture->x() < 0) state.SkipWithError("the picture did not follow");
+    state.counters["paints_per_move"] = static_cast<double>(counter.paints) / std::max<int64_t>(1, state.iterations());
+    state.counters["objects"] = static_cast<double>(page.player->registry->pictures.size() +
+                                                    page.player->registry->labels.size());
+}
+BENCHMARK(BM_DragMove)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

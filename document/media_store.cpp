@@ -3,7 +3,6 @@
 #include "document/scrambling.h"
 #include "document/windows1250.h"
 
-#include <QPainter>
 
 namespace zk {
 
@@ -43,10 +42,55 @@ void Tbuffik::DescrambleMedia(std::string_view path, QByteArray& stream) {
     descrambleInPlace(stream, name, win1250::toUtf8(path));
 }
 
+namespace {
+
+// The GIF's first frame over the dark ground, pixel by pixel: its
+// transparency is all or nothing.
+QImage onGifGround(const QImage& frame) {
+    QImage bitmap(frame.size(), QImage::Format_RGB32);
+    for (int y = 0; y < frame.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(bitmap.scanLine(y));
+        for (int x = 0; x < frame.width(); ++x) out[x] = qAlpha(in[x]) == 0 ? kGifGround : (in[x] | 0xFF000000u);
+    }
+    return bitmap;
+}
+
+std::string withoutPrefix(std::string lowerName) {
+    if (lowerName.find(kBufferPrefix) != std::string::npos) lowerName.erase(0, kBufferPrefix.size());
+    return lowerName;
+}
+
+}  // namespace
+
 void Tbuffik::LoadPicture(std::string_view givenName) {
     const std::string name = win1250::lower(givenName);
     LoadMedia(name);
-    const std::string shownName = win1250::toUtf8(givenName);
+    const std::string key = withoutPrefix(name);
+    // A file kept in the cache is the same file every time: its picture too.
+    const bool cached = MediaCache.count(key) > 0;
+    if (cached) {
+        if (const auto found = decodedCache_.find(key); found != decodedCache_.end()) {
+            const Decoded& decoded = found->second;
+            WorkingBitmap = decoded.bitmap;
+            if (decoded.gif) WorkingGif = decoded.gifImage;
+            if (decoded.png) WorkingPng = decoded.pngImage;
+            return;
+        }
+    }
+    decode(name, win1250::toUtf8(givenName));
+    if (cached) {
+        Decoded decoded;
+        decoded.bitmap = WorkingBitmap;
+        decoded.gif = name.find(".gif") != std::string::npos;
+        decoded.png = name.find(".png") != std::string::npos;
+        if (decoded.gif) decoded.gifImage = WorkingGif;
+        if (decoded.png) decoded.pngImage = WorkingPng;
+        decodedCache_.emplace(key, std::move(decoded));
+    }
+}
+
+void Tbuffik::decode(const std::string& name, const std::string& shownName) {
     WorkingBitmap = QImage();
     // Every test is made, in this order, as substring tests on the name.
     if (name.find(".bmp") != std::string::npos) WorkingBitmap = decodePicture(MediaStream, "bmp", shownName);
@@ -56,10 +100,7 @@ void Tbuffik::LoadPicture(std::string_view givenName) {
         WorkingBitmap = QImage();
         WorkingGif = GifImage();
         WorkingGif = decodeGif(MediaStream, shownName);
-        WorkingBitmap = QImage(WorkingGif.size, QImage::Format_RGB32);
-        WorkingBitmap.fill(kGifGround);
-        QPainter painter(&WorkingBitmap);
-        painter.drawImage(0, 0, WorkingGif.frames.front());
+        WorkingBitmap = onGifGround(WorkingGif.frames.front());
     }
     if (name.find(".png") != std::string::npos) {
         WorkingBitmap = QImage();

@@ -41,10 +41,21 @@ public:
     const LessonFolder& folder() const { return folder_; }
 
 private:
+    // What a decode left in the working fields, for pictures read from the
+    // cache: drawn again and again, they are decoded once.
+    struct Decoded {
+        QImage bitmap;
+        bool gif = false, png = false;
+        GifImage gifImage;
+        QImage pngImage;
+    };
+    void decode(const std::string& lowerName, const std::string& shownName);
+
     const LessonFolder& folder_;
     MessageSink& messages_;
     // Lower-case name without the prefix -> descrambled bytes. Never evicted.
     std::unordered_map<std::string, QByteArray> MediaCache;
+    std::unordered_map<std::string, Decoded> decodedCache_;
     int diskReads_ = 0;
 };
 

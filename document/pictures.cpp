@@ -45,7 +45,8 @@ struct Reader {
 
 void checkPixelCount(qint64 width, qint64 height, const std::string& name) {
     if (width <= 0 || height <= 0) refuse(name, "the picture has no pixels");
-    if (width * height * 4 > kPictureByteLimit)
+    // Compared by division: two 32-bit BMP sides multiplied by four overflow even 64 bits.
+    if (width > kPictureByteLimit / 4 / height)
         refuse(name, QString("%1 x %2 pixels is too large").arg(width).arg(height));
 }
 

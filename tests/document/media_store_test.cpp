@@ -133,6 +133,28 @@ TEST(MediaStore, GifTransparencyShowsTheDarkGround) {
     EXPECT_GT(transparent, 0);
 }
 
+TEST(MediaStore, ACachedPictureComesBackWhole) {
+    Store s;
+    const QImage first = sample(7, 5), second = sample(3, 9);
+    s.lesson.write("a.png", encode(first, "png"));
+    s.lesson.write("b.png", encode(second, "png"));
+    s.lesson.write("c.gif", test::readBinary(test::sourcePath("tests/data/images/gif-features/animated_loop.gif")));
+    s.store.LoadPicture("buffer:a.png");
+    s.store.LoadPicture("buffer:c.gif");
+    const GifImage gif = s.store.WorkingGif;
+    const QImage gifBitmap = s.store.WorkingBitmap;
+    s.store.LoadPicture("b.png");
+    // From the cache: the PNG, its blank bitmap and the GIF as they were decoded.
+    s.store.LoadPicture("a.png");
+    EXPECT_EQ(s.store.WorkingPng.convertToFormat(QImage::Format_RGB32), first);
+    EXPECT_EQ(s.store.WorkingBitmap.size(), first.size());
+    s.store.LoadPicture("BUFFER:C.GIF");
+    EXPECT_EQ(s.store.WorkingBitmap, gifBitmap);
+    EXPECT_EQ(s.store.WorkingGif.frames.size(), gif.frames.size());
+    EXPECT_EQ(s.store.WorkingPng.convertToFormat(QImage::Format_RGB32), first);  // a GIF leaves the PNG alone
+    EXPECT_EQ(s.store.diskReads(), 3);
+}
+
 TEST(MediaStore, ScrambledPictureDecodesAsThePlainOne) {
     Store s;
     const QImage picture = sample(20, 10);

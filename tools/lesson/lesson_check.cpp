@@ -128,7 +128,12 @@ const char* thingNamed(Names names) {
     return "";
 }
 
-std::string inQuotes(std::string_view lessonText) { return "\"" + win1250::toUtf8(lessonText) + "\""; }
+std::string inQuotes(std::string_view lessonText) {
+    std::string quoted(1, '"');
+    quoted += win1250::toUtf8(lessonText);
+    quoted += '"';
+    return quoted;
+}
 
 // Items first to last of a command string, joined again as they were written.
 std::string joinItems(const std::vector<std::string>& items, size_t first, size_t last) {

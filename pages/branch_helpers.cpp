@@ -9,6 +9,13 @@ LineObjectRecord& recordOf(Player& player, int lineIndex) {
     return player.document->records[static_cast<size_t>(lineIndex)];
 }
 
+void recordBuilt(Player& player, int lineIndex, int index, int objectKind, Control& control) {
+    LineObjectRecord& record = recordOf(player, lineIndex);
+    record[slot::ObjectIndex] = index;
+    record[slot::ObjectKind] = objectKind;
+    control.setTag(lineIndex);
+}
+
 PanelControl* panelNamed(Player& player, const std::string& name) {
     const Taplikace& document = *player.document;
     const int line = document.FindLine("name=\"" + name + "\"", "", document.CurrentPage);

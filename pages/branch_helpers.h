@@ -8,11 +8,16 @@
 
 namespace zk {
 
+class Control;
 class PanelControl;
 class Player;
 class WorkingLine;
 
 LineObjectRecord& recordOf(Player& player, int lineIndex);
+
+// The line records which control it built (its index and kind), and the
+// control carries the line's index as its tag.
+void recordBuilt(Player& player, int lineIndex, int index, int objectKind, Control& control);
 
 // The panel built by the line of the current page named name, or nullptr
 // when no such line built a panel.

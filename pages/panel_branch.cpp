@@ -16,11 +16,8 @@ const QColor kButtonFace(192, 192, 192);
 
 void BuildPanel(Player& player, WorkingLine& line, QWidget&) {
     const int index = player.registry->AddPanel();
-    LineObjectRecord& record = recordOf(player, line.index);
-    record[slot::ObjectIndex] = index;
-    record[slot::ObjectKind] = kind::Panel;
     PanelControl& panel = *player.registry->panels[static_cast<size_t>(index)];
-    panel.setTag(line.index);
+    recordBuilt(player, line.index, index, kind::Panel, panel);
     panel.bringToFront();
     const NumberList at = line.numbers("pozice"), size = line.numbers("velikost");
     panel.setGeometry(at[0], at[1], std::max(size[0], 0), std::max(size[1], 0));

@@ -18,11 +18,8 @@ namespace {
 
 PictureControl& addPicture(Player& player, int line) {
     const int index = player.registry->AddPicture();
-    LineObjectRecord& record = recordOf(player, line);
-    record[slot::ObjectIndex] = index;
-    record[slot::ObjectKind] = kind::Picture;
     PictureControl& control = *player.registry->pictures[static_cast<size_t>(index)];
-    control.setTag(line);
+    recordBuilt(player, line, index, kind::Picture, control);
     return control;
 }
 

@@ -92,11 +92,8 @@ void JustifiedTextSetup(Player& player, const WorkingLine& line, TJstLabel& labe
 
 void BuildText(Player& player, WorkingLine& line, QWidget& parent) {
     const int index = player.registry->AddLabel();
-    LineObjectRecord& record = recordOf(player, line.index);
-    record[slot::ObjectIndex] = index;
-    record[slot::ObjectKind] = kind::Label;
     LabelControl& label = *player.registry->labels[static_cast<size_t>(index)];
-    label.setTag(line.index);
+    recordBuilt(player, line.index, index, kind::Label, label);
     label.bringToFront();
     TextSetup(player, line, label);
     WireEvents(player, line.index, label);
@@ -110,11 +107,8 @@ void BuildText(Player& player, WorkingLine& line, QWidget& parent) {
 
 void BuildJustifiedText(Player& player, WorkingLine& line, QWidget& parent) {
     const int index = player.registry->AddJustifiedLabel();
-    LineObjectRecord& record = recordOf(player, line.index);
-    record[slot::ObjectIndex] = index;
-    record[slot::ObjectKind] = kind::JustifiedLabel;
     TJstLabel& label = *player.registry->justifiedLabels[static_cast<size_t>(index)];
-    label.setTag(line.index);
+    recordBuilt(player, line.index, index, kind::JustifiedLabel, label);
     label.bringToFront();
     JustifiedTextSetup(player, line, label);
     WireEvents(player, line.index, label);

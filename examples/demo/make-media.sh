@@ -1,6 +1,7 @@
 #!/bin/bash
 # Makes every file of the demo lesson under media/ and the arrows under
-# dolnitok/: draws the pictures with ImageMagick, writes the definition file
+# dolnitok/: draws the pictures with ImageMagick, writes the two movies and
+# the worksheet PDF with small python3 scripts, writes the definition file
 # and the side text files in Windows-1250 with CR LF line ends, stores one
 # picture block-scrambled and writes the line-scrambled copy of the definition
 # file. The output is the same on every run, so the checked-in files can be
@@ -34,6 +35,12 @@ if [ ! -x "$convert" ] || ! "$convert" -version 2>/dev/null | grep -q ImageMagic
   exit 1
 fi
 
+# The movies and the worksheet are written by python3 with its standard library.
+if ! command -v python3 > /dev/null; then
+  echo "make-media.sh: needs python3 (apt-get install python3)" >&2
+  exit 1
+fi
+
 # A face with the Czech letters for the captions; without it the pictures get none.
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
 [ -r "$font" ] || font=
@@ -56,7 +63,7 @@ cp1250() {
 }
 
 rm -rf "$media" "$demo/dolnitok"
-mkdir -p "$media/pozadi" "$media/obr" "$media/nav" "$media/texty" "$demo/dolnitok"
+mkdir -p "$media/pozadi" "$media/obr/studna" "$media/nav" "$media/texty" "$media/film" "$media/listy" "$demo/dolnitok"
 
 # --- Page backgrounds, 1024x768 -------------------------------------------
 
@@ -70,8 +77,8 @@ mkdir -p "$media/pozadi" "$media/obr" "$media/nav" "$media/texty" "$demo/dolnito
   -fill '#3f8f45' -draw 'rectangle 560,460 1023,520' \
   -fill '#7cc46a' -draw 'ellipse 300,620 560,170 180,360' \
   -fill '#5fae4f' -draw 'rectangle 0,600 1023,767' \
-  -fill '#f3e36b' -draw 'circle 120,690 126,690' -draw 'circle 260,650 266,650' -draw 'circle 420,700 426,700' \
-  -fill '#ffffff' -draw 'circle 180,720 185,720' -draw 'circle 340,690 345,690' \
+  -fill '#f3e36b' -draw 'circle 120,690 126,690' -draw 'circle 260,650 266,650' -draw 'circle 860,700 866,700' \
+  -fill '#ffffff' -draw 'circle 180,720 185,720' -draw 'circle 720,670 725,670' \
   -type Palette -colors 16 -compress RLE "${plain[@]}" "BMP3:$media/pozadi/uvod.bmp"
 
 # Storeys of the forest, from the tree crowns down to the moss, beside a
@@ -280,6 +287,396 @@ done
   -fill '#1565c0' -draw 'rectangle 4,9 9,23' -draw 'polygon 0,10 13,10 6,0' \
   "${plain[@]}" "$demo/dolnitok/sip2.gif"
 
+# --- Pictures of the command, dragging and movie pages -------------------------
+
+# Eight fruits of trees and shrubs on a pale ground, 160x110 with the name,
+# for the picture browser. The first three also as 80x55 copies with a smaller
+# name: the dragging page paints them into its background for the slot
+# exercise, and the small cone hands its press over to the large one.
+# fruit FILE NAME SMALL DRAWING...: draws the fruit, and its small copy when
+# SMALL is "small".
+fruit() {
+  local file=$1 name=$2 small=$3; shift 3
+  "$convert" -size 160x110 xc:'#fdfbf2' +antialias "$@" "$work/$file-shape.png"
+  words=(); caption 16 '#3b2a1a' South 0 4 "$name"
+  "$convert" "$work/$file-shape.png" +antialias "${words[@]}" \
+    -type Palette -colors 32 -compress RLE "${plain[@]}" "BMP3:$media/obr/$file.bmp"
+  [ "$small" = small ] || return 0
+  words=(); caption 10 '#3b2a1a' South 0 2 "$name"
+  "$convert" "$work/$file-shape.png" -filter Point -resize 80x55 +antialias "${words[@]}" \
+    -type Palette -colors 32 -compress RLE "${plain[@]}" "BMP3:$media/obr/${file}mala.bmp"
+}
+fruit siska 'Šiška smrku' small \
+  -fill '#6d4c2f' -draw 'rectangle 78,8 82,20' \
+  -fill '#8d5a2b' -draw 'ellipse 80,52 20,36 0,360' \
+  -fill '#5d3a1a' -draw 'ellipse 74,34 6,4 0,360' -draw 'ellipse 86,44 6,4 0,360' -draw 'ellipse 74,54 6,4 0,360' \
+  -draw 'ellipse 86,64 6,4 0,360' -draw 'ellipse 76,74 5,3 0,360'
+fruit zalud 'Žalud' small \
+  -fill '#6d4c2f' -draw 'rectangle 78,8 81,22' \
+  -fill '#c99a3b' -draw 'ellipse 80,58 18,28 0,360' \
+  -fill '#7a5230' -draw 'ellipse 80,40 22,14 180,360' -draw 'rectangle 58,38 102,44'
+fruit bukvice 'Bukvice' small \
+  -fill '#8b6b3d' -draw 'polygon 80,84 56,40 70,20 80,60' -draw 'polygon 80,84 104,40 90,20 80,60' \
+  -fill '#6b3f1d' -draw 'polygon 72,78 80,30 88,78' \
+  -fill '#8b6b3d' -draw 'line 56,40 48,34' -draw 'line 104,40 112,34' -draw 'line 70,20 66,12' -draw 'line 90,20 94,12'
+fruit oriesek 'Lískový oříšek' - \
+  -fill '#7cb342' -draw 'polygon 56,36 80,14 104,36 96,48 64,48' \
+  -fill '#a0652e' -draw 'circle 80,60 80,32' \
+  -fill '#d7b98a' -draw 'ellipse 80,82 14,6 0,360'
+fruit siskaborovice 'Šiška borovice' - \
+  -fill '#6d4c2f' -draw 'rectangle 78,14 82,26' \
+  -fill '#7a5230' -draw 'ellipse 80,54 22,28 0,360' \
+  -fill '#4e342e' -draw 'polygon 66,46 80,38 94,46 80,54' -draw 'polygon 64,62 80,54 96,62 80,70' \
+  -draw 'polygon 70,76 80,70 90,76 80,80'
+fruit jerabiny 'Jeřabiny' - \
+  -stroke '#6d4c2f' -strokewidth 2 -draw 'line 80,10 80,34' -draw 'line 80,34 58,50' -draw 'line 80,34 102,50' -stroke none \
+  -fill '#e53935' -draw 'circle 58,54 64,54' -draw 'circle 70,64 76,64' -draw 'circle 84,58 90,58' -draw 'circle 98,52 104,52' \
+  -draw 'circle 104,66 110,66' -draw 'circle 64,76 70,76' -draw 'circle 80,74 86,74' -draw 'circle 94,72 100,72' -draw 'circle 50,66 56,66'
+fruit nazky 'Nažky javoru' - \
+  -fill '#c0a062' -draw 'polygon 78,60 30,24 40,14 82,52' -draw 'polygon 82,60 130,24 120,14 78,52' \
+  -fill '#8d6e3a' -draw 'circle 74,60 80,60' -draw 'circle 86,60 92,60' \
+  -stroke '#6d4c2f' -strokewidth 2 -draw 'line 80,60 80,84' -stroke none
+fruit sipky 'Šípky' - \
+  -stroke '#558b2f' -strokewidth 2 -draw 'line 40,20 120,30' -draw 'line 70,24 66,40' -draw 'line 100,28 104,44' -stroke none \
+  -fill '#d84315' -draw 'ellipse 66,58 11,18 0,360' -draw 'ellipse 104,62 11,18 0,360' \
+  -fill '#33691e' -draw 'polygon 58,40 66,46 74,40 66,36' -draw 'polygon 96,44 104,50 112,44 104,40'
+
+# A stone, PNG with alpha: it covers a text and lets clicks through to it.
+words=(); caption 16 '#ffffff' Center 0 0 'Kámen'
+"$convert" -size 130x70 xc:none \
+  -fill '#7f8c8d' -draw 'ellipse 65,38 62,30 0,360' -fill '#95a5a6' -draw 'ellipse 52,30 34,14 0,360' \
+  "${words[@]}" "${plain[@]}" "PNG32:$media/obr/kamen.png"
+
+# A butterfly and a bee beating their wings: animated GIFs of three frames,
+# transparent around the animal, like the bird.
+"$convert" -size 64x48 xc:none +antialias -fill '#ff9800' -draw 'polygon 32,24 8,4 12,28' -draw 'polygon 32,24 56,4 52,28' \
+  -draw 'polygon 32,26 14,44 28,30' -draw 'polygon 32,26 50,44 36,30' -fill '#3e2723' -draw 'rectangle 30,10 33,40' "$work/motyl1.gif"
+"$convert" -size 64x48 xc:none +antialias -fill '#ff9800' -draw 'polygon 32,24 18,6 20,28' -draw 'polygon 32,24 46,6 44,28' \
+  -draw 'polygon 32,26 22,42 29,30' -draw 'polygon 32,26 42,42 35,30' -fill '#3e2723' -draw 'rectangle 30,10 33,40' "$work/motyl2.gif"
+"$convert" -size 64x48 xc:none +antialias -fill '#ffb74d' -draw 'polygon 32,24 28,6 29,28' -draw 'polygon 32,24 36,6 35,28' \
+  -fill '#3e2723' -draw 'rectangle 30,10 33,40' "$work/motyl3.gif"
+"$convert" -dispose Background -delay 15 "$work/motyl1.gif" "$work/motyl2.gif" "$work/motyl3.gif" "$work/motyl2.gif" \
+  -loop 0 "${plain[@]}" "$media/obr/motyl.gif"
+bee=(-fill '#fbc02d' -draw 'ellipse 32,30 16,10 0,360' -fill '#212121' -draw 'rectangle 26,21 29,39' -draw 'rectangle 36,21 39,39'
+     -draw 'circle 49,28 51,28')
+"$convert" -size 64x48 xc:none +antialias -fill '#e3f2fd' -draw 'ellipse 26,12 8,10 0,360' -draw 'ellipse 38,12 8,10 0,360' "${bee[@]}" "$work/vcela1.gif"
+"$convert" -size 64x48 xc:none +antialias -fill '#e3f2fd' -draw 'ellipse 22,18 12,6 0,360' -draw 'ellipse 42,18 12,6 0,360' "${bee[@]}" "$work/vcela2.gif"
+"$convert" -size 64x48 xc:none +antialias -fill '#e3f2fd' -draw 'ellipse 24,24 12,5 0,360' -draw 'ellipse 40,24 12,5 0,360' "${bee[@]}" "$work/vcela3.gif"
+"$convert" -dispose Background -delay 8 "$work/vcela1.gif" "$work/vcela2.gif" "$work/vcela3.gif" "$work/vcela2.gif" \
+  -loop 0 "${plain[@]}" "$media/obr/vcela.gif"
+
+# Arrows for browsing and for the ends of the scrolling strip, 28x44 on a
+# transparent ground.
+"$convert" -size 28x44 xc:none +antialias -fill '#ffffff' -draw 'polygon 26,1 26,42 1,21' \
+  -fill '#2e7d32' -draw 'polygon 23,6 23,37 5,21' "${plain[@]}" "$media/nav/vlevo.gif"
+"$convert" -size 28x44 xc:none +antialias -fill '#ffffff' -draw 'polygon 1,1 1,42 26,21' \
+  -fill '#2e7d32' -draw 'polygon 4,6 4,37 22,21' "${plain[@]}" "$media/nav/vpravo.gif"
+
+# The well filling up in ten stages, stud0 (dry) to stud9 (full): a stone
+# shaft in the ground, the water rising 12 pixels a stage.
+for k in {0..9}; do
+  words=(); caption 12 '#1e3c1e' North 0 1 "stud$k"
+  water=()
+  if ((k > 0)); then water=(-fill '#1e88e5' -draw "rectangle 34,$((146 - 12 * k)) 85,145"); fi
+  "$convert" -size 120x150 xc:'#dff1fa' +antialias \
+    -fill '#8d6e63' -draw 'rectangle 0,34 119,149' \
+    -fill '#9e9e9e' -draw 'rectangle 22,20 97,149' -fill '#3e2723' -draw 'rectangle 34,34 85,145' \
+    "${water[@]}" -fill '#757575' -draw 'rectangle 18,18 101,33' \
+    "${words[@]}" -type Palette -colors 16 -compress RLE "${plain[@]}" "BMP3:$media/obr/studna/stud$k.bmp"
+done
+# The sign that the full well shows, 236x40.
+words=(); caption 18 '#ffffff' Center 0 0 'Studna je plná!'
+"$convert" -size 236x40 xc:'#1565c0' +antialias "${words[@]}" \
+  -type Palette -colors 16 -compress RLE "${plain[@]}" "BMP3:$media/obr/studna/plna.bmp"
+
+# A lake in the forest, shown over the whole window, and its small copy.
+trees=()
+for ((x = 10; x < 800; x += 46)); do
+  h=$((60 + (x * 37) % 50))
+  trees+=(-draw "polygon $((x - 22)),330 $x,$((330 - h)) $((x + 22)),330")
+done
+"$convert" -size 800x560 xc:'#bfe3f5' +antialias \
+  -fill '#ffe082' -draw 'circle 660,90 660,50' \
+  -fill '#7cb342' -draw 'ellipse 200,330 320,60 180,360' -draw 'ellipse 640,330 300,50 180,360' \
+  -fill '#2e6b2e' "${trees[@]}" \
+  -fill '#5fae4f' -draw 'rectangle 0,330 799,559' \
+  -fill '#4fa3d9' -draw 'ellipse 400,430 260,70 0,360' -fill '#90caf9' -draw 'ellipse 360,410 120,14 0,360' \
+  -fill '#6d4c2f' -draw 'rectangle 90,360 100,420' -fill '#2e7d32' -draw 'circle 95,350 95,310' \
+  "$work/jezero.png"
+words=(); caption 22 '#1e3c1e' South 0 12 'Lesní jezero (kliknutím zavřete)'
+"$convert" "$work/jezero.png" "${words[@]}" -quality 75 "${plain[@]}" "$media/obr/jezero.jpg"
+"$convert" "$work/jezero.png" -resize 160x112 -quality 80 "${plain[@]}" "$media/obr/jezeromale.jpg"
+
+# The strip of trees, 1600x140: ten kinds of trees 160 pixels apart. Their
+# names are texts of the page that travel with the strip.
+strip=(-fill '#8cc63f' -draw 'rectangle 0,100 1599,139' -fill '#c2a878' -draw 'rectangle 0,128 1599,133')
+cx() { echo $((80 + 160 * $1)); }
+x=$(cx 0); strip+=(-fill '#6d4c2f' -draw "rectangle $((x - 4)),84 $((x + 4)),100" -fill '#1f5f2a'
+  -draw "polygon $x,10 $((x + 26)),44 $((x - 26)),44" -draw "polygon $x,30 $((x + 34)),66 $((x - 34)),66"
+  -draw "polygon $x,50 $((x + 42)),88 $((x - 42)),88")
+x=$(cx 1); strip+=(-fill '#a0522d' -draw "rectangle $((x - 4)),30 $((x + 4)),100" -fill '#2e7d32'
+  -draw "ellipse $x,28 34,16 0,360" -draw "ellipse $((x + 18)),42 16,9 0,360")
+x=$(cx 2); strip+=(-fill '#6d4c2f' -draw "rectangle $((x - 3)),80 $((x + 3)),100" -fill '#9ccc65'
+  -draw "polygon $x,8 $((x + 22)),84 $((x - 22)),84")
+x=$(cx 3); strip+=(-fill '#5d4030' -draw "rectangle $((x - 4)),86 $((x + 4)),100" -fill '#1b4d2a'
+  -draw "polygon $x,6 $((x + 30)),50 $((x - 30)),50" -draw "polygon $x,34 $((x + 44)),90 $((x - 44)),90")
+x=$(cx 4); strip+=(-fill '#8d8d8d' -draw "rectangle $((x - 6)),60 $((x + 6)),100" -fill '#4caf50'
+  -draw "circle $x,46 $x,8")
+x=$(cx 5); strip+=(-fill '#5d4030' -draw "polygon $((x - 10)),100 $((x - 6)),56 $((x + 6)),56 $((x + 10)),100" -fill '#3e7d28'
+  -draw "circle $x,34 $x,10" -draw "circle $((x - 28)),52 $((x - 28)),34" -draw "circle $((x + 28)),52 $((x + 28)),34")
+x=$(cx 6); strip+=(-fill '#f5f5f5' -draw "rectangle $((x - 4)),36 $((x + 4)),100" -fill '#212121'
+  -draw "rectangle $((x - 4)),52 $x,55" -draw "rectangle $x,70 $((x + 4)),73" -draw "rectangle $((x - 4)),86 $x,89"
+  -fill '#9ccc65' -draw "ellipse $x,34 22,28 0,360")
+x=$(cx 7); strip+=(-fill '#6d4c2f' -draw "rectangle $((x - 5)),64 $((x + 5)),100" -fill '#43a047'
+  -draw "ellipse $x,44 40,34 0,360")
+x=$(cx 8); strip+=(-fill '#6d4c2f' -draw "rectangle $((x - 5)),66 $((x + 5)),100" -fill '#66bb6a'
+  -draw "ellipse $x,44 48,26 0,360" -fill '#ef6c00' -draw "circle $((x - 20)),40 $((x - 16)),40" -draw "circle $((x + 22)),50 $((x + 26)),50")
+x=$(cx 9); strip+=(-fill '#6d4c2f' -draw "rectangle $((x - 3)),60 $((x + 3)),100" -fill '#558b2f'
+  -draw "ellipse $x,40 30,28 0,360" -fill '#e53935' -draw "circle $((x - 10)),50 $((x - 6)),50"
+  -draw "circle $((x + 8)),56 $((x + 12)),56" -draw "circle $((x + 2)),44 $((x + 6)),44")
+"$convert" -size 1600x140 xc:'#dff1fa' +antialias "${strip[@]}" \
+  -type Palette -colors 32 -compress RLE "${plain[@]}" "BMP3:$media/obr/pas.bmp"
+
+# The worksheet's icon, GIF: a page with a folded corner and a red band.
+words=(); caption 12 '#ffffff' Center 0 8 'PDF'
+"$convert" -size 48x60 xc:none +antialias \
+  -fill '#ffffff' -stroke '#616161' -draw 'polygon 2,2 34,2 46,14 46,58 2,58' -stroke none \
+  -fill '#bdbdbd' -draw 'polygon 34,2 46,14 34,14' -fill '#c62828' -draw 'rectangle 3,30 45,46' \
+  "${words[@]}" "${plain[@]}" "$media/nav/pdf.gif"
+
+# --- Backgrounds of the command, dragging and movie pages ----------------------
+# Like the ones above: the boxes group what a heading names, the buttons lie
+# under the texts that carry the commands, the dashed frames mark where
+# objects stand or appear; all coordinates are those of the lines below.
+
+# box X1 Y1 X2 Y2 and button X Y W H: append to "shapes" what draws them.
+shapes=()
+box() { shapes+=(-fill '#ffffff' -stroke '#b9d3a4' -strokewidth 1 -draw "roundrectangle $1,$2 $3,$4 10,10"); }
+button() {
+  shapes+=(-fill '#e6f2da' -stroke '#1e5a1e' -strokewidth 1 -draw "roundrectangle $1,$2 $(($1 + $3 - 1)),$(($2 + $4 - 1)) 6,6")
+}
+dashed() {
+  shapes+=(-fill none -stroke '#5b7fa6' -strokewidth 1 -draw "stroke-dasharray 5 3 rectangle $1,$2 $3,$4")
+}
+# background FILE [COLOURS]: draws the shapes under the title band.
+background() {
+  "$convert" -size 1024x768 xc:'#f1f6ec' +antialias "${head[@]}" "${shapes[@]}" \
+    -type Palette -colors "${2:-16}" -compress RLE "${plain[@]}" "BMP3:$1"
+  shapes=()
+}
+
+# Commands: three rows of three boxes.
+box 12 64 396 318; box 408 64 708 318; box 720 64 1012 318
+box 12 326 396 532; box 408 326 708 532; box 720 326 1012 532
+box 12 540 396 700; box 408 540 708 700; box 720 540 1012 700
+for y in 94 126 158 190 222 254; do button 256 "$y" 130 24; done
+for x in 418 516 614; do dashed "$x" 94 $((x + 85)) 153; button "$x" 160 86 24; done
+dashed 784 94 947 207
+button 156 358 230 26; dashed 156 486 391 525
+for x in 418 516 614; do button "$x" 356 86 24; done
+dashed 418 386 697 430
+shapes+=(-fill '#fff8e1' -stroke '#e0c068' -strokewidth 1 -draw 'rectangle 418,464 697,485')
+button 884 366 118 56
+button 418 574 280 26
+button 730 572 272 24; button 730 634 180 24
+background "$media/pozadi/prikazy.bmp"
+
+# Dragging: the answer slots as frames, the homes of the pictures, the band
+# of the strip, the buttons. The three fruits stand in their homes: a picture
+# line with "stredni" takes its picture from the background and puts there
+# the background's piece at 294,99, which is left blank for that.
+box 12 64 504 300; box 516 64 1012 300; box 12 308 1012 540; box 12 548 504 700; box 516 548 1012 700
+for y in 100 164 228; do dashed 28 $((y - 2)) 111 $((y + 56)); done
+for x in 150 262 374; do shapes+=(-fill '#f3f8ee' -stroke '#2e7d32' -strokewidth 2 -draw "rectangle $x,166 $((x + 99)),265"); done
+shapes+=(-stroke none "$media/obr/siskamala.bmp" -geometry +30+100 -composite "$media/obr/zaludmala.bmp" -geometry +30+164 -composite
+         "$media/obr/bukvicemala.bmp" -geometry +30+228 -composite)
+dashed 528 98 595 166; dashed 528 194 597 250
+for x in 614 742 870; do shapes+=(-fill '#f3f8ee' -stroke '#2e7d32' -strokewidth 2 -draw "rectangle $x,96 $((x + 119)),185"); done
+button 28 490 160 28; button 836 490 160 28
+dashed 38 588 113 647; dashed 538 588 621 646
+background "$media/pozadi/pretahovani.bmp" 48
+
+# Movies and files: the stage of each movie dashed, the buttons.
+box 12 64 600 420; box 612 64 1012 420; box 12 428 1012 700
+dashed 30 100 349 339; dashed 650 100 809 219
+for y in 100 132 164 196 228 260; do button 370 "$y" 220 26; done
+button 30 466 300 28; button 90 522 240 26; button 90 556 240 26
+background "$media/pozadi/film.bmp"
+
+# --- Movies --------------------------------------------------------------------
+# Two small Flash movies written byte by byte: a zlib-compressed one (CWS)
+# whose picture is a JPEG (DefineBitsJPEG2), and an uncompressed one (FWS)
+# whose picture is a 32-bit lossless bitmap (DefineBitsLossless). Each places
+# its picture on the stage as a bitmap-filled rectangle and shows it in every
+# frame; the player shows that first picture as the movie's still.
+
+words=(); caption 18 '#3b2a1a' South 0 6 'Veverka obecná'
+"$convert" -size 320x240 xc:'#cfe8f7' +antialias \
+  -fill '#2e7d32' -draw 'circle 40,40 40,0' -draw 'circle 290,30 290,-10' \
+  -stroke '#6d4c2f' -strokewidth 14 -draw 'line 0,200 320,150' -stroke none \
+  -fill '#b5541c' -draw 'ellipse 206,92 26,56 0,360' -draw 'ellipse 222,50 18,22 0,360' \
+  -fill '#c0622b' -draw 'ellipse 160,140 34,24 0,360' -draw 'circle 130,112 130,92' \
+  -draw 'polygon 120,96 126,74 134,94' -fill '#f5deb3' -draw 'ellipse 150,150 16,12 0,360' \
+  -fill '#212121' -draw 'circle 124,108 127,108' -fill '#8d5a2b' -draw 'ellipse 142,134 7,10 0,360' \
+  "${words[@]}" -quality 75 "${plain[@]}" "$work/veverka.jpg"
+words=(); caption 14 '#3b2a1a' South 0 4 'Červenka'
+"$convert" -size 160x120 xc:'#e3f2fd' +antialias \
+  -stroke '#6d4c2f' -strokewidth 6 -draw 'line 0,96 160,80' -stroke none \
+  -fill '#8d6e63' -draw 'ellipse 84,58 30,22 0,360' -draw 'circle 58,40 58,24' -draw 'polygon 106,56 136,50 108,68' \
+  -fill '#ef6c00' -draw 'ellipse 66,60 16,16 0,360' -draw 'circle 54,44 54,34' \
+  -fill '#212121' -draw 'circle 54,36 56,36' -fill '#5d4037' -draw 'polygon 42,40 32,43 42,46' \
+  -draw 'line 80,80 78,90' -draw 'line 92,80 94,90' \
+  "${words[@]}" -depth 8 "${plain[@]}" "$work/cervenka.ppm"
+
+python3 - "$work/veverka.jpg" "$media/film/veverka.swf" "$work/cervenka.ppm" "$media/film/cervenka.swf" <<'PY'
+import struct, sys, zlib
+
+class Bits:
+    """Bit fields as movies store them: most significant bit first."""
+    def __init__(self):
+        self.out, self.acc, self.count = bytearray(), 0, 0
+    def put(self, value, n):
+        for i in range(n - 1, -1, -1):
+            self.acc = self.acc << 1 | (value >> i & 1)
+            self.count += 1
+            if self.count == 8:
+                self.out.append(self.acc)
+                self.acc, self.count = 0, 0
+    def align(self):
+        if self.count:
+            self.put(0, 8 - self.count)
+    def bytes(self):
+        self.align()
+        return bytes(self.out)
+
+def signed_bits(*values):
+    """Bits a signed field needs to hold every value."""
+    return max(max(v.bit_length() for v in values) + 1, 1)
+
+def rect(bits, width, height):
+    n = signed_bits(width, height)
+    bits.put(n, 5)
+    for v in (0, width, 0, height):
+        bits.put(v & (1 << n) - 1, n)
+
+def tag(code, body=b""):
+    if len(body) < 0x3F:
+        return struct.pack("<H", code << 6 | len(body)) + body
+    return struct.pack("<HI", code << 6 | 0x3F, len(body)) + body
+
+def shape(shape_id, bitmap_id, width, height):
+    """DefineShape: a width x height rectangle filled with the bitmap, one
+    twentieth of a pixel to the twip, so the bitmap is drawn 1:1."""
+    w, h = width * 20, height * 20
+    bits = Bits()
+    rect(bits, w, h)
+    bits.align()
+    bits.put(1, 8)                       # one fill style
+    bits.put(0x41, 8)                    # clipped bitmap fill
+    bits.put(bitmap_id & 0xFF, 8); bits.put(bitmap_id >> 8, 8)
+    scale = 20 << 16                     # 16.16 fixed point
+    n = signed_bits(scale)
+    bits.put(1, 1); bits.put(n, 5); bits.put(scale, n); bits.put(scale, n)
+    bits.put(0, 1)                       # no rotation
+    bits.put(0, 5)                       # no translation
+    bits.align()                         # the matrix ends on a whole byte
+    bits.put(0, 8)                       # no line styles
+    bits.put(1, 4); bits.put(0, 4)       # fill and line index bits
+    # Move to 0,0 with fill style 1 on the right, then four edges clockwise.
+    bits.put(0, 1); bits.put(0b00101, 5); bits.put(1, 5); bits.put(0, 1); bits.put(0, 1); bits.put(1, 1)
+    n = signed_bits(w, h)
+    for dx, dy in ((w, 0), (0, h), (-w, 0), (0, -h)):
+        bits.put(1, 1); bits.put(1, 1); bits.put(n - 2, 4); bits.put(0, 1)
+        if dx:
+            bits.put(0, 1); bits.put(dx & (1 << n) - 1, n)
+        else:
+            bits.put(1, 1); bits.put(dy & (1 << n) - 1, n)
+    bits.put(0, 6)                       # end of the shape
+    return tag(2, struct.pack("<H", shape_id) + bits.bytes())
+
+def movie(signature, version, width, height, rate, frames, background, picture_tag):
+    header = Bits()
+    rect(header, width * 20, height * 20)
+    body = header.bytes() + struct.pack("<BBH", 0, rate, frames)
+    body += tag(9, bytes(background))                      # SetBackgroundColor
+    body += picture_tag
+    body += shape(2, 1, width, height)
+    body += tag(26, struct.pack("<BHH", 0x06, 1, 2) + b"\x00")  # PlaceObject2 at depth 1
+    body += tag(1) * frames                                # ShowFrame
+    body += tag(0)                                         # End
+    length = struct.pack("<I", 8 + len(body))
+    if signature == b"CWS":
+        body = zlib.compress(body, 9)
+    return signature + bytes([version]) + length + body
+
+jpeg_in, jpeg_movie, ppm_in, lossless_movie = sys.argv[1:]
+
+with open(jpeg_in, "rb") as f:
+    jpeg = f.read()
+with open(jpeg_movie, "wb") as f:
+    f.write(movie(b"CWS", 8, 320, 240, 12, 48, (207, 232, 247), tag(21, struct.pack("<H", 1) + jpeg)))
+
+with open(ppm_in, "rb") as f:
+    magic, size, depth, rgb = f.read().split(b"\n", 3)
+width, height = map(int, size.split())
+assert magic == b"P6" and depth == b"255" and len(rgb) == width * height * 3
+pixels = b"".join(b"\x00" + rgb[i:i + 3] for i in range(0, len(rgb), 3))
+lossless = struct.pack("<HBHH", 1, 5, width, height) + zlib.compress(pixels, 9)
+with open(lossless_movie, "wb") as f:
+    f.write(movie(b"FWS", 8, width, height, 8, 24, (227, 242, 253), tag(20, lossless)))
+PY
+
+# --- The worksheet ---------------------------------------------------------------
+# A one-page PDF written byte by byte: the standard Helvetica faces with the
+# Windows-1250 letters that Czech needs mapped to their glyph names.
+
+python3 - "$media/listy/pracovnilist.pdf" <<'PY'
+import sys
+
+# Codes of Windows-1250 whose letter differs from the PDF's standard encoding.
+czech = {0x8A: "Scaron", 0x8D: "Tcaron", 0x8E: "Zcaron", 0x9A: "scaron", 0x9D: "tcaron", 0x9E: "zcaron",
+         0xC8: "Ccaron", 0xCC: "Ecaron", 0xCF: "Dcaron", 0xD2: "Ncaron", 0xD8: "Rcaron", 0xD9: "Uring",
+         0xE8: "ccaron", 0xEC: "ecaron", 0xEF: "dcaron", 0xF2: "ncaron", 0xF8: "rcaron", 0xF9: "uring"}
+
+def text(font, size, x, y, words):
+    data = words.encode("cp1250").replace(b"\\", b"\\\\").replace(b"(", b"\\(").replace(b")", b"\\)")
+    return b"BT /%s %d Tf %d %d Td (" % (font.encode(), size, x, y) + data + b") Tj ET\n"
+
+page = b"0.12 0.35 0.12 rg\n" + text("F2", 24, 56, 770, "Pracovní list: Les") + b"0 0 0 rg\n"
+page += text("F1", 12, 56, 740, "Jméno: ______________________    Třída: ________")
+page += text("F2", 13, 56, 700, "1. Napiš čtyři patra lesa od nejvyššího:")
+for k, y in enumerate((672, 648, 624, 600)):
+    page += text("F1", 12, 72, y, "%d. ____________________________" % (k + 1))
+page += text("F2", 13, 56, 560, "2. Spoj plod se stromem nebo keřem:")
+for y, (a, b) in zip((532, 508, 484, 460), (("šiška", "dub"), ("žalud", "líska"), ("bukvice", "smrk"), ("lískový oříšek", "buk"))):
+    page += text("F1", 12, 72, y, a) + text("F1", 12, 300, y, b)
+page += text("F2", 13, 56, 420, "3. Nakresli zvíře, které žije v korunách stromů:")
+page += b"0.5 w 56 150 483 250 re S\n"
+page += text("F1", 10, 56, 120, "Zelenoklas, ukázková lekce Les")
+
+encoding = " ".join("%d /%s" % (code, name) for code, name in sorted(czech.items()))
+objects = [
+    b"<< /Type /Catalog /Pages 2 0 R >>",
+    b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+    b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 4 0 R /F2 5 0 R >> >> /Contents 6 0 R >>",
+    b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding 7 0 R >>",
+    b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding 7 0 R >>",
+    b"<< /Length %d >>\nstream\n" % len(page) + page + b"endstream",
+    b"<< /Type /Encoding /BaseEncoding /WinAnsiEncoding /Differences [" + encoding.encode() + b"] >>",
+]
+out = bytearray(b"%PDF-1.4\n%\xe2\xe3\xcf\xd3\n")
+offsets = []
+for number, body in enumerate(objects, 1):
+    offsets.append(len(out))
+    out += b"%d 0 obj\n" % number + body + b"\nendobj\n"
+xref = len(out)
+out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
+out += b"".join(b"%010d 00000 n \n" % offset for offset in offsets)
+out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, xref)
+with open(sys.argv[1], "wb") as f:
+    f.write(out)
+PY
+
 # --- Side text files ----------------------------------------------------------
 
 cp1250 "$media/texty/basen.txt" <<'TEXT'
@@ -336,6 +733,9 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <text pozice="300,430" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Umístění" onclick="ns-umístění">
 <text pozice="300,480" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Texty" onclick="ns-texty">
 <text pozice="300,530" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Vrstvy" onclick="ns-vrstvy">
+<text pozice="300,580" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Příkazy" onclick="ns-příkazy">
+<text pozice="300,630" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Přetahování" onclick="ns-přetahování">
+<text pozice="300,680" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Film a soubory" onclick="ns-film a soubory">
 </page>
 
 // Navigační lišta, kterou si vkládají ostatní strany. Vložené řádky stojí na
@@ -518,6 +918,7 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 // Kotva vrstev je skrytá barevná mapa pater; zástupci pater se umisťují od jejího rohu.
 <lesnipatra src="media/obr/mapapater.bmp" pozice="0,100" name="mapa">
 <text pozice="24,12" namefont="Arial" size="-36" style="bold" color="#1E5A1E" obsah="Vrstvy: zástupci pater">
+<text pozice="860,20" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="další: Příkazy »" onclick="ns-příkazy">
 <zastupcepatra src="media/obr/sova.bmp" pozice="300,44" druh="1" vrstva="1" name="sova">
 <text pozice="384,168" namefont="Arial" size="-13" style="bold" color="#FFFFFF" obsah="sova: druh 1, vrstva 1, bez transparent">
 <zastupcepatra src="media/obr/liska.bmp" pozice="150,190" druh="2" vrstva="1" transparent="1" sipka="2" name="liska">
@@ -528,6 +929,193 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <text pozice="300,640" namefont="Arial" size="-13" style="bold" color="#FFFFFF" obsah="houba (PNG): druh 4, vrstva 2">
 <text pozice="680,90" namefont="Arial" size="-20" style="bold" color="#1E5A1E" obsah="Jak se zástupci umisťují">
 <textjst pozice="680,124" velikost="310,560" namefont="Tahoma" size="-15" src="media/texty/vrstvy.txt">
+</page>
+
+// Ukázky příkazů: každé tlačítko je text s příkazem v onclick a jeho podklad je nakreslený v pozadí.
+
+<page pagename="Příkazy" src="media\pozadi\prikazy.bmp">
+<vlozstranu pagename="Navigace">
+<text pozice="24,10" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Příkazy: ukázat, skrýt, přepnout">
+<text pozice="800,20" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="další: Přetahování »" onclick="ns-přetahování">
+// Ukázat a skrýt podle jména: příkaz najde na této straně každý řádek s name="jméno".
+<text pozice="22,70" namefont="Arial" size="-15" style="bold" color="#1E3C1E" obsah="Ukázat, skrýt, dát dopředu">
+<img src="buffer:media/obr/ctverce.bmp" pozice="24,96" name="ctverce">
+<img src="buffer:media/obr/lupen.bmp" pozice="110,150" name="list">
+<text pozice="22,236" velikost="228,80" namefont="Tahoma" size="-12" obsah="Čtverce (name=ctverce) a list (name=list) se překrývají, list je vpředu. onoffobr přepne, onoffobrtop přepne a dá dopředu, onobrtop ukáže a dá dopředu, offobr skryje, onobr ukáže.">
+<text pozice="256,94" velikost="130,24" namefont="Tahoma" size="-12" style="bold" align="c" valign="m" color="#1E5A1E" obsah="onoffobr: list" onclick="onoffobr-list">
+<text pozice="256,126" velikost="130,24" namefont="Tahoma" size="-12" style="bold" align="c" valign="m" color="#1E5A1E" obsah="onoffobrtop: čtverce" onclick="onoffobrtop-ctverce">
+<text pozice="256,158" velikost="130,24" namefont="Tahoma" size="-12" style="bold" align="c" valign="m" color="#1E5A1E" obsah="onobrtop: čtverce" onclick="onobrtop-ctverce">
+<text pozice="256,190" velikost="130,24" namefont="Tahoma" size="-12" style="bold" align="c" valign="m" color="#1E5A1E" obsah="onobrtop: list" onclick="onobrtop-list">
+<text pozice="256,222" velikost="130,24" namefont="Tahoma" size="-12" style="bold" align="c" valign="m" color="#1E5A1E" obsah="offobr: oba" onclick="offobr-list-ctverce">
+<text pozice="256,254" velikost="130,24" namefont="Tahoma" size="-12" style="bold" align="c" valign="m" color="#1E5A1E" obsah="onobr: oba" onclick="onobr-list-ctverce">
+// Sada GIF: vidět je nejvýš jeden z obrázků gif1 až gif10.
+<text pozice="418,70" namefont="Arial" size="-15" style="bold" color="#1E3C1E" obsah="Sada GIF: onoffgif">
+<img src="buffer:media/obr/ptak.gif" gif="1" pozice="429,100" name="gif1">
+<img src="media/obr/motyl.gif" gif="1" pozice="527,100" name="gif2" visible="no">
+<img src="media/obr/vcela.gif" gif="1" pozice="625,100" name="gif3" visible="no">
+<text pozice="418,160" velikost="86,24" namefont="Tahoma" size="-13" style="bold" align="c" valign="m" color="#1E5A1E" obsah="pták" onclick="onoffgif-gif1">
+<text pozice="516,160" velikost="86,24" namefont="Tahoma" size="-13" style="bold" align="c" valign="m" color="#1E5A1E" obsah="motýl" onclick="onoffgif-gif2">
+<text pozice="614,160" velikost="86,24" namefont="Tahoma" size="-13" style="bold" align="c" valign="m" color="#1E5A1E" obsah="včela" onclick="onoffgif-gif3">
+<text pozice="418,196" velikost="280,116" namefont="Tahoma" size="-12" obsah="Tři pohyblivé obrázky GIF se jmény gif1 (pták), gif2 (motýl) a gif3 (včela) stojí v čárkovaných rámečcích. onoffgif-gif2 přepne motýla a skryje všechny ostatní z gif1 až gif10, takže je vidět nejvýš jeden; druhé kliknutí na totéž tlačítko skryje i ten. Na začátku je vidět jen pták.">
+// Prohlížeč popisků: šipky listují obrázky stit1 až stit8 dokola, popisky stitek1 až stitek7 se ukážou podle svého name1.
+<text pozice="730,70" namefont="Arial" size="-15" style="bold" color="#1E3C1E" obsah="Popisky: leftpopis, rightpopis">
+<img src="buffer:media/nav/vlevo.gif" gif="1" pozice="742,128" name="predchozi" onclick="leftpopis">
+<img src="media/obr/siska.bmp" pozice="786,96" name="stit1">
+<img src="media/obr/zalud.bmp" pozice="786,96" name="stit2" visible="no">
+<img src="media/obr/bukvice.bmp" pozice="786,96" name="stit3" visible="no">
+<img src="media/obr/oriesek.bmp" pozice="786,96" name="stit4" visible="no">
+<img src="media/obr/siskaborovice.bmp" pozice="786,96" name="stit5" visible="no">
+<img src="media/obr/jerabiny.bmp" pozice="786,96" name="stit6" visible="no">
+<img src="media/obr/nazky.bmp" pozice="786,96" name="stit7" visible="no">
+<img src="media/obr/sipky.bmp" pozice="786,96" name="stit8" visible="no">
+<img src="buffer:media/nav/vpravo.gif" gif="1" pozice="962,128" name="dalsi" onclick="rightpopis">
+<text pozice="730,212" velikost="272,20" namefont="Tahoma" size="-14" style="bold" color="#1E5A1E" name="stitek1" name1="stit1 stit5" obsah="• jehličnatý strom">
+<text pozice="730,232" velikost="272,20" namefont="Tahoma" size="-14" style="bold" color="#8A4B00" name="stitek2" name1="stit2 stit3 stit4 stit6 stit7 stit8" obsah="• listnatý strom nebo keř" visible="no">
+<text pozice="730,252" velikost="272,20" namefont="Tahoma" size="-14" style="bold" color="#355C7D" name="stitek3" name1="stit1 stit2 stit3 stit4 stit5" obsah="• potrava veverky">
+<text pozice="730,274" velikost="272,42" namefont="Tahoma" size="-11" obsah="Šipky ukážou předchozí nebo další z osmi plodů stit1 až stit8, dokola. Popisek stitek1 až stitek3 je vidět, když jeho name1 jmenuje ukázaný obrázek.">
+// Studna: počet kliknutí si pamatuje záznam řádku studna, i když se strana opustí.
+<text pozice="22,332" namefont="Arial" size="-15" style="bold" color="#1E3C1E" obsah="Studna: studnaplus">
+<img src="media/obr/studna/stud0.bmp" pozice="24,358" name="stud0">
+<img src="media/obr/studna/stud1.bmp" pozice="24,358" name="stud1" visible="no">
+<img src="media/obr/studna/stud2.bmp" pozice="24,358" name="stud2" visible="no">
+<img src="media/obr/studna/stud3.bmp" pozice="24,358" name="stud3" visible="no">
+<img src="media/obr/studna/stud4.bmp" pozice="24,358" name="stud4" visible="no">
+<img src="media/obr/studna/stud5.bmp" pozice="24,358" name="stud5" visible="no">
+<img src="media/obr/studna/stud6.bmp" pozice="24,358" name="stud6" visible="no">
+<img src="media/obr/studna/stud7.bmp" pozice="24,358" name="stud7" visible="no">
+<img src="media/obr/studna/stud8.bmp" pozice="24,358" name="stud8" visible="no">
+<img src="media/obr/studna/stud9.bmp" pozice="24,358" name="stud9" visible="no">
+<img src="media/obr/studna/plna.bmp" pozice="156,486" name="studna" visible="no">
+<text pozice="156,358" velikost="230,26" namefont="Tahoma" size="-13" style="bold" align="c" valign="m" color="#1E5A1E" obsah="studnaplus: přidat vodu" onclick="studnaplus">
+<text pozice="156,390" velikost="232,94" namefont="Tahoma" size="-12" obsah="Obrázky stud0 až stud9 leží na sobě. Kliknutí ukáže další, nejvýš stud9, a s ním nápis studna dole. Počet si pamatuje řádek studna: po návratu na stranu je studna suchá, ale voda přibývá od zapamatovaného počtu.">
+// Texty: sada text1 až text10 a změna řezu a barvy textu, nad kterým je myš.
+<text pozice="418,332" namefont="Arial" size="-15" style="bold" color="#1E3C1E" obsah="Texty: onobrtext, texton, textoff">
+<text pozice="418,356" velikost="86,24" namefont="Tahoma" size="-13" style="bold" align="c" valign="m" color="#1E5A1E" obsah="smrk" onclick="onobrtext-text1">
+<text pozice="516,356" velikost="86,24" namefont="Tahoma" size="-13" style="bold" align="c" valign="m" color="#1E5A1E" obsah="dub" onclick="onobrtext-text2">
+<text pozice="614,356" velikost="86,24" namefont="Tahoma" size="-13" style="bold" align="c" valign="m" color="#1E5A1E" obsah="buk" onclick="onobrtext-text3">
+<text pozice="424,390" velikost="268,38" namefont="Tahoma" size="-13" name="text1" visible="no" obsah="Smrk ztepilý: jehlice, šišky visí dolů, kůra je červenohnědá.">
+<text pozice="424,390" velikost="268,38" namefont="Tahoma" size="-13" name="text2" visible="no" obsah="Dub letní: laločnaté listy, plody jsou žaludy na dlouhých stopkách.">
+<text pozice="424,390" velikost="268,38" namefont="Tahoma" size="-13" name="text3" visible="no" obsah="Buk lesní: hladká šedá kůra, plody jsou trojhranné bukvice.">
+<text pozice="418,434" velikost="280,28" namefont="Tahoma" size="-11" obsah="onobrtext-text2 skryje text1 až text10 a ukáže text2: v čárkovaném rámečku je vždy nejvýš jeden popis.">
+<text pozice="418,464" velikost="280,22" namefont="Tahoma" size="-14" align="c" valign="m" color="#1E3C1E" obsah="Najeď sem myší" onover="texton-b-u-color#C00000" onout="textoff-b-u-color#1E3C1E">
+<text pozice="418,488" velikost="280,42" namefont="Tahoma" size="-11" obsah="Nad textem onover texton-b-u-color#C00000 přidá tučné písmo, podtržení a červenou barvu, mimo něj je onout textoff-b-u-color#1E3C1E vezme zpět.">
+// Kámen zakrývá text; onoffobrenab mu vypne myš, takže kliknutí dostane text pod ním.
+<text pozice="730,332" namefont="Arial" size="-15" style="bold" color="#1E3C1E" obsah="Vypnout myš: onoffobrenab">
+<text pozice="772,388" namefont="Tahoma" size="-14" style="bold" color="#1E3C1E" obsah="Střevlík" onclick="onoffobr-popisbrouka">
+<img src="media/obr/kamen.png" pozice="740,362" name="kamen">
+<text pozice="884,366" velikost="118,56" namefont="Tahoma" size="-13" style="bold" align="c" valign="m" color="#1E5A1E" obsah="onoffobrenab: kámen" onclick="onoffobrenab-kamen">
+<text pozice="730,440" velikost="272,36" namefont="Tahoma" size="-13" color="#1E3C1E" name="popisbrouka" visible="no" obsah="Střevlík se přes den schovává pod kameny a v noci loví.">
+<text pozice="730,474" velikost="272,56" namefont="Tahoma" size="-11" obsah="Pod kamenem je text Střevlík, jeho kliknutí ukáže popis. První onoffobrenab kámen skryje, druhé ho ukáže; kámen pak nebere myš a kliknutí na něj dostane text pod ním.">
+// Obrázek přes celé okno: zavře se kliknutím.
+<text pozice="22,546" namefont="Arial" size="-15" style="bold" color="#1E3C1E" obsah="Obrázek přes celé okno: zf">
+<img src="media/obr/jezeromale.jpg" pozice="24,572" name="jezero" onclick="zf-media/obr/jezero.jpg">
+<text pozice="196,572" velikost="192,118" namefont="Tahoma" size="-12" obsah="Klikni na obrázek jezera: zf-media/obr/jezero.jpg ukáže velký obrázek 800×560 uprostřed okna na bílé ploše přes celou stranu. Kliknutím se zase zavře.">
+// Okénko: řádky strany Okénko se postaví nad touto stranou.
+<text pozice="418,546" namefont="Arial" size="-15" style="bold" color="#1E3C1E" obsah="Okénko: panelon, paneloff">
+<text pozice="418,574" velikost="280,26" namefont="Tahoma" size="-13" style="bold" align="c" valign="m" color="#1E5A1E" obsah="panelon: otevřít okénko o houbách" onclick="panelon-okénko">
+<text pozice="418,606" velikost="282,92" namefont="Tahoma" size="-12" obsah="panelon-okénko postaví řádky strany Okénko nad touto stranou a ukáže jejich panel; objekty za řádkem panel leží na něm. Odkaz v okénku ho zavře příkazem paneloff-okénko. Druhé panelon téže strany nic nepřidá.">
+// Okno a souřadnice: přepínač staytop s bublinou a zapnutí souřadnic při tažení.
+<text pozice="730,546" namefont="Arial" size="-15" style="bold" color="#1E3C1E" obsah="Okno a souřadnice">
+<text pozice="730,572" velikost="272,24" namefont="Tahoma" size="-13" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Okno vždy navrchu: přepnout" onclick="staytop" hint="staytop">
+<text pozice="730,600" velikost="272,30" namefont="Tahoma" size="-11" obsah="staytop dá okno nad ostatní okna, nebo ho vrátí mezi ně; bublina nad tlačítkem říká [ano] nebo [ne].">
+<text pozice="730,634" velikost="180,24" namefont="Tahoma" size="-13" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Ukazovat souřadnice" onclick="zobrazujsouradnice">
+<img src="buffer:media/obr/boruvka.bmp" pozice="930,630" transparent="1" presouvani="on" name="boruvky">
+<text pozice="730,662" velikost="196,36" namefont="Tahoma" size="-11" obsah="Pak tažení borůvek ukazuje vlevo nahoře s: x,y, až do konce běhu.">
+</page>
+
+// Okénko, které si strana Příkazy staví příkazem panelon. Objekty za řádkem
+// panel leží na panelu a jejich pozice se počítají od jeho rohu.
+<page pagename="Okénko">
+<panel pozice="262,150" velikost="500,320" color="#FFF3C4" visible="no" name="okenko">
+<text pozice="20,14" namefont="Arial" size="-22" style="bold" color="#1E5A1E" obsah="Houby v lese">
+<img src="buffer:media/obr/houba.png" pozice="20,60">
+<textjst pozice="150,60" velikost="330,180" namefont="Tahoma" size="-15" obsah="Toto okénko je samostatná strana Okénko: panel s visible=no a za ním text, houba a odkaz. Houby nejsou rostliny ani živočichové. V lese rozkládají spadané listí a dřevo a mnohé žijí ve společenství s kořeny stromů.">
+<text pozice="300,270" velikost="180,28" namefont="Tahoma" size="-16" style="bold underline" align="r" color="#1E5A1E" obsah="× Zavřít okénko" onclick="paneloff-okénko">
+</page>
+
+// Přetahování: sloty odp1 až odp6 jsou texty s pozice a velikost, jejich rámečky nakreslené v pozadí.
+// promena 14,0 při každém sestavení strany vynuluje stav slotu i obrázku, takže po návratu jsou sloty zase volné.
+
+<page pagename="Přetahování" src="media\pozadi\pretahovani.bmp">
+<vlozstranu pagename="Navigace">
+<text pozice="24,10" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Přetahování: sloty, pás, náhradník">
+<text pozice="770,20" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="další: Film a soubory »" onclick="ns-film a soubory">
+<text pozice="22,70" namefont="Arial" size="-15" style="bold" color="#1E3C1E" obsah="Plody ke stromům: vyhodnotstredni">
+<text pozice="150,166" velikost="100,100" namefont="Tahoma" size="-14" style="bold" align="c" valign="b" color="#2E7D32" name="odp1" promena="14,0" obsah="smrk">
+<text pozice="262,166" velikost="100,100" namefont="Tahoma" size="-14" style="bold" align="c" valign="b" color="#2E7D32" name="odp2" promena="14,0" obsah="dub">
+<text pozice="374,166" velikost="100,100" namefont="Tahoma" size="-14" style="bold" align="c" valign="b" color="#2E7D32" name="odp3" promena="14,0" obsah="buk">
+<img src="buffer:media/obr/siskamala.bmp" pozice="30,100" velikost="80,55" presouvani="on" onup="vyhodnotstredni" stredni="1" promena="14,0" name="plod1">
+<img src="media/obr/zaludmala.bmp" pozice="30,164" velikost="80,55" presouvani="on" onup="vyhodnotstredni" stredni="2" promena="14,0" name="plod2">
+<img src="media/obr/bukvicemala.bmp" pozice="30,228" velikost="80,55" presouvani="on" onup="vyhodnotstredni" stredni="3" promena="14,0" name="plod3">
+<text pozice="130,92" velikost="370,72" namefont="Tahoma" size="-12" obsah="Přetáhni plod do rámečku stromu. Obrázek s onup=vyhodnotstredni zapadne 4 a 3 px od rohu prvního volného slotu odp1 až odp6, kam padne jeho střed. Slot si zapíše jeho stredni (šiška 1, žalud 2, bukvice 3), obrázek číslo slotu.">
+<text pozice="130,270" velikost="370,28" namefont="Tahoma" size="-11" obsah="Plody jsou nakreslené v pozadí: obrázek se stredni si vyřízne pozadí pod sebou a na jeho místo dá prázdný kousek od bodu 294,99.">
+// Sloty, které berou jen některé obrázky: spravne obrázku říká, do kterých slotů patří.
+<text pozice="526,70" namefont="Arial" size="-15" style="bold" color="#1E3C1E" obsah="Kdo kde žije: luzn2 a spravne">
+<text pozice="614,96" velikost="120,90" namefont="Tahoma" size="-13" style="bold" align="c" valign="b" color="#2E7D32" name="odp4" promena="14,0" obsah="koruna stromu">
+<text pozice="742,96" velikost="120,90" namefont="Tahoma" size="-13" style="bold" align="c" valign="b" color="#2E7D32" name="odp5" promena="14,0" obsah="dutina stromu">
+<text pozice="870,96" velikost="120,90" namefont="Tahoma" size="-13" style="bold" align="c" valign="b" color="#2E7D32" name="odp6" promena="14,0" obsah="bylinné patro">
+<zastupcepresun src="buffer:media/obr/sova.bmp" pozice="530,100" name="sova" name1="1" name2="luzn2" spravne="4,5" presouvani="on">
+<text pozice="530,168" namefont="Tahoma" size="-12" obsah="sova">
+<zastupcepresun src="buffer:media/obr/boruvka.bmp" pozice="530,196" name="boruvky" name1="2" name2="luzn2" spravne="6" presouvani="on">
+<text pozice="530,252" namefont="Tahoma" size="-12" obsah="borůvky">
+<text pozice="614,194" velikost="390,104" namefont="Tahoma" size="-12" obsah="Sova (name1=1, spravne=4,5) patří do koruny nebo dutiny stromu, borůvky (name1=2, spravne=6) do bylinného patra. Obrázek s name2=luzn2 zapadne přesně do rohu slotu, kam padne jeho střed, a zapíše si číslo slotu. Slot si číslo obrázku zapíše, jen když ho spravne obrázku uvádí; jinak zůstane volný a vejde se do něj i další obrázek.">
+// Posuvný pás: širší než strana; popisky s name1=pruh jedou s ním, šipky leva a prava ukazují, kde pokračuje.
+<text pozice="22,314" namefont="Arial" size="-15" style="bold" color="#1E3C1E" obsah="Posuvný pás: abiotprav, abiotlev, abiotoff a tažení">
+<img src="media/obr/pas.bmp" pozice="28,340" name="pruh" presouvani="onspecialni1">
+<text pozice="48,454" velikost="120,18" namefont="Tahoma" size="-13" style="bold" align="c" color="#1E3C1E" name1="pruh" obsah="smrk">
+<text pozice="208,454" velikost="120,18" namefont="Tahoma" size="-13" style="bold" align="c" color="#1E3C1E" name1="pruh" obsah="borovice">
+<text pozice="368,454" velikost="120,18" namefont="Tahoma" size="-13" style="bold" align="c" color="#1E3C1E" name1="pruh" obsah="modřín">
+<text pozice="528,454" velikost="120,18" namefont="Tahoma" size="-13" style="bold" align="c" color="#1E3C1E" name1="pruh" obsah="jedle">
+<text pozice="688,454" velikost="120,18" namefont="Tahoma" size="-13" style="bold" align="c" color="#1E3C1E" name1="pruh" obsah="buk">
+<text pozice="848,454" velikost="120,18" namefont="Tahoma" size="-13" style="bold" align="c" color="#1E3C1E" name1="pruh" obsah="dub">
+<text pozice="1008,454" velikost="120,18" namefont="Tahoma" size="-13" style="bold" align="c" color="#1E3C1E" name1="pruh" obsah="bříza">
+<text pozice="1168,454" velikost="120,18" namefont="Tahoma" size="-13" style="bold" align="c" color="#1E3C1E" name1="pruh" obsah="lípa">
+<text pozice="1328,454" velikost="120,18" namefont="Tahoma" size="-13" style="bold" align="c" color="#1E3C1E" name1="pruh" obsah="javor">
+<text pozice="1488,454" velikost="120,18" namefont="Tahoma" size="-13" style="bold" align="c" color="#1E3C1E" name1="pruh" obsah="jeřáb">
+<img src="buffer:media/nav/vlevo.gif" gif="1" pozice="0,388" name1="leva" visible="no">
+<img src="buffer:media/nav/vpravo.gif" gif="1" pozice="996,388" name1="prava">
+<text pozice="28,490" velikost="160,28" namefont="Tahoma" size="-14" style="bold" align="c" valign="m" color="#1E5A1E" obsah="« doleva (drž)" ondown="abiotlev-pruh" onup="abiotoff">
+<text pozice="836,490" velikost="160,28" namefont="Tahoma" size="-14" style="bold" align="c" valign="m" color="#1E5A1E" obsah="(drž) doprava »" ondown="abiotprav-pruh" onup="abiotoff">
+<textjst pozice="200,488" velikost="624,48" namefont="Tahoma" size="-12" obsah="Pás stromů je široký 1600 px. Dokud držíš tlačítko, ondown abiotlev-pruh nebo abiotprav-pruh ho posouvá po 15 px každých 50 ms, puštění spustí onup abiotoff. Pás jde i táhnout (presouvani=onspecialni1). Jména stromů mají name1=pruh a jedou s ním; šipky leva a prava na krajích ukazují, kde pás ještě pokračuje.">
+// Náhradník převezme stisk: původní obrázek se skryje a táhne se náhradník s name1 z + jméno.
+<text pozice="22,554" namefont="Arial" size="-15" style="bold" color="#1E3C1E" obsah="Náhradník na stejném místě: zapnipresun">
+<img src="buffer:media/obr/liska.bmp" pozice="40,590" name="liska" name1="liska" ondown="zapnipresun">
+<img src="buffer:media/obr/liska.bmp" pozice="40,590" name="zliska" name1="zliska" ramecek="#C62828-2" presouvani="on" visible="no">
+<text pozice="140,584" velikost="354,110" namefont="Tahoma" size="-12" obsah="Stiskni lísku a táhni: ondown zapnipresun lísku skryje a o 2 px vlevo ukáže náhradníka s name1=zliska (má červený rámeček). Ten převezme stisk, takže se táhne dál bez puštění tlačítka. Náhradník má presouvani=on a visible=no.">
+<text pozice="526,554" namefont="Arial" size="-15" style="bold" color="#1E3C1E" obsah="Náhradník pod ukazatelem: zapnipresunluz">
+<img src="buffer:media/obr/siskamala.bmp" pozice="540,590" name="malasiska" name1="siska" ondown="zapnipresunluz">
+<img src="buffer:media/obr/siska.bmp" pozice="540,590" name="velkasiska" name1="zsiska" presouvani="on" visible="no">
+<text pozice="640,584" velikost="364,110" namefont="Tahoma" size="-12" obsah="Stiskni malou šišku a táhni: ondown zapnipresunluz ji skryje a ukáže velkou šišku s name1=zsiska vystředěnou pod ukazatelem. Velká šiška převezme stisk a táhne se dál.">
+</page>
+
+// Film a soubory: přehrávač ukáže první obrázek filmu a počítá jeho snímky; soubory a stránky otevírá jiný program.
+
+<page pagename="Film a soubory" src="media\pozadi\film.bmp">
+<vlozstranu pagename="Navigace">
+<text pozice="24,10" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Film, stránka a soubory">
+<text pozice="22,70" namefont="Arial" size="-15" style="bold" color="#1E3C1E" obsah="Film: flashframe, flashplay, changeflash">
+<flash pozice="30,100" velikost="320,240" src="media/film/veverka.swf" frame="0" name="film">
+<text pozice="370,100" velikost="220,26" namefont="Tahoma" size="-13" style="bold" align="c" valign="m" color="#1E5A1E" obsah="flashframe: snímek 0" onclick="flashframe-film-0">
+<text pozice="370,132" velikost="220,26" namefont="Tahoma" size="-13" style="bold" align="c" valign="m" color="#1E5A1E" obsah="flashframe: snímek 24" onclick="flashframe-film-24">
+<text pozice="370,164" velikost="220,26" namefont="Tahoma" size="-13" style="bold" align="c" valign="m" color="#1E5A1E" obsah="flashplay: hrát od snímku 0" onclick="flashplay-film-0">
+<text pozice="370,196" velikost="220,26" namefont="Tahoma" size="-13" style="bold" align="c" valign="m" color="#1E5A1E" obsah="flashplay: hrát od snímku 36" onclick="flashplay-film-36">
+<text pozice="370,228" velikost="220,26" namefont="Tahoma" size="-13" style="bold" align="c" valign="m" color="#1E5A1E" obsah="changeflash: menší a jinde" onclick="changeflash-film-110-160-160-120">
+<text pozice="370,260" velikost="220,26" namefont="Tahoma" size="-13" style="bold" align="c" valign="m" color="#1E5A1E" obsah="changeflash: zpět" onclick="changeflash-film-30-100-320-240">
+<text pozice="30,346" velikost="320,66" namefont="Tahoma" size="-12" obsah="Řádek flash s pozice 30,100, velikost 320,240, src=media/film/veverka.swf a frame=0 a jménem film: film stojí na prvním snímku.">
+<text pozice="370,294" velikost="224,122" namefont="Tahoma" size="-12" obsah="veverka.swf je zabalený film (CWS) se 48 snímky po 12 za sekundu a obrázkem JPEG. Přehrávač ukazuje jeho první obrázek a počítá snímky. flashframe nastaví snímek, flashplay ho nastaví a hraje dál, changeflash film posune a změní mu velikost; obrázek se jen ořízne.">
+// Film se zpožděním: skrytý film se ukáže 25 ms po sestavení strany.
+<text pozice="622,70" namefont="Arial" size="-15" style="bold" color="#1E3C1E" obsah="Film se zpožděním: timer=wait">
+<flash pozice="650,100" velikost="160,120" src="media/film/cervenka.swf" visible="no" timer="wait" play="yes" name="film2">
+<text pozice="622,230" velikost="380,180" namefont="Tahoma" size="-13" obsah="cervenka.swf je nezabalený film (FWS) se 24 snímky po 8 za sekundu a obrázkem uloženým jako bitmapa (DefineBitsLossless). Jeho řádek má visible=no a timer=wait: film se ukáže 25 ms po sestavení strany. Díky play=yes hraje od začátku a po třech sekundách zůstane stát na posledním snímku.">
+// Stránka na webu a pracovní list ve složce lekce.
+<text pozice="22,434" namefont="Arial" size="-15" style="bold" color="#1E3C1E" obsah="Web a soubory: spusti, spustifile, ulozfile">
+<text pozice="30,466" velikost="300,28" namefont="Tahoma" size="-14" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Otevřít stránku www.priroda.cz" onclick="spusti-www.priroda.cz">
+<textjst pozice="344,466" velikost="656,44" namefont="Tahoma" size="-13" obsah="spusti-www.priroda.cz otevře stránku v prohlížeči. Přehrávač před adresu sám přidá http, dvojtečku a lomítka, proto se píše bez nich; pomlčka by adresu usekla.">
+<img src="buffer:media/nav/pdf.gif" gif="1" pozice="30,522" name="pdf" onclick="spustifile-media/listy/pracovnilist.pdf">
+<text pozice="90,522" velikost="240,26" namefont="Tahoma" size="-13" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Otevřít pracovní list (PDF)" onclick="spustifile-media/listy/pracovnilist.pdf">
+<text pozice="90,556" velikost="240,26" namefont="Tahoma" size="-13" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Uložit pracovní list jinam…" onclick="ulozfile-media/listy/pracovnilist.pdf">
+<textjst pozice="344,520" velikost="656,110" namefont="Tahoma" size="-13" obsah="spustifile-media/listy/pracovnilist.pdf otevře soubor ze složky lekce programem, který k PDF patří (ikona i horní tlačítko). ulozfile-media/listy/pracovnilist.pdf nabídne uložení kopie s filtrem PDF a soubor tam zkopíruje; kdyby kopírování selhalo, ukáže hlášení.">
+<text pozice="30,640" velikost="970,40" namefont="Tahoma" size="-13" obsah="Při spusti a spustifile ukáže okno na chvíli přesýpací hodiny; na otevřený program přehrávač nečeká a nepozná, jestli se spustil.">
 </page>
 </html>
 LESSON

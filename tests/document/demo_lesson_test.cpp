@@ -5,12 +5,14 @@
 #include "document/lesson_document.h"
 #include "document/lesson_paths.h"
 #include "document/media_store.h"
+#include "document/movie_header.h"
 #include "document/scrambling.h"
 #include "document/windows1250.h"
 #include "tests/support/temp_lesson.h"
 
 #include <QImage>
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -48,8 +50,23 @@ struct NamedFile {
     std::string name;
 };
 
-// Every picture a line shows: its src, and the arrow of a layer picture, which
-// the player takes from the lesson folder's dolnitok/ by the arrow's number.
+const char* const kEventAttributes[] = {"onclick", "ondown", "onmove", "onup", "onover", "onout"};
+
+// The first argument of every command string with that word, in any event
+// attribute of any line.
+std::vector<NamedFile> commandArguments(const Taplikace& doc, std::string_view word) {
+    std::vector<NamedFile> result;
+    for (int i = 0; i < doc.lineCount(); ++i)
+        for (const char* event : kEventAttributes) {
+            const std::vector<std::string> items = SplitText("-", doc.AttributeValue(i, event));
+            if (items.front() == word && items.size() >= 2) result.push_back({i, items[1]});
+        }
+    return result;
+}
+
+// Every picture a line shows: its src, the arrow of a layer picture, which
+// the player takes from the lesson folder's dolnitok/ by the arrow's number,
+// and the picture that a click shows over the whole window.
 std::vector<NamedFile> pictureNames(const Taplikace& doc) {
     std::vector<NamedFile> result;
     for (int i = 0; i < doc.lineCount(); ++i) {
@@ -59,7 +76,30 @@ std::vector<NamedFile> pictureNames(const Taplikace& doc) {
         if (tagOf(doc, i) == "<zastupcepatra" && !arrow.empty())
             result.push_back({i, "buffer:dolnitok/sip" + arrow + ".gif"});
     }
+    for (NamedFile& file : commandArguments(doc, "zf")) result.push_back(std::move(file));
     return result;
+}
+
+// The movies, which the player reads from the lesson folder by src as written.
+std::vector<NamedFile> movieNames(const Taplikace& doc) {
+    std::vector<NamedFile> result;
+    for (int i = 0; i < doc.lineCount(); ++i)
+        if (tagOf(doc, i) == "<flash") result.push_back({i, doc.AttributeValue(i, "src")});
+    return result;
+}
+
+// The files handed to another program or copied for the pupil.
+std::vector<NamedFile> shellFileNames(const Taplikace& doc) {
+    std::vector<NamedFile> result = commandArguments(doc, "spustifile");
+    for (NamedFile& file : commandArguments(doc, "ulozfile")) result.push_back(std::move(file));
+    return result;
+}
+
+// The pages that a command lays over the shown page instead of showing them.
+std::set<std::string> overlayPages(const Taplikace& doc) {
+    std::set<std::string> pages;
+    for (const NamedFile& page : commandArguments(doc, "panelon")) pages.insert(win1250::lower(page.name));
+    return pages;
 }
 
 // The side files whose lines become a caption.
@@ -185,6 +225,8 @@ TEST(DemoLesson, EveryLessonFileIsNamedByTheDefinitionFile) {
                                           demo.folder.resolve("media/defin1-lines.htm")};
     for (const auto& file : pictureNames(doc)) named.insert(demo.folder.resolve(withoutBufferPrefix(file.name)));
     for (const auto& file : sideTextNames(doc)) named.insert(demo.folder.resolve(withoutBufferPrefix(file.name)));
+    for (const auto& file : movieNames(doc)) named.insert(demo.folder.resolve(file.name));
+    for (const auto& file : shellFileNames(doc)) named.insert(demo.folder.resolve(file.name));
     // Everything in the folder but the script that makes it.
     const std::filesystem::path script = demo.folder.root() / "make-media.sh";
     std::set<std::filesystem::path> onDisk;
@@ -210,12 +252,35 @@ TEST(DemoLesson, TitlePageMenuLeadsToEveryPageAndEveryLinkToAPage) {
             EXPECT_GT(doc.PageNumber(command[1]), 0) << doc.lines[static_cast<size_t>(i)];
             if (k == 1) fromTitle.insert(win1250::lower(command[1]));
         }
-    // Every page but the title page itself and the bar that the others include.
+    // Every page but the title page itself, the bar that the others include
+    // and the pages laid over others.
     ASSERT_GE(doc.PageNames.size(), 2u);
     EXPECT_EQ(doc.PageNames[1], "uvod");
     std::set<std::string> expected(doc.PageNames.begin() + 2, doc.PageNames.end());
     expected.erase("navigace");
+    for (const std::string& overlay : overlayPages(doc)) expected.erase(overlay);
     EXPECT_EQ(fromTitle, expected);
+}
+
+// A page laid over another one starts with a hidden panel, so that the lines
+// after it stand on the panel and appear with it, and it names no background,
+// which would be drawn over the page it is laid on.
+TEST(DemoLesson, OverlayPagesPutTheirObjectsOnAHiddenPanel) {
+    Demo demo;
+    const Taplikace doc = demo.read();
+    const std::set<std::string> overlays = overlayPages(doc);
+    ASSERT_FALSE(overlays.empty());
+    for (const std::string& name : overlays) {
+        SCOPED_TRACE(win1250::toUtf8(name));
+        const int k = doc.PageNumber(name);
+        ASSERT_GT(k, 0);
+        const int first = doc.page(k)->first, last = doc.page(k)->last;
+        EXPECT_TRUE(doc.AttributeValue(first, "src").empty());
+        ASSERT_LT(first + 1, last);
+        EXPECT_EQ(tagOf(doc, first + 1), "<panel");
+        EXPECT_NE(doc.AttributeValue(first + 1, "visible"), "yes");
+        EXPECT_GT(last, first + 2);  // something stands on it
+    }
 }
 
 // The lines that place an object by another one find that one on their page,
@@ -250,8 +315,26 @@ TEST(DemoLesson, ObjectsPlacedByOthersFindThemOnTheirPage) {
                 EXPECT_LT(anchor, i);
                 kinds.insert("anchor");
             }
+            // A picture cut out of the background is as large as its velikost.
+            if (isPictureLine(doc, i) && !doc.AttributeValue(i, "stredni").empty()) {
+                EXPECT_EQ(doc.ParseNumberList(doc.AttributeValue(i, "velikost")).count, 2);
+                kinds.insert("cut-out");
+            }
+            // A picture that snaps into answer slots finds slots with a place
+            // and a size on its page.
+            if (doc.AttributeValue(i, "onup") == "vyhodnotstredni" || doc.AttributeValue(i, "name2") == "luzn2") {
+                int slots = 0;
+                for (int j = doc.page(k)->first; j <= doc.page(k)->last; ++j)
+                    if (win1250::lower(doc.AttributeValue(j, "name")).starts_with("odp")) {
+                        EXPECT_EQ(doc.ParseNumberList(doc.AttributeValue(j, "pozice")).count, 2) << doc.lines[size_t(j)];
+                        EXPECT_EQ(doc.ParseNumberList(doc.AttributeValue(j, "velikost")).count, 2) << doc.lines[size_t(j)];
+                        ++slots;
+                    }
+                EXPECT_GT(slots, 0);
+                kinds.insert("slots");
+            }
         }
-    EXPECT_EQ(kinds, (std::set<std::string>{"parent", "model", "anchor"}));
+    EXPECT_EQ(kinds, (std::set<std::string>{"parent", "model", "anchor", "cut-out", "slots"}));
 }
 
 TEST(DemoLesson, ScrambledPictureDecodesToThePictureItHides) {
@@ -276,6 +359,64 @@ TEST(DemoLesson, ScrambledPictureDecodesToThePictureItHides) {
     EXPECT_EQ(demo.store.WorkingBitmap.size(), QSize(200, 260));  // as make-media.sh draws it
     EXPECT_EQ(demo.store.WorkingBitmap.convertToFormat(QImage::Format_RGB32),
               expected.convertToFormat(QImage::Format_RGB32));
+}
+
+// The movies read as the player reads them, each with the picture that
+// stands in for it, as large as the stage its line gives; the demo has one of
+// each kind of file the movies come in that make-media.sh writes.
+TEST(DemoLesson, MoviesReadWithTheirStillPicture) {
+    Demo demo;
+    const Taplikace doc = demo.read();
+    std::set<std::string> signatures;
+    const std::vector<NamedFile> movies = movieNames(doc);
+    ASSERT_FALSE(movies.empty());
+    for (const auto& [line, name] : movies) {
+        SCOPED_TRACE(name);
+        const std::string bytes = test::readBinary(demo.folder.resolve(name));
+        signatures.insert(bytes.substr(0, 3));
+        MovieInfo movie;
+        ASSERT_NO_THROW(movie = readMovieHeader(QByteArray::fromStdString(bytes), name));
+        const NumberList size = doc.ParseNumberList(doc.AttributeValue(line, "velikost"));
+        EXPECT_EQ(QSize(movie.width, movie.height), QSize(size[0], size[1]));
+        ASSERT_FALSE(movie.still.isNull());
+        EXPECT_EQ(movie.still.size(), QSize(movie.width, movie.height));
+        EXPECT_GT(movie.frameRate, 0);
+        EXPECT_GT(movie.frameCount, 1);
+    }
+    EXPECT_EQ(signatures, (std::set<std::string>{"CWS", "FWS"}));
+}
+
+// The worksheet is a PDF whose cross-reference table points at its objects,
+// so that a reader finds them without repairing the file.
+TEST(DemoLesson, WorksheetIsAPdfWhoseCrossReferencesHitItsObjects) {
+    Demo demo;
+    const Taplikace doc = demo.read();
+    const std::vector<NamedFile> files = shellFileNames(doc);
+    ASSERT_FALSE(files.empty());
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        ASSERT_TRUE(win1250::lower(file.name).ends_with(".pdf"));
+        const std::string pdf = demo.bytesOf(file.name);
+        EXPECT_TRUE(pdf.starts_with("%PDF-1."));
+        ASSERT_TRUE(pdf.ends_with("%%EOF\n"));
+        const size_t startxref = pdf.rfind("startxref\n");
+        ASSERT_NE(startxref, std::string::npos);
+        size_t xref = 0;
+        std::from_chars(pdf.data() + startxref + 10, pdf.data() + pdf.size(), xref);
+        ASSERT_EQ(pdf.compare(xref, 7, "xref\n0 "), 0);
+        int count = 0;
+        std::from_chars(pdf.data() + xref + 7, pdf.data() + pdf.size(), count);
+        ASSERT_GT(count, 1);
+        // Entries of 20 bytes each after the subsection line; entry 0 is the free list.
+        const size_t entries = pdf.find('\n', xref + 5) + 1;
+        for (int n = 1; n < count; ++n) {
+            const std::string entry = pdf.substr(entries + 20 * size_t(n), 20);
+            ASSERT_EQ(entry.substr(10), " 00000 n \n") << "entry " << n;
+            size_t offset = 0;
+            std::from_chars(entry.data(), entry.data() + 10, offset);
+            EXPECT_EQ(pdf.compare(offset, std::to_string(n).size() + 6, std::to_string(n) + " 0 obj"), 0) << "object " << n;
+        }
+    }
 }
 
 TEST(DemoLesson, SharedBarStandsInEveryPageThatIncludesIt) {

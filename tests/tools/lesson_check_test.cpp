@@ -139,6 +139,23 @@ TEST(LessonCheck, CutValuesFoundThroughLineScramblingAndInIncludedCopies) {
     EXPECT_EQ(findingsOf(lesson.root()), expected);
 }
 
+TEST(LessonCheck, DraggedObjectsRunOnlyTheirLabelChecksOnRelease) {
+    TempLesson lesson;
+    lesson.write("a.bmp", "x");
+    lesson.writeDefinition(
+        "<page pagename=\"a\">\r\n"
+        "<img src=\"a.bmp\" presouvani=\"on\" onup=\"vyhodnotstredni\" ondown=\"nic\" name=\"p\">\r\n"
+        "<img src=\"a.bmp\" presouvani=\"onspecialni1\" onup=\"vyhodnotkras-x\" name=\"pruh\">\r\n"
+        "<img src=\"a.bmp\" presouvani=\"on\" onup=\"vyhodnotkras-Nic\" onclick=\"Ns-a\" name=\"q\">\r\n"
+        "</page>\r\n");
+    // The release of a dragged object runs its onup only for the label checks;
+    // press and move are the dragging's own; the strip's release runs nothing.
+    const std::vector<Finding> found = findingsOf(lesson.root());
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].line, 3);
+    EXPECT_NE(found[0].what.find("\"Ns\""), std::string::npos) << found[0].what;
+}
+
 TEST(LessonCheck, DemoLessonHasNoFaults) {
     const std::vector<Finding> findings = findingsOf(test::sourcePath("examples/demo"));
     EXPECT_EQ(findings, std::vector<Finding>());

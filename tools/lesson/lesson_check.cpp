@@ -225,10 +225,23 @@ private:
         const std::string& tag = document_.attributes[static_cast<size_t>(i)].front();
         const BuilderTag* entry = builderTag(tag);
         if (entry == nullptr) return commands;
+        // A dragged object's press, move and release are the dragging's own:
+        // its release runs the onup string only for the two label checks.
+        const std::string moving = win1250::lower(document_.AttributeValue(i, "presouvani"));
+        const bool dragged = moving == "on" || moving == "onspecialni1";
+        const bool strip = moving == "onspecialni1";  // its release does nothing at all
         if (entry->takesEvents)
-            for (const char* event : kEventAttributes)
-                if (std::string command = document_.AttributeValue(i, event); !command.empty())
-                    commands.push_back(std::move(command));
+            for (const char* event : kEventAttributes) {
+                std::string command = document_.AttributeValue(i, event);
+                if (command.empty()) continue;
+                const std::string_view name = event;
+                if (dragged && (name == "ondown" || name == "onmove")) continue;
+                if (dragged && name == "onup" &&
+                    (strip || (command.find("vyhodnotpangea") == std::string::npos &&
+                               command.find("vyhodnotkras") == std::string::npos)))
+                    continue;
+                commands.push_back(std::move(command));
+            }
         if (tag == "<spusti")
             if (std::string command = document_.AttributeValue(i, "prikaz"); !command.empty())
                 commands.push_back(std::move(command));

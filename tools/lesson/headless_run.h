@@ -29,6 +29,9 @@ public:
     void execute(const std::string& line);
     QImage windowImage() const;
     void showPage(const std::string& page);
+    // What the steps did, for tools that drive the player by script lines.
+    const Player& player() const { return *player_; }
+    const RecordingServices& services() const { return services_; }
 
 private:
     void settle();

@@ -57,7 +57,8 @@ void setUpText(Player& player, const WorkingLine& line, LabelControl& label, Tex
     }
     // 10. A style given replaces the whole style.
     if (line.has("style")) {
-        const std::string style = "-" + win1250::lower(line.value("style"));
+        std::string style(1, '-');
+        style += win1250::lower(line.value("style"));
         const auto names = [&](const char* word, const char* letter) {
             return style.find(word) != std::string::npos || style.find(letter) != std::string::npos;
         };

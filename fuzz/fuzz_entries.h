@@ -1,0 +1,312 @@
+#pragma once
+
+// What each fuzz target does with one input. The libFuzzer targets and the
+// regression test (tests/document/regression_test.cpp) share these functions,
+// so that a finding replays through exactly the code that found it.
+//
+// A feed may throw LessonError: refusing content is a right answer. Anything
+// else (another exception, a crash, a sanitizer report, a broken promise of
+// a reader, which aborts through check()) is a fault of the player.
+
+#include "document/colours.h"
+#include "document/lesson_document.h"
+#include "document/lesson_error.h"
+#include "document/lesson_paths.h"
+#include "document/media_store.h"
+#include "document/message_sink.h"
+#include "document/movie_header.h"
+#include "document/pictures.h"
+#include "document/scrambling.h"
+#include "document/text_helpers.h"
+#include "document/windows1250.h"
+#include "platform/canvas.h"
+
+#include <QByteArray>
+#include <QImage>
+
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+namespace zk::fuzz {
+
+// A promise a reader broke: reported as a crash.
+inline void check(bool promise, const char* what) {
+    if (promise) return;
+    std::fprintf(stderr, "fuzz check failed: %s\n", what);
+    std::abort();
+}
+
+inline std::string_view asText(const uint8_t* data, size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+inline QByteArray asBytes(const uint8_t* data, size_t size) {
+    return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+class QuietMessages : public MessageSink {
+public:
+    void showMessage(const std::string&) override {}
+};
+
+// A lesson folder of its own in the temporary directory, made once per
+// process, with its media folder; removed when the process ends normally.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zk-fuzz-XXXXXX").string();
+        check(mkdtemp(pattern.data()) != nullptr, "cannot make the scratch folder");
+        root_ = pattern;
+        std::filesystem::create_directories(root_ / "media");
+    }
+    ~ScratchFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(root_, error);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& root() const { return root_; }
+
+    // Replaces the file at the path relative to the folder.
+    void write(const std::filesystem::path& relative, const QByteArray& bytes) const {
+        std::ofstream out(root_ / relative, std::ios::binary | std::ios::trunc);
+        out.write(bytes.constData(), bytes.size());
+        check(static_cast<bool>(out), "cannot write into the scratch folder");
+    }
+    void remove(const std::filesystem::path& relative) const {
+        std::error_code error;
+        std::filesystem::remove(root_ / relative, error);
+    }
+
+private:
+    std::filesystem::path root_;
+};
+
+// ---------------------------------------------------------------------------
+// fuzz_definition: the bytes as media/defin1.htm, read into a Taplikace. The
+// first byte picks the form on disk: as they are, line-scrambled, or
+// trailer-scrambled; then the look-ups the pages make on the document.
+
+inline void feedDefinition(const ScratchFolder& scratch, const uint8_t* data, size_t size) {
+    if (size == 0) return;
+    QByteArray text = asBytes(data + 1, size - 1);
+    switch (data[0] % 3) {
+    case 1:
+        // Bytes that would scramble to a line end cannot be line-scrambled.
+        for (char& c : text)
+            if (c == char('\r' - kScrambleOffset) || c == char('\n' - kScrambleOffset)) c = ' ';
+        text = scrambleLines(text);
+        break;
+    case 2:
+        text = scrambleText(text);
+        break;
+    default:
+        break;
+    }
+    // A handful of inclusions already grows a few kilobytes to the million
+    // lines the reader allows, seconds of work under the sanitizers; such
+    // inputs would take all the fuzzer's time, so more than four are skipped.
+    const std::string plain = win1250::lower(descrambleFile(text, "media/defin1.htm").toStdString());
+    size_t inclusions = 0;
+    for (size_t at = plain.find("vlozstranu"); at != std::string::npos; at = plain.find("vlozstranu", at + 1))
+        if (++inclusions > 4) return;
+    scratch.write("media/defin1.htm", text);
+    const LessonFolder folder(scratch.root());
+    QuietMessages messages;
+    Tbuffik store(folder, messages);
+    const Taplikace document(store, messages);
+
+    const int lines = document.lineCount();
+    check(document.attributes.size() == size_t(lines) && document.records.size() == size_t(lines),
+          "every line has its attributes and its record");
+    check(document.pageCount() >= 0 && document.pageCount() <= Taplikace::kMaxPages, "page count in range");
+    check(document.PageNames.size() == size_t(document.pageCount()) + 1, "a name for every page");
+    for (int p = 1; p <= document.pageCount(); ++p) {
+        const PageRange* range = document.page(p);
+        check(range != nullptr && range->first <= range->last && range->first >= 0 && range->last < lines,
+              "page range inside the document");
+        check(document.PageNumber(document.PageNames[size_t(p)]) >= 1, "a page is found by its name");
+        if (p <= 8) {
+            const int found = document.FindLine("<img", "", p);
+            check(found == -1 || (found >= range->first && found <= range->last), "a line found on its page");
+            if (found >= 0) document.FindLineFrom("=\"", "", p, found + 1);
+        }
+    }
+    check(document.page(0) == nullptr && document.page(document.pageCount() + 1) == nullptr,
+          "no page outside the table");
+    const auto insideLesson = [&](const std::filesystem::path& path) {
+        auto part = path.begin();
+        for (const auto& rootPart : scratch.root())
+            if (part == path.end() || *part++ != rootPart) return false;
+        for (; part != path.end(); ++part)
+            if (*part == ".." || *part == "." || part->empty()) return false;
+        return true;
+    };
+    for (int i = 0; i < lines && i < 64; ++i) {
+        const LineAttributes& list = document.attributes[size_t(i)];
+        check(!list.empty(), "a parse has its tag entry");
+        // File names from the lesson may only ever reach the lesson's folder.
+        if (const std::string source = document.AttributeValue(i, "src"); !source.empty()) {
+            try {
+                check(insideLesson(folder.resolve(source)), "a lesson name resolves inside the lesson");
+                store.LoadMedia(source);
+            } catch (const LessonError&) {
+            }
+        }
+        document.ParseNumberList(document.AttributeValue(i, "pozice"));
+        check(document.lowerLine(i).size() == document.lines[size_t(i)].size(), "lower-casing keeps the length");
+    }
+}
+
+// ---------------------------------------------------------------------------
+// fuzz_picture: the bytes as a lesson picture, read through the media store.
+// The first byte picks the extension (low three bits), whether the picture
+// is scrambled first (bit 3), whether the name on disk is in capitals
+// (bit 4), which the store must find by ignoring letter case, and whether
+// the name asks the store to keep the file (bit 5).
+
+inline void feedPicture(const ScratchFolder& scratch, const uint8_t* data, size_t size) {
+    if (size == 0) return;
+    static constexpr const char* kExtensions[] = {".bmp", ".jpg", ".jpeg", ".gif", ".png"};
+    const std::string extension = kExtensions[(data[0] & 7) % 5];
+    QByteArray bytes = asBytes(data + 1, size - 1);
+    if ((data[0] & 8) && bytes.size() >= kScrambleBlockLength) bytes = scramblePicture(bytes);
+    std::string capitals = "OBR" + extension;
+    for (char& c : capitals) c = char(std::toupper(uchar(c)));
+    scratch.remove("media/obr" + extension);
+    scratch.remove("media/" + capitals);
+    scratch.write("media/" + ((data[0] & 16) ? capitals : "obr" + extension), bytes);
+
+    const LessonFolder folder(scratch.root());
+    QuietMessages messages;
+    Tbuffik store(folder, messages);
+    // Bit 5: a name the store keeps; the second load comes from its cache.
+    const bool kept = (data[0] & 32) != 0;
+    const std::string name = (kept ? "buffer:media\\obr" : "media\\obr") + extension;
+    store.LoadPicture(name);
+    if (kept) {
+        const QImage first = store.WorkingBitmap;
+        store.LoadPicture(name);
+        check(store.diskReads() == 1 && store.WorkingBitmap == first, "a kept picture is the same from the cache");
+    }
+    const QImage& picture = store.WorkingBitmap;
+    check(!picture.isNull(), "a picture read is not empty");
+    check(qint64(picture.width()) * picture.height() * 4 <= qint64(kPictureAllocationLimitMB) * 1024 * 1024,
+          "a picture within the allocation limit");
+    if (extension == ".gif") {
+        const GifImage& gif = store.WorkingGif;
+        check(!gif.frames.empty() && gif.frames.size() == gif.delaysMs.size(), "a delay for every frame");
+        for (const QImage& frame : gif.frames)
+            check(frame.size() == gif.size && frame.format() == QImage::Format_ARGB32, "frames of the screen's size");
+        check(picture.size() == gif.size, "the bitmap of a GIF has its size");
+    }
+    if (extension == ".png") check(picture.size() == store.WorkingPng.size(), "the bitmap of a PNG has its size");
+}
+
+// ---------------------------------------------------------------------------
+// fuzz_numbers: number lists for both sides, text splitting and integers.
+// The first byte picks the separator; the rest is the text.
+
+inline void feedNumbers(const ScratchFolder&, const uint8_t* data, size_t size) {
+    if (size == 0) return;
+    const std::string_view text = asText(data + 1, size - 1);
+    for (std::string_view side : {"vlevo", "vpravo", ""}) {
+        const NumberList list = ParseNumberList(text, side);
+        check(list.count >= 0 && list.count <= NumberList::kCapacity, "a list within its capacity");
+        check(list[-1] == 0 && list[list.count] == 0 && list[NumberList::kCapacity] == 0, "zero past the count");
+    }
+    // The last choice is a separator taken from the text itself.
+    static constexpr std::string_view kSeparators[] = {"-", ",", "p:", "l:", ""};
+    const size_t choice = data[0] % 6;
+    const std::string_view separator = choice < 5 ? kSeparators[choice] : text.substr(0, 2);
+    const std::vector<std::string> pieces = SplitText(separator, text);
+    std::string joined;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        if (k > 0) joined.append(separator);
+        joined.append(pieces[k]);
+        if (const std::optional<int> value = parseInteger(pieces[k]))
+            check(parseInteger(std::to_string(*value)) == value, "an integer reads back as itself");
+    }
+    check(joined == text, "pieces joined by the separator give the text");
+    check(!separator.empty() || pieces.size() == 1, "no separator, one piece");
+    const std::optional<int> whole = parseInteger(text);
+    try {
+        check(requireInteger(text) == whole, "requireInteger agrees with parseInteger");
+    } catch (const LessonError&) {
+        check(!whole, "requireInteger refuses only what is not a number");
+    }
+    for (const std::string& line : splitLines(text))
+        check(line.find_first_of("\r\n") == std::string::npos, "no line end inside a line");
+}
+
+// ---------------------------------------------------------------------------
+// fuzz_colour_frame: a colour text, and a frame text ("ramecek": colour "-"
+// width) drawn the way a picture control draws it, flush with the edges of a
+// canvas whose size the first two bytes give.
+
+inline void feedColourFrame(const ScratchFolder&, const uint8_t* data, size_t size) {
+    if (size < 2) return;
+    const int width = 1 + data[0] % 64, height = 1 + data[1] % 64;
+    const std::string_view text = asText(data + 2, size - 2);
+    if (const std::optional<int> colour = parseLessonColour(text); colour && text.starts_with('#'))
+        check(*colour >= 0 && *colour <= 0xFFFFFF, "a #RRGGBB colour has three bytes");
+
+    const std::vector<std::string> parts = SplitText("-", text);
+    const int colour = parseLessonColour(parts[0]).value_or(0);
+    const int pen = parts.size() > 1 ? parseInteger(parts[1]).value_or(2) : 2;
+    const int half = pen / 2;
+    const int even = pen % 2 == 0 ? 1 : 0;
+    QImage canvas(width, height, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    drawRectangleOutline(canvas, half, half, width + even - half, height + even - half,
+                         qRgb(redOf(colour), greenOf(colour), blueOf(colour)), pen);
+    check(canvas.size() == QSize(width, height) && canvas.format() == QImage::Format_RGB32,
+          "drawing keeps the canvas");
+}
+
+// ---------------------------------------------------------------------------
+// fuzz_movie: the bytes as a movie file.
+
+inline void feedMovie(const ScratchFolder&, const uint8_t* data, size_t size) {
+    const MovieInfo info = readMovieHeader(asBytes(data, size), "media/film.swf");
+    check(info.width >= 0 && info.width <= kMovieStageLimit && info.height >= 0 && info.height <= kMovieStageLimit,
+          "a stage within the limit");
+    check(info.still.isNull() || info.still.format() == QImage::Format_ARGB32 ||
+              info.still.format() == QImage::Format_RGB32,
+          "a still in one of the two formats");
+}
+
+// ---------------------------------------------------------------------------
+// fuzz_parse_line: one definition line with its lower-cased form.
+
+inline void feedParseLine(const ScratchFolder&, const uint8_t* data, size_t size) {
+    const std::string_view line = asText(data, size);
+    const std::string lower = win1250::lower(line);
+    check(lower.size() == line.size(), "lower-casing keeps the length");
+    const LineAttributes list = parseLine(line, lower);
+    check(!list.empty() && (list[0].empty() || list[0].starts_with('<')), "the tag entry comes first");
+    for (size_t k = 1; k < list.size(); ++k) check(list[k].find('=') != std::string::npos, "name=value entries");
+}
+
+// ---------------------------------------------------------------------------
+
+struct Feed {
+    const char* target;
+    void (*feed)(const ScratchFolder&, const uint8_t*, size_t);
+};
+
+inline constexpr Feed kFeeds[] = {
+    {"fuzz_definition", feedDefinition}, {"fuzz_picture", feedPicture}, {"fuzz_numbers", feedNumbers},
+    {"fuzz_colour_frame", feedColourFrame}, {"fuzz_movie", feedMovie}, {"fuzz_parse_line", feedParseLine},
+};
+
+}  // namespace zk::fuzz

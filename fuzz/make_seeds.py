@@ -1,0 +1,199 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora in fuzz/corpus/<target>/ from the demo lesson, the
+test lessons and a selection of tests/data/images, and builds the movie seeds
+field by field. The seeds are checked in; run this only to remake them.
+
+The first byte of a definition seed picks its form on disk (0 as it is,
+1 line-scrambled, 2 trailer-scrambled); the first byte of a picture seed picks
+the extension (low three bits: bmp, jpg, jpeg, gif, png), the scrambling
+(8) and a name in capitals (16); see fuzz_entries.h."""
+
+import lzma
+import pathlib
+import re
+import shutil
+import struct
+import zlib
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+CORPUS = ROOT / "fuzz" / "corpus"
+DEMO = ROOT / "examples" / "demo"
+IMAGES = ROOT / "tests" / "data" / "images"
+
+
+def write(target, name, data):
+    folder = CORPUS / target
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / name).write_bytes(data)
+
+
+def definitions():
+    demo = (DEMO / "media" / "defin1.htm").read_bytes()
+    for form in range(3):
+        write("fuzz_definition", f"demo-{form}", bytes([form]) + demo)
+    write("fuzz_definition", "demo-lines", b"\0" + (DEMO / "media" / "defin1-lines.htm").read_bytes())
+    for lesson in sorted((ROOT / "tests" / "lessons").iterdir()):
+        path = lesson / "media" / "defin1.htm"
+        if path.exists():
+            write("fuzz_definition", f"lesson-{lesson.name}", b"\0" + path.read_bytes())
+    write("fuzz_definition", "inclusion",
+          b"\0<page pagename=\"a\">\r\n<img src=\"x.bmp\" pozice=\"1,2\">\r\n</page>\r\n"
+          b"<page pagename=\"b\">\r\n<vlozstranu pagename=\"a\">\r\n<vlozstranu pagename=\"b\">\r\n</page>\r\n")
+    write("fuzz_definition", "pages-mixed-ends",
+          b"\1<page pagename=\"P\">\r<text obsah=\"x\" // note\n</page>\r\n<page>\n</page")
+
+
+def pictures():
+    ext = {"bmp": 0, "jpg": 1, "jpeg": 2, "gif": 3, "png": 4}
+    chosen = [
+        (DEMO / "media/obr/sova.bmp", "bmp", 0), (DEMO / "media/obr/boruvka.bmp", "bmp", 8),
+        (DEMO / "media/obr/dub.jpg", "jpg", 0), (DEMO / "media/obr/ptak.gif", "gif", 16),
+        (DEMO / "dolnitok/sip1.gif", "gif", 0), (DEMO / "media/nav/domu.gif", "gif", 8),
+        (DEMO / "media/obr/houba.png", "png", 0), (DEMO / "media/nav/lista.png", "png", 24),
+    ]
+    for name in ["g/pal1.bmp", "g/pal4rle.bmp", "g/pal8rle.bmp", "g/pal8os2.bmp", "g/rgb16-565.bmp",
+                 "b/badrle.bmp", "b/shortfile.bmp", "b/pal8badindex.bmp", "q/rgb16-231.bmp", "q/pal4rlecut.bmp"]:
+        chosen.append((IMAGES / "bmp" / name, "bmp", 0))
+    for name in ["restarts.jpg", "partial_progressive.jpg", "progressive-missing-ac.jpg", "grayscale_square.jpg",
+                 "extraneous-data.jpg", "16bit-qtables.jpg", "non-interleaved-mcu.jpg"]:
+        chosen.append((IMAGES / "jpeg" / name, "jpeg" if "progressive" in name else "jpg", 0))
+    for name in ["interlace.gif", "dispose-restore-previous.gif", "invalid-code.gif", "animation.gif",
+                 "local-color-table.gif", "no-eoi.gif", "plain-text.gif", "image-zero-size.gif", "max-codes.gif"]:
+        chosen.append((IMAGES / "gif-edge" / name, "gif", 0))
+    for name in ["basn3p08.png", "basi0g01.png", "tbbn3p08.png", "tbbn2c16.png", "basn6a16.png",
+                 "xc1n0g08.png", "xs1n0g01.png", "xhdn0g08.png", "xcrn0g04.png"]:
+        chosen.append((IMAGES / "png" / name, "png", 0))
+    for path, kind, flags in chosen:
+        if not path.exists():
+            continue
+        write("fuzz_picture", f"{kind}-{flags}-{path.stem}", bytes([ext[kind] | flags]) + path.read_bytes())
+
+
+# --- movies -----------------------------------------------------------------
+
+def rect(x_max, y_max):
+    bits = max(x_max.bit_length(), y_max.bit_length()) + 1
+    fields = [(bits, 5)] + [(v, bits) for v in (0, x_max, 0, y_max)]
+    value, count = 0, 0
+    for v, n in fields:
+        value = value << n | (v & ((1 << n) - 1))
+        count += n
+    pad = (-count) % 8
+    return (value << pad).to_bytes((count + pad) // 8, "big")
+
+
+def tag(code, body):
+    if len(body) < 0x3F:
+        return struct.pack("<H", code << 6 | len(body)) + body
+    return struct.pack("<HI", code << 6 | 0x3F, len(body)) + body
+
+
+def movie(tags, packing=b"FWS", version=8):
+    body = rect(400 * 20, 300 * 20) + struct.pack("<BBH", 0, 12, 10) + b"".join(tags) + tag(0, b"")
+    length = 8 + len(body)
+    if packing == b"FWS":
+        return b"FWS" + bytes([version]) + struct.pack("<I", length) + body
+    if packing == b"CWS":
+        return b"CWS" + bytes([version]) + struct.pack("<I", length) + zlib.compress(body)
+    alone = lzma.compress(body, format=lzma.FORMAT_ALONE)
+    packed = alone[13:]
+    return b"ZWS" + bytes([version]) + struct.pack("<II", length, len(packed)) + alone[:5] + packed
+
+
+def jpeg_parts(jpeg):
+    """The tables (DQT, DHT) and the rest, each as its own stream."""
+    tables, image, at = b"\xff\xd8", b"\xff\xd8", 2
+    while at < len(jpeg):
+        marker = jpeg[at + 1]
+        if marker == 0xDA:
+            image += jpeg[at:]
+            break
+        length = struct.unpack(">H", jpeg[at + 2:at + 4])[0]
+        segment = jpeg[at:at + 2 + length]
+        if marker in (0xDB, 0xC4):
+            tables += segment
+        else:
+            image += segment
+        at += 2 + length
+    return tables + b"\xff\xd9", image
+
+
+def lossless(format_, width, height, alpha, colours=4):
+    if format_ == 3:
+        entry = 4 if alpha else 3
+        table = bytes(range(colours * entry))
+        stride = (width + 3) // 4 * 4
+        rows = b"".join(bytes((x + y) % colours for x in range(width)) + b"\0" * (stride - width)
+                        for y in range(height))
+        head = struct.pack("<HBHHB", 1, 3, width, height, colours - 1)
+        return head + zlib.compress(table + rows)
+    pixels = b"".join(bytes((255, x * 16 % 256, y * 16 % 256, 128)) for y in range(height) for x in range(width))
+    return struct.pack("<HBHH", 1, format_, width, height) + zlib.compress(pixels)
+
+
+def movies():
+    jpeg = (IMAGES / "jpeg" / "grayscale_square.jpg").read_bytes()
+    png = (DEMO / "media" / "nav" / "lista.png").read_bytes()
+    gif = (DEMO / "dolnitok" / "sip1.gif").read_bytes()
+    tables, image = jpeg_parts(jpeg)
+    alpha = zlib.compress(bytes(range(256)) * 4)
+    seeds = {
+        "empty": [],
+        "jpeg2": [tag(21, struct.pack("<H", 1) + jpeg)],
+        "jpeg2-stray": [tag(21, struct.pack("<H", 1) + b"\xff\xd9\xff\xd8" + jpeg)],
+        "bits-tables": [tag(8, tables), tag(6, struct.pack("<H", 1) + image)],
+        "jpeg3": [tag(35, struct.pack("<HI", 1, len(jpeg)) + jpeg + alpha)],
+        "jpeg4": [tag(90, struct.pack("<HIH", 1, len(jpeg), 0) + jpeg + alpha)],
+        "png": [tag(21, struct.pack("<H", 1) + png)],
+        "gif": [tag(21, struct.pack("<H", 1) + gif)],
+        "lossless3": [tag(20, lossless(3, 5, 3, False))],
+        "lossless5": [tag(20, lossless(5, 4, 4, False))],
+        "lossless2-3": [tag(36, lossless(3, 6, 2, True))],
+        "lossless2-5": [tag(36, lossless(5, 3, 3, True))],
+    }
+    for name, tags in seeds.items():
+        write("fuzz_movie", f"fws-{name}", movie(tags))
+    write("fuzz_movie", "cws-lossless3", movie(seeds["lossless3"], b"CWS"))
+    write("fuzz_movie", "cws-jpeg3", movie(seeds["jpeg3"], b"CWS"))
+    write("fuzz_movie", "zws-lossless5", movie(seeds["lossless5"], b"ZWS", 13))
+    write("fuzz_movie", "zws-empty", movie([], b"ZWS", 13))
+    for path in sorted((DEMO / "media").glob("**/*.swf")):
+        if path.stat().st_size <= 16384:
+            write("fuzz_movie", f"demo-{path.stem}", path.read_bytes())
+
+
+# --- small texts ------------------------------------------------------------
+
+def texts():
+    numbers = [b"10,20,30", b"l:1,2p:3,4", b"L:5,6,7P:8", b"l:1,2", b"p:3,4l:1", b"$FF,0x10,-5,+7, 12",
+               b"1,2,3,4,5,6,7,8,9,10,11,12", b"2147483647,-2147483648,2147483648", b"$7FFFFFFF,0X1f,$",
+               b"-- - 3-4", b"a,b,,c", b"\r\n1\r2\n\n"]
+    for k, text in enumerate(numbers):
+        write("fuzz_numbers", f"numbers-{k:02}", bytes([k % 6]) + text)
+    frames = [b"#FF0000-3", b"255-1", b"$FF00FF-4", b"#00ff00", b"-5", b"#1E5A1E-2", b"0--1", b"#12345-$10",
+              b"16777215-2147483647", b"#GG0000-x"]
+    for k, text in enumerate(frames):
+        write("fuzz_colour_frame", f"frame-{k:02}", bytes([10 + 7 * k, 8 + 5 * k]) + text)
+    demo = (DEMO / "media" / "defin1.htm").read_bytes().splitlines()
+    seen = {}
+    for line in demo:
+        found = re.match(rb"\s*(<[a-z/]*)", line)
+        if found and found.group(1) not in seen:
+            seen[found.group(1)] = line
+    lines = list(seen.values()) + [b"<img src=\"a.bmp\" pozice=\"1,2\">", b"  <TEXT OBSAH=\"\xc8esk\xfd\">",
+                                   b"<panel color=\"x", b"<a=\"=\"=\"", b"no tag here", b"<>", b"< x=\"\""]
+    for k, line in enumerate(lines[:30]):
+        write("fuzz_parse_line", f"line-{k:02}", line)
+
+
+def main():
+    if CORPUS.exists():
+        shutil.rmtree(CORPUS)
+    definitions()
+    pictures()
+    movies()
+    texts()
+
+
+if __name__ == "__main__":
+    main()

@@ -24,12 +24,14 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -93,38 +95,20 @@ private:
 
 // ---------------------------------------------------------------------------
 // fuzz_definition: the bytes as media/defin1.htm, read into a Taplikace. The
-// first byte picks the form on disk: as they are, line-scrambled, or
-// trailer-scrambled; then the look-ups the pages make on the document.
+// first byte picks the form on disk: as they are, line-scrambled,
+// trailer-scrambled, or all three one after the other, which must read
+// alike (the line-scrambled one with its mark line first); then the
+// look-ups the pages make on the document and the files its lines name.
 
-inline void feedDefinition(const ScratchFolder& scratch, const uint8_t* data, size_t size) {
-    if (size == 0) return;
-    QByteArray text = asBytes(data + 1, size - 1);
-    switch (data[0] % 3) {
-    case 1:
-        // Bytes that would scramble to a line end cannot be line-scrambled.
-        for (char& c : text)
-            if (c == char('\r' - kScrambleOffset) || c == char('\n' - kScrambleOffset)) c = ' ';
-        text = scrambleLines(text);
-        break;
-    case 2:
-        text = scrambleText(text);
-        break;
-    default:
-        break;
-    }
-    // A handful of inclusions already grows a few kilobytes to the million
-    // lines the reader allows, seconds of work under the sanitizers; such
-    // inputs would take all the fuzzer's time, so more than four are skipped.
-    const std::string plain = win1250::lower(descrambleFile(text, "media/defin1.htm").toStdString());
-    size_t inclusions = 0;
-    for (size_t at = plain.find("vlozstranu"); at != std::string::npos; at = plain.find("vlozstranu", at + 1))
-        if (++inclusions > 4) return;
-    scratch.write("media/defin1.htm", text);
-    const LessonFolder folder(scratch.root());
-    QuietMessages messages;
-    Tbuffik store(folder, messages);
-    const Taplikace document(store, messages);
+// Bytes that would scramble to a line end cannot be line-scrambled.
+inline QByteArray lineScrambled(QByteArray text) {
+    for (char& c : text)
+        if (c == char('\r' - kScrambleOffset) || c == char('\n' - kScrambleOffset)) c = ' ';
+    return scrambleLines(text);
+}
 
+inline void checkDocument(const ScratchFolder& scratch, const LessonFolder& folder, Tbuffik& store,
+                          const Taplikace& document) {
     const int lines = document.lineCount();
     check(document.attributes.size() == size_t(lines) && document.records.size() == size_t(lines),
           "every line has its attributes and its record");
@@ -165,6 +149,64 @@ inline void feedDefinition(const ScratchFolder& scratch, const uint8_t* data, si
         document.ParseNumberList(document.AttributeValue(i, "pozice"));
         check(document.lowerLine(i).size() == document.lines[size_t(i)].size(), "lower-casing keeps the length");
     }
+}
+
+// The document the bytes make as media/defin1.htm.
+inline std::unique_ptr<Taplikace> readDefinition(const ScratchFolder& scratch, const QByteArray& bytes) {
+    scratch.write("media/defin1.htm", bytes);
+    const LessonFolder folder(scratch.root());
+    QuietMessages messages;
+    Tbuffik store(folder, messages);
+    auto document = std::make_unique<Taplikace>(store, messages);
+    checkDocument(scratch, folder, store, *document);
+    return document;
+}
+
+inline void feedDefinition(const ScratchFolder& scratch, const uint8_t* data, size_t size) {
+    if (size == 0) return;
+    const int form = data[0] % 4;
+    QByteArray text = asBytes(data + 1, size - 1);
+    if (form == 1) text = lineScrambled(text);
+    if (form == 2) text = scrambleText(text);
+    // A handful of inclusions already grows a few kilobytes to the million
+    // lines the reader allows, seconds of work under the sanitizers; such
+    // inputs would take all the fuzzer's time, so more than four are skipped.
+    const std::string plain = win1250::lower(descrambleFile(text, "media/defin1.htm").toStdString());
+    size_t inclusions = 0;
+    for (size_t at = plain.find("vlozstranu"); at != std::string::npos; at = plain.find("vlozstranu", at + 1))
+        if (++inclusions > 4) return;
+    if (form != 3) {
+        readDefinition(scratch, text);
+        return;
+    }
+    // Plain bytes that look scrambled themselves are read as scrambled.
+    for (char& c : text)
+        if (c == char('\r' - kScrambleOffset) || c == char('\n' - kScrambleOffset)) c = ' ';
+    if (text.startsWith(kLineScrambleMark) || hasScrambleTrailer(text)) return;
+    std::unique_ptr<Taplikace> asIs, byLines, byTrailer;
+    try {
+        asIs = readDefinition(scratch, text);
+    } catch (const LessonError&) {
+        return;  // then the scrambled forms must be refused too, but may say it differently
+    }
+    try {
+        byLines = readDefinition(scratch, lineScrambled(text));
+        byTrailer = readDefinition(scratch, scrambleText(text));
+    } catch (const LessonError&) {
+        check(false, "a scrambled definition is refused where the plain one reads");
+    }
+    check(byTrailer->lines == asIs->lines && byTrailer->attributes == asIs->attributes,
+          "a trailer-scrambled definition reads as the plain one");
+    check(byLines->lineCount() == asIs->lineCount() + 1 &&
+              byLines->lines.front() == std::string(1, char(kLineScrambleMark - kScrambleOffset)) &&
+              std::equal(asIs->lines.begin(), asIs->lines.end(), byLines->lines.begin() + 1) &&
+              std::equal(asIs->attributes.begin(), asIs->attributes.end(), byLines->attributes.begin() + 1),
+          "a line-scrambled definition reads as the plain one after its mark line");
+    check(byLines->pageCount() == asIs->pageCount() && byTrailer->pageCount() == asIs->pageCount(),
+          "the same pages in every form");
+    for (int p = 1; p <= asIs->pageCount(); ++p)
+        check(byLines->page(p)->first == asIs->page(p)->first + 1 && byLines->page(p)->last == asIs->page(p)->last + 1,
+              "the same page ranges in every form");
 }
 
 // ---------------------------------------------------------------------------

@@ -4,7 +4,7 @@ test lessons and a selection of tests/data/images, and builds the movie seeds
 field by field. The seeds are checked in; run this only to remake them.
 
 The first byte of a definition seed picks its form on disk (0 as it is,
-1 line-scrambled, 2 trailer-scrambled); the first byte of a picture seed picks
+1 line-scrambled, 2 trailer-scrambled, 3 all three compared); the first byte of a picture seed picks
 the extension (low three bits: bmp, jpg, jpeg, gif, png), the scrambling
 (8) and a name in capitals (16); see fuzz_entries.h."""
 
@@ -29,7 +29,7 @@ def write(target, name, data):
 
 def definitions():
     demo = (DEMO / "media" / "defin1.htm").read_bytes()
-    for form in range(3):
+    for form in (0, 3):
         write("fuzz_definition", f"demo-{form}", bytes([form]) + demo)
     write("fuzz_definition", "demo-lines", b"\0" + (DEMO / "media" / "defin1-lines.htm").read_bytes())
     for lesson in sorted((ROOT / "tests" / "lessons").iterdir()):
@@ -51,7 +51,7 @@ def pictures():
         (DEMO / "dolnitok/sip1.gif", "gif", 0), (DEMO / "media/nav/domu.gif", "gif", 8),
         (DEMO / "media/obr/houba.png", "png", 0), (DEMO / "media/nav/lista.png", "png", 24),
     ]
-    for name in ["g/pal1.bmp", "g/pal4rle.bmp", "g/pal8rle.bmp", "g/pal8os2.bmp", "g/rgb16-565.bmp",
+    for name in ["g/pal1.bmp", "g/pal4rle.bmp", "g/pal8rle.bmp", "g/pal8os2.bmp", "g/rgb16-565.bmp", "q/pal8os2sp.bmp",
                  "b/badrle.bmp", "b/shortfile.bmp", "b/pal8badindex.bmp", "q/rgb16-231.bmp", "q/pal4rlecut.bmp"]:
         chosen.append((IMAGES / "bmp" / name, "bmp", 0))
     for name in ["restarts.jpg", "partial_progressive.jpg", "progressive-missing-ac.jpg", "grayscale_square.jpg",

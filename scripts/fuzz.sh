@@ -5,9 +5,9 @@
 #   scripts/fuzz.sh [--seconds N] [--jobs J] [TARGET...] [-- LIBFUZZER-OPTION...]
 #
 # N seconds per target (default 10); J targets at once (default 6, at most
-# the number of processors); options after "--" go to every target. Fails when any target finds a crash, a leak, a
-# timeout or runs out of memory; the input that did it is kept in
-# build-fuzz/artifacts/TARGET/ and the target's output in build-fuzz/logs/.
+# the number of processors); options after "--" go to every target. Fails
+# when a target finds a crash, a leak, a timeout or runs out of memory; the
+# input is kept in build-fuzz/artifacts/TARGET/, the output in build-fuzz/logs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -207,9 +207,7 @@ void zf(CommandContext& c) {
     player.store->LoadPicture(c.item(1));
     const QImage& bitmap = player.store->WorkingBitmap;
     // A new picture in the old one's place; the old goes later, never inside its own click.
-    window.Image2->hide();
-    window.Image2->clearHandlers();
-    window.Image2->deleteLater();
+    window.Image2->release();
     window.Image2 = new PictureControl(window.Panel1, player.services);
     PanelControl* panel = window.Panel1;
     const auto Image2Click = [panel](Control&) { panel->hide(); };

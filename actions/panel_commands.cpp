@@ -17,10 +17,7 @@ namespace {
 template <typename T>
 void release(std::vector<QPointer<T>>& controls, int index) {
     if (index < 0 || index >= static_cast<int>(controls.size()) || !controls[static_cast<size_t>(index)]) return;
-    T* control = controls[static_cast<size_t>(index)];
-    control->clearHandlers();
-    control->hide();
-    control->deleteLater();
+    controls[static_cast<size_t>(index)]->release();
     controls[static_cast<size_t>(index)] = nullptr;
 }
 

@@ -12,14 +12,33 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <random>
 
 namespace zk::bench {
+
+// A lesson folder for a benchmark, with its media and obr folders made.
+inline std::filesystem::path makeLessonFolder(const QTemporaryDir& dir) {
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "cannot make a temporary folder\n");
+        std::abort();
+    }
+    const std::filesystem::path root = dir.path().toStdString();
+    std::filesystem::create_directories(root / "media");
+    std::filesystem::create_directories(root / "obr");
+    return root;
+}
+
+inline void writeFile(const std::filesystem::path& path, const QByteArray& bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.constData(), bytes.size());
+}
 
 // Noise of +-amplitude on every channel, as a camera leaves it; it is what
 // keeps JPEG from compressing the pictures to nothing. Alpha is kept.

@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <benchmark/benchmark.h>
-#include <fstream>
 #include <memory>
 
 Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
@@ -32,32 +31,18 @@ struct PaintCounter : QObject {
     }
 };
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    std::ofstream out(path.toStdString(), std::ios::binary);
-    out.write(bytes.constData(), bytes.size());
-}
-
-QByteArray encoded(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format, 85);
-    return bytes;
-}
-
 // A page of a 1024 x 768 background, 60 pictures and 40 texts; the first
 // picture can be dragged.
 struct DragPage {
     DragPage() : services(scheduler) {
-        const QString root = dir.path();
-        QDir().mkpath(root + "/media");
-        QDir().mkpath(root + "/obr");
-        writeFile(root + "/obr/pozadi.jpg", encoded(zk::bench::detailedPicture({1024, 768}, 1), "jpeg"));
+        const std::filesystem::path root = zk::bench::makeLessonFolder(dir);
+        zk::bench::writeFile(root / "obr/pozadi.jpg", zk::bench::encoded(zk::bench::detailedPicture({1024, 768}, 1), "jpeg", 85));
         std::string lines = "<page pagename=\"a\" src=\"obr/pozadi.jpg\">\r\n";
         for (int k = 0; k < 60; ++k) {
-            const QString name = QString("obr/p%1.bmp").arg(k);
-            writeFile(root + "/" + name, encoded(zk::bench::detailedPicture({60 + k % 5 * 20, 50 + k % 3 * 20}, k + 2), "bmp"));
-            lines += "<img src=\"" + name.toStdString() + "\" pozice=\"" + std::to_string(20 + k % 10 * 95) + "," +
+            const std::string name = "obr/p" + std::to_string(k) + ".bmp";
+            zk::bench::writeFile(root / name,
+                                 zk::bench::encoded(zk::bench::detailedPicture({60 + k % 5 * 20, 50 + k % 3 * 20}, k + 2), "bmp", -1));
+            lines += "<img src=\"" + name + "\" pozice=\"" + std::to_string(20 + k % 10 * 95) + "," +
                      std::to_string(40 + k / 10 * 110) + "\"" + (k == 0 ? " presouvani=\"on\"" : "") + " name=\"p" +
                      std::to_string(k) + "\">\r\n";
         }
@@ -65,8 +50,8 @@ struct DragPage {
             lines += "<text pozice=\"" + std::to_string(30 + k % 8 * 120) + "," + std::to_string(700 - k / 8 * 25) +
                      "\" namefont=\"Tahoma\" size=\"-14\" obsah=\"Popisek \xE8\xED" "slo " + std::to_string(k) + "\">\r\n";
         lines += "</page>\r\n";
-        writeFile(root + "/media/defin1.htm", QByteArray::fromStdString(lines));
-        player = std::make_unique<zk::Player>(services, scheduler, root.toStdString(), zk::installActions);
+        zk::bench::writeFile(root / "media/defin1.htm", QByteArray::fromStdString(lines));
+        player = std::make_unique<zk::Player>(services, scheduler, root, zk::installActions);
         player->window->show();
         settle();
     }

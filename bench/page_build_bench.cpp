@@ -106,13 +106,7 @@ struct RichLesson {
     std::array<int, 3> textCount{};
 
     RichLesson() {
-        if (!dir.isValid()) {
-            std::fprintf(stderr, "cannot make a temporary folder\n");
-            std::abort();
-        }
-        root = dir.path().toStdString();
-        std::filesystem::create_directories(root / "media");
-        std::filesystem::create_directories(root / "obr");
+        root = zk::bench::makeLessonFolder(dir);
         std::mt19937 random(1250);
         const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
         std::string pictureLines[2], textLines[2];

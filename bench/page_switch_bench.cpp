@@ -65,13 +65,7 @@ struct Lesson {
     int bmpCount = 0, jpegCount = 0;
 
     Lesson() {
-        if (!dir.isValid()) {
-            std::fprintf(stderr, "cannot make a temporary folder\n");
-            std::abort();
-        }
-        root = dir.path().toStdString();
-        std::filesystem::create_directories(root / "media");
-        std::filesystem::create_directories(root / "obr");
+        root = zk::bench::makeLessonFolder(dir);
         std::mt19937 random(2024);
         const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
         std::string definition = "// Two pages of pictures for the page switch benchmark\r\n";

@@ -11,12 +11,8 @@ Tstrana::Tstrana(QWidget& mainWindow, Services& services, Scheduler& scheduler)
 namespace {
 template <typename T>
 void release(std::vector<QPointer<T>>& controls) {
-    for (QPointer<T>& control : controls) {
-        if (!control) continue;
-        control->clearHandlers();
-        control->hide();
-        control->deleteLater();
-    }
+    for (QPointer<T>& control : controls)
+        if (control) control->release();
     controls.clear();
 }
 }  // namespace

@@ -41,6 +41,12 @@ void Control::clearHandlers() {
     onEnter = onLeave = nullptr;
 }
 
+void Control::release() {
+    clearHandlers();
+    hide();
+    deleteLater();
+}
+
 bool Control::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);

@@ -55,6 +55,9 @@ public:
     void setParentKeepingPosition(QWidget* parent);
 
     void clearHandlers();
+    // Hidden, deaf and freed once the event being handled is done, so that a
+    // control is never freed inside its own event.
+    void release();
     ClickHandler onClick;
     MouseHandler onMouseDown, onMouseMove, onMouseUp;
     ClickHandler onEnter, onLeave;

@@ -39,16 +39,6 @@ int number(const std::string& text) {
     return *value;
 }
 
-std::string hexColour(QRgb rgb) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", qRed(rgb), qGreen(rgb), qBlue(rgb));
-    return text;
-}
-
-bool allDigits(const std::string& text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-}
-
 }  // namespace
 
 HeadlessRun::HeadlessRun(const std::filesystem::path& lesson, QSize screen, std::uint32_t seed, std::ostream& out)
@@ -94,10 +84,10 @@ void HeadlessRun::mouse(int x, int y, Qt::MouseButtons buttons, Qt::MouseButton 
 }
 
 void HeadlessRun::showPage(const std::string& page) {
-    const std::string name = win1250::fromQString(QString::fromStdString(page));
-    const Taplikace* document = player_->document.get();
-    if (document && document->PageNumber(name) < 1 && allDigits(page)) ShowPage(*player_, "", number(page));
-    else ShowPage(*player_, name, 0);
+    // A page that does not exist is looked for as ShowPage does: it adds a strip.
+    const int number = pageArgument(player_->document.get(), page);
+    if (number >= 1) ShowPage(*player_, "", number);
+    else ShowPage(*player_, win1250::fromQString(QString::fromStdString(page)), 0);
     settle();
     scheduler_.advanceBy(0);
 }

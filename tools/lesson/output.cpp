@@ -1,6 +1,10 @@
 #include "tools/lesson/output.h"
 
+#include "document/lesson_document.h"
 #include "document/windows1250.h"
+
+#include <QString>
+#include <cstdio>
 
 namespace zk::tool {
 
@@ -20,5 +24,19 @@ std::string utf8Field(std::string_view text) {
 }
 
 std::string field(std::string_view lessonText) { return utf8Field(win1250::toUtf8(lessonText)); }
+
+int pageArgument(const Taplikace* document, const std::string& utf8Page) {
+    if (!document) return -1;
+    const int named = document->PageNumber(win1250::fromQString(QString::fromStdString(utf8Page)));
+    if (named >= 1) return named;
+    const bool digits = !utf8Page.empty() && utf8Page.find_first_not_of("0123456789") == std::string::npos;
+    return digits ? parseInteger(utf8Page).value_or(-1) : -1;
+}
+
+std::string hexColour(QRgb rgb) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", qRed(rgb), qGreen(rgb), qBlue(rgb));
+    return text;
+}
 
 }  // namespace zk::tool

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QRgb>
 #include <string>
 #include <string_view>
+
+namespace zk {
+class Taplikace;
+}
 
 namespace zk::tool {
 
@@ -11,5 +16,12 @@ std::string field(std::string_view lessonText);
 
 // The same escaping for a text that is UTF-8 already.
 std::string utf8Field(std::string_view utf8Text);
+
+// A PAGE argument (UTF-8): the number of the page of that name, or, when it
+// is all digits and no page has that name, that number; -1 otherwise.
+int pageArgument(const Taplikace* document, const std::string& utf8Page);
+
+// A colour as #RRGGBB.
+std::string hexColour(QRgb rgb);
 
 }  // namespace zk::tool

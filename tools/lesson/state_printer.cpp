@@ -11,19 +11,13 @@
 namespace zk::tool {
 namespace {
 
-std::string hexColour(const QColor& colour) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", colour.red(), colour.green(), colour.blue());
-    return text;
-}
-
 std::string fontField(const QFont& font, const QColor& colour) {
     std::string style;
     if (font.bold()) style += 'B';
     if (font.italic()) style += 'I';
     if (font.underline()) style += 'U';
     if (font.strikeOut()) style += 'S';
-    return (style.empty() ? "-" : style) + "," + hexColour(colour);
+    return (style.empty() ? "-" : style) + "," + hexColour(colour.rgb());
 }
 
 // The control's place among its parent's child widgets, 0 at the back.

@@ -30,10 +30,6 @@ struct Lesson {
     Taplikace document;
 };
 
-bool allDigits(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
-}
-
 }  // namespace
 
 int pagesVerb(const Arguments& args) {
@@ -55,11 +51,7 @@ int linesVerb(const Arguments& args) {
     int first = 0;
     int last = doc.lineCount() - 1;
     if (args.size() == 2) {
-        // The page argument comes from the command line (UTF-8); page names are Windows-1250.
-        const std::string name = win1250::fromQString(QString::fromStdString(args[1]));
-        int number = doc.PageNumber(name);
-        if (number < 1 && allDigits(args[1])) number = std::stoi(args[1].substr(0, 9));
-        const PageRange* range = doc.page(number);
+        const PageRange* range = doc.page(pageArgument(&doc, args[1]));
         if (range == nullptr) {
             std::cerr << "The lesson has no page \"" << args[1] << "\".\n";
             return kFailed;

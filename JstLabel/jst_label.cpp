@@ -25,50 +25,50 @@ int textWidth(const QFontMetrics& metrics, QStringView text) {
     return width;
 }
 
-std::vector<TLineObj> layOut(const QString& caption, int width, const QFontMetrics& metrics) {
-    return SplitIntoLines(caption, width, [&metrics](QStringView text) { return textWidth(metrics, text); });
+std::vector<JustifiedLine> layOut(const QString& caption, int width, const QFontMetrics& metrics) {
+    return splitIntoLines(caption, width, [&metrics](QStringView text) { return textWidth(metrics, text); });
 }
 
 }  // namespace
 
-TJstLabel::TJstLabel(QWidget* parent, Services& services) : LabelControl(parent, services) {
+JustifiedLabel::JustifiedLabel(QWidget* parent, Services& services) : LabelControl(parent, services) {
     resize(kDefaultWidth, kDefaultHeight);
 }
 
-QFont TJstLabel::drawingFont() const {
+QFont JustifiedLabel::drawingFont() const {
     QFont f = font();
     f.setStyleStrategy(static_cast<QFont::StyleStrategy>(f.styleStrategy() | QFont::NoAntialias));
     f.setKerning(false);
     return f;
 }
 
-std::vector<TLineObj> TJstLabel::Lines() const {
+std::vector<JustifiedLine> JustifiedLabel::layoutLines() const {
     return layOut(caption, width(), QFontMetrics(drawingFont(), this));
 }
 
-int TJstLabel::LineHeight() const { return cellMetrics(drawingFont()).height(); }
+int JustifiedLabel::lineHeight() const { return cellMetrics(drawingFont()).height(); }
 
-void TJstLabel::FitHeight() {
+void JustifiedLabel::fitHeight() {
     if (!autoSize()) return;
-    resize(width(), LineHeight() * static_cast<int>(Lines().size()));
+    resize(width(), lineHeight() * static_cast<int>(layoutLines().size()));
 }
 
-void TJstLabel::changeEvent(QEvent* event) {
+void JustifiedLabel::changeEvent(QEvent* event) {
     LabelControl::changeEvent(event);
-    if (event->type() == QEvent::FontChange) FitHeight();
+    if (event->type() == QEvent::FontChange) fitHeight();
 }
 
-void TJstLabel::paintEvent(QPaintEvent*) {
+void JustifiedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!transparent) painter.fillRect(rect(), colour);
-    DrawCaption(painter, rect());
+    drawCaption(painter, rect());
 }
 
-void TJstLabel::DrawCaption(QPainter& painter, const QRect& rect) {
+void JustifiedLabel::drawCaption(QPainter& painter, const QRect& rect) {
     painter.setFont(drawingFont());
     const QFontMetrics metrics = painter.fontMetrics();
-    const int h = LineHeight();
-    const std::vector<TLineObj> lines = layOut(caption, rect.width(), metrics);
+    const int h = lineHeight();
+    const std::vector<JustifiedLine> lines = layOut(caption, rect.width(), metrics);
     // Lines are counted from the control's top edge, not from rect's top, so
     // a vertical layout has no effect; the alignment is not used either.
     const int bottom = rect.y() + rect.height();  // exclusive
@@ -76,17 +76,17 @@ void TJstLabel::DrawCaption(QPainter& painter, const QRect& rect) {
         const int lineTop = std::min(bottom, h * static_cast<int>(k));
         const int lineBottom = std::min(bottom, h * static_cast<int>(k + 1));
         if (lineTop >= bottom) break;  // the lines below get an empty rectangle: nothing to draw
-        DrawJustifiedLine(painter, QRect(rect.x(), lineTop, rect.width(), lineBottom - lineTop), lines[k]);
+        drawJustifiedLine(painter, QRect(rect.x(), lineTop, rect.width(), lineBottom - lineTop), lines[k]);
     }
 }
 
-void TJstLabel::DrawJustifiedLine(QPainter& painter, const QRect& rect, const TLineObj& line) {
-    if (line.Text.isEmpty()) return;
+void JustifiedLabel::drawJustifiedLine(QPainter& painter, const QRect& rect, const JustifiedLine& line) {
+    if (line.text.isEmpty()) return;
     const QFontMetrics metrics = painter.fontMetrics();
     std::vector<int> widths;
-    widths.reserve(line.Text.size());
-    for (const QChar c : line.Text) widths.push_back(metrics.horizontalAdvance(c));
-    const std::vector<int> advances = JustifiedAdvances(line, widths, rect.width() + 1);
+    widths.reserve(line.text.size());
+    for (const QChar c : line.text) widths.push_back(metrics.horizontalAdvance(c));
+    const std::vector<int> advances = justifiedAdvances(line, widths, rect.width() + 1);
 
     // One character at a time at its own advance, clipped to the line's
     // rectangle; "&" is an ordinary character here.
@@ -97,7 +97,7 @@ void TJstLabel::DrawJustifiedLine(QPainter& painter, const QRect& rect, const TL
         int x = rect.x() + offset.x();
         const int baseline = rect.y() + offset.y() + cellMetrics(drawingFont()).ascent;
         for (std::size_t j = 0; j < advances.size(); ++j) {
-            const QChar c = line.Text[static_cast<qsizetype>(j)];
+            const QChar c = line.text[static_cast<qsizetype>(j)];
             if (c != QLatin1Char(' ')) painter.drawText(QPoint(x, baseline), QString(c));
             x += advances[j];
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-// TJstLabel: a label that breaks its caption into lines at spaces to fit its
+// JustifiedLabel: a label that breaks its caption into lines at spaces to fit its
 // width and draws every line broken by wrapping flush with both edges, by
 // widening the spaces between its words. Lines ending at a hard line break
 // (CR or CR LF), and the last line, are drawn left-aligned with normal
@@ -18,23 +18,23 @@ class QPainter;
 
 namespace zk {
 
-class TJstLabel : public LabelControl {
+class JustifiedLabel : public LabelControl {
     Q_OBJECT
 public:
     // Word wrap is always on (the label has no other way of breaking lines);
     // auto-size starts off.
-    TJstLabel(QWidget* parent, Services& services);
+    JustifiedLabel(QWidget* parent, Services& services);
 
     // The caption laid out at the current width with the label's font.
-    std::vector<TLineObj> Lines() const;
+    std::vector<JustifiedLine> layoutLines() const;
     // The height of one line: the font's full cell height ("Wg").
-    int LineHeight() const;
+    int lineHeight() const;
 
     // With auto-size on: height := line height × number of lines; the width
     // stays as it is.
-    void FitHeight();
+    void fitHeight();
     // Auto-size for this label means the height only.
-    void fitToCaption() override { FitHeight(); }
+    void fitToCaption() override { fitHeight(); }
 
     // The font the caption is measured and drawn with: the label's font,
     // without anti-aliasing or kerning, so that every character lands on
@@ -46,8 +46,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void DrawCaption(QPainter& painter, const QRect& rect);
-    void DrawJustifiedLine(QPainter& painter, const QRect& rect, const TLineObj& line);
+    void drawCaption(QPainter& painter, const QRect& rect);
+    void drawJustifiedLine(QPainter& painter, const QRect& rect, const JustifiedLine& line);
 };
 
 }  // namespace zk

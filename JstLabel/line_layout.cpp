@@ -5,7 +5,7 @@
 
 namespace zk {
 
-std::vector<TLineObj> SplitIntoLines(const QString& text, int width, const TextWidthFn& textWidth) {
+std::vector<JustifiedLine> splitIntoLines(const QString& text, int width, const TextWidthFn& textWidth) {
     // Tabs count as single spaces. They are replaced before the scan rather
     // than as they are met, so that a tab just ahead of the scan, or the last
     // character (which the scan never examines), is measured and drawn as a
@@ -25,7 +25,7 @@ std::vector<TLineObj> SplitIntoLines(const QString& text, int width, const TextW
     };
     auto at = [&](int p) { return s[p - 1]; };
 
-    std::vector<TLineObj> lines;
+    std::vector<JustifiedLine> lines;
     int from = 1;       // first character of the current line
     int lastSpace = 1;  // latest space met
     int gaps = -1;      // spaces of the current line, so that at a wrap it counts those before the break space
@@ -75,16 +75,16 @@ std::vector<TLineObj> SplitIntoLines(const QString& text, int width, const TextW
     return lines;
 }
 
-int ExtraForGap(const TLineObj& line, int n) {
-    if (line.Spaces == 0) return 0;
-    const int q = line.Extra / line.Spaces;  // truncates toward zero
-    const double d = static_cast<double>(line.Extra) / line.Spaces - q;
+int extraForGap(const JustifiedLine& line, int n) {
+    if (line.spaces == 0) return 0;
+    const int q = line.extra / line.spaces;  // truncates toward zero
+    const double d = static_cast<double>(line.extra) / line.spaces - q;
     if (n <= 0) return q;
     return std::trunc(n * d) > std::trunc((n - 1) * d) ? q + 1 : q;
 }
 
-std::vector<int> JustifiedAdvances(const TLineObj& line, const std::vector<int>& charWidths, int maxExtent) {
-    const int count = static_cast<int>(std::min<std::size_t>(charWidths.size(), line.Text.size()));
+std::vector<int> justifiedAdvances(const JustifiedLine& line, const std::vector<int>& charWidths, int maxExtent) {
+    const int count = static_cast<int>(std::min<std::size_t>(charWidths.size(), line.text.size()));
     std::vector<int> advances;
     int extent = 0;
     for (int j = 0; j < count; ++j) {
@@ -94,8 +94,8 @@ std::vector<int> JustifiedAdvances(const TLineObj& line, const std::vector<int>&
     }
     int k = 0;
     for (int j = static_cast<int>(advances.size()) - 1; j >= 1; --j) {
-        if (line.Text[j] != QLatin1Char(' ')) continue;
-        advances[j] += ExtraForGap(line, k);
+        if (line.text[j] != QLatin1Char(' ')) continue;
+        advances[j] += extraForGap(line, k);
         ++k;
     }
     return advances;

@@ -12,10 +12,10 @@
 namespace zk {
 
 // One laid-out line.
-struct TLineObj {
-    QString Text;    // the characters of the line, without the space or line break it ends at
-    int Extra = 0;   // pixels to spread over the gaps: width minus the line's natural width; 0 when not justified
-    int Spaces = 0;  // gaps (spaces inside Text) that receive Extra; 0 when not justified
+struct JustifiedLine {
+    QString text;    // the characters of the line, without the space or line break it ends at
+    int extra = 0;   // pixels to spread over the gaps: width minus the line's natural width; 0 when not justified
+    int spaces = 0;  // gaps (spaces inside text) that receive extra; 0 when not justified
 };
 
 using TextWidthFn = std::function<int(QStringView)>;
@@ -25,18 +25,18 @@ using TextWidthFn = std::function<int(QStringView)>;
 // the last line are not. A lone LF is an ordinary character; tabs count as
 // spaces. There is always at least one line; text ending in CR LF gives an
 // empty last line.
-std::vector<TLineObj> SplitIntoLines(const QString& text, int width, const TextWidthFn& textWidth);
+std::vector<JustifiedLine> splitIntoLines(const QString& text, int width, const TextWidthFn& textWidth);
 
 // The extra pixels of gap n, gaps counted from the right end of the line from
 // 0: gap 0 gets Extra div Spaces, the remainder is spread evenly over the
 // others, so the sum over all gaps is Extra or one pixel short of it.
-int ExtraForGap(const TLineObj& line, int n);
+int extraForGap(const JustifiedLine& line, int n);
 
 // The advances of the characters of line that fit into maxExtent (cumulative
-// width not above it), from the natural widths of line.Text's characters;
+// width not above it), from the natural widths of line.text's characters;
 // going from the last fitting character back to the second, every space gets
-// ExtraForGap(line, k) added, k counting the spaces met from the right.
+// extraForGap(line, k) added, k counting the spaces met from the right.
 // Characters beyond the fitting ones get no entry.
-std::vector<int> JustifiedAdvances(const TLineObj& line, const std::vector<int>& charWidths, int maxExtent);
+std::vector<int> justifiedAdvances(const JustifiedLine& line, const std::vector<int>& charWidths, int maxExtent);
 
 }  // namespace zk

@@ -12,10 +12,10 @@ namespace zk {
 const std::vector<CommandWord>& commandTable() {
     static const std::vector<CommandWord> table = {
         // Display, page switching, texts
-        {"ukaz", ukaz},
-        {"ns", ns},
-        {"texton", texton},
-        {"textoff", textoff},
+        {"ukaz", cmd::ukaz},
+        {"ns", cmd::ns},
+        {"texton", cmd::texton},
+        {"textoff", cmd::textoff},
         // Exercise evaluation and solutions
         {"vyhodnotles", nullptr},
         {"vyhodnotles2", nullptr},
@@ -36,60 +36,60 @@ const std::vector<CommandWord>& commandTable() {
         {"spravnepropojeni", nullptr},
         {"vyhodnotpram", nullptr},
         // Overlay pages
-        {"panelon", panelon},
-        {"paneloff", paneloff},
+        {"panelon", cmd::panelon},
+        {"paneloff", cmd::paneloff},
         // Games
         {"startpuzzle", nullptr},
         {"startodkr", nullptr},
         {"odkrNE", nullptr},
         // Window
-        {"minim", minim},
-        {"kk", kk},
-        {"staytop", staytop},
+        {"minim", cmd::minim},
+        {"kk", cmd::kk},
+        {"staytop", cmd::staytop},
         // Team quiz
         {"zacatekotazek", nullptr},
         {"novaotazka", nullptr},
         {"volbaotazkovnik", nullptr},
         // Window, switches and visibility by name
-        {"stayontop", stayontop},
-        {"stayontoponstart", stayontoponstart},
-        {"zobrazujsouradnice", zobrazujsouradnice},
-        {"presunujobjekty", presunujobjekty},
-        {"zf", zf},
-        {"onoffobrenab", onoffobrenab},
-        {"onoffobr", onoffobr},
-        {"onoffobrtop", onoffobrtop},
-        {"onoffgif", onoffgif},
-        {"onobrtop", onobrtop},
-        {"studnaplus", studnaplus},
-        {"onstit", onstit},
-        {"leftpopis", leftpopis},
-        {"rightpopis", rightpopis},
-        {"onpopis", onpopis},
-        {"onpopisd", onpopisd},
-        {"onobr", onobr},
-        {"offobr", offobr},
+        {"stayontop", cmd::stayontop},
+        {"stayontoponstart", cmd::stayontoponstart},
+        {"zobrazujsouradnice", cmd::zobrazujsouradnice},
+        {"presunujobjekty", cmd::presunujobjekty},
+        {"zf", cmd::zf},
+        {"onoffobrenab", cmd::onoffobrenab},
+        {"onoffobr", cmd::onoffobr},
+        {"onoffobrtop", cmd::onoffobrtop},
+        {"onoffgif", cmd::onoffgif},
+        {"onobrtop", cmd::onobrtop},
+        {"studnaplus", cmd::studnaplus},
+        {"onstit", cmd::onstit},
+        {"leftpopis", cmd::leftpopis},
+        {"rightpopis", cmd::rightpopis},
+        {"onpopis", cmd::onpopis},
+        {"onpopisd", cmd::onpopisd},
+        {"onobr", cmd::onobr},
+        {"offobr", cmd::offobr},
         // Movies
-        {"flashframe", flashframe},
-        {"flashplay", flashplay},
-        {"changeflash", changeflash},
+        {"flashframe", cmd::flashframe},
+        {"flashplay", cmd::flashplay},
+        {"changeflash", cmd::changeflash},
         // Texts by number
-        {"onobrtext", onobrtext},
+        {"onobrtext", cmd::onobrtext},
         // Movement, layers, tree quiz, held buttons
-        {"zapnipresun", zapnipresun},
-        {"zapnipresunluz", zapnipresunluz},
-        {"vrstva", vrstva},
-        {"maxd", maxd},
+        {"zapnipresun", cmd::zapnipresun},
+        {"zapnipresunluz", cmd::zapnipresunluz},
+        {"vrstva", cmd::vrstva},
+        {"maxd", cmd::maxd},
         {"vyhodnotkvizstromu", nullptr},
         {"spravnekvizstromu", nullptr},
-        {"statistika", statistika},
-        {"abiotprav", abiotprav},
-        {"abiotlev", abiotlev},
-        {"abiotoff", abiotoff},
+        {"statistika", cmd::statistika},
+        {"abiotprav", cmd::abiotprav},
+        {"abiotlev", cmd::abiotlev},
+        {"abiotoff", cmd::abiotoff},
         // Other programs and files
-        {"spusti", spusti},
-        {"spustifile", spustifile},
-        {"ulozfile", ulozfile},
+        {"spusti", cmd::spusti},
+        {"spustifile", cmd::spustifile},
+        {"ulozfile", cmd::ulozfile},
     };
     return table;
 }
@@ -99,12 +99,12 @@ bool isCommandWord(const std::string& word) {
     return std::any_of(table.begin(), table.end(), [&](const CommandWord& entry) { return word == entry.word; });
 }
 
-void ActionInterpreter(Player& player, const std::string& eventName, int line) {
+void actionInterpreter(Player& player, const std::string& eventName, int line) {
     std::string command;
     if (line < 0) command = eventName;
-    else if (player.document) command = player.document->AttributeValue(line, eventName);
+    else if (player.document) command = player.document->attributeValue(line, eventName);
     if (command.empty()) command.assign(1, '-');
-    CommandContext context{player, eventName, line, SplitText("-", command)};
+    CommandContext context{player, eventName, line, splitText("-", command)};
     // Every word is compared, each time with item 0 as it stands: a command
     // may hand over to a later one by rewriting it.
     for (const CommandWord& entry : commandTable())

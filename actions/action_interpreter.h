@@ -22,7 +22,7 @@ bool isCommandWord(const std::string& word);
 
 // Runs the command string of the attribute eventName of line, or eventName
 // itself as the command string when line is below 0.
-void ActionInterpreter(Player& player, const std::string& eventName, int line);
+void actionInterpreter(Player& player, const std::string& eventName, int line);
 
 // Gives the player the page objects' handlers and the timers' ticks.
 void installActions(Player& player);

@@ -14,17 +14,17 @@ const std::string& CommandContext::item(size_t k) const {
     return items[k];
 }
 
-Taplikace& CommandContext::document() const { return *player.document; }
-TForm1& CommandContext::window() const { return *player.window; }
-Tstrana& CommandContext::registry() const { return *player.registry; }
+LessonDocument& CommandContext::document() const { return *player.document; }
+MainWindow& CommandContext::window() const { return *player.window; }
+PageRegistry& CommandContext::registry() const { return *player.registry; }
 
-bool CommandContext::deferredRun() const { return player.window->Timer1->enabled(); }
+bool CommandContext::deferredRun() const { return player.window->deferredTimer->enabled(); }
 
 void CommandContext::defer() const {
-    player.PendingEvent = eventName;
-    player.PendingLine = line;
-    player.window->Timer1->setInterval(1);
-    player.window->Timer1->setEnabled(true);
+    player.pendingEvent = eventName;
+    player.pendingLine = line;
+    player.window->deferredTimer->setInterval(1);
+    player.window->deferredTimer->setEnabled(true);
 }
 
 }  // namespace zk

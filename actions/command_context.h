@@ -6,9 +6,9 @@
 namespace zk {
 
 class Player;
-class Taplikace;
-class TForm1;
-class Tstrana;
+class LessonDocument;
+class MainWindow;
+class PageRegistry;
 
 // What a command receives: the player, the event that ran it (an attribute
 // name, or the command string itself for a run without a line), the event's
@@ -23,12 +23,12 @@ struct CommandContext {
     const std::string& item(size_t k) const;
     bool has(size_t k) const { return k < items.size(); }
 
-    Taplikace& document() const;
-    TForm1& window() const;
-    Tstrana& registry() const;
+    LessonDocument& document() const;
+    MainWindow& window() const;
+    PageRegistry& registry() const;
 
     // The deferred run: a command that must not do its work inside the event
-    // that asked for it runs again a moment later with Timer1 on.
+    // that asked for it runs again a moment later with deferredTimer on.
     bool deferredRun() const;
     void defer() const;
 };

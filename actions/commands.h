@@ -4,7 +4,7 @@
 
 #include "actions/command_context.h"
 
-namespace zk {
+namespace zk::cmd {
 
 // Page switching (page_commands.cpp).
 void ns(CommandContext& c);
@@ -62,4 +62,4 @@ void spusti(CommandContext& c);
 void spustifile(CommandContext& c);
 void ulozfile(CommandContext& c);
 
-}  // namespace zk
+}  // namespace zk::cmd

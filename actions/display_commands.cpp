@@ -91,39 +91,39 @@ void turnToLabelPicture(CommandContext& c, int n) {
 
 }  // namespace
 
-void ukaz(CommandContext& c) {
-    c.window().Label1->raise();
-    c.window().Label1->show();
+void cmd::ukaz(CommandContext& c) {
+    c.window().readOut->raise();
+    c.window().readOut->show();
 }
 
-void texton(CommandContext& c) { changeText(c, true); }
-void textoff(CommandContext& c) { changeText(c, false); }
+void cmd::texton(CommandContext& c) { changeText(c, true); }
+void cmd::textoff(CommandContext& c) { changeText(c, false); }
 
-void onobr(CommandContext& c) {
+void cmd::onobr(CommandContext& c) {
     forNamedObjects(c, [](Control& o) { o.show(); });
 }
 
-void offobr(CommandContext& c) {
+void cmd::offobr(CommandContext& c) {
     forNamedObjects(c, [](Control& o) { o.hide(); });
 }
 
-void onoffobr(CommandContext& c) { forNamedObjects(c, toggle); }
+void cmd::onoffobr(CommandContext& c) { forNamedObjects(c, toggle); }
 
-void onobrtop(CommandContext& c) {
+void cmd::onobrtop(CommandContext& c) {
     forNamedObjects(c, [](Control& o) {
         o.show();
         o.raise();
     });
 }
 
-void onoffobrtop(CommandContext& c) {
+void cmd::onoffobrtop(CommandContext& c) {
     forNamedObjects(c, [](Control& o) {
         toggle(o);
         o.raise();
     });
 }
 
-void onoffobrenab(CommandContext& c) {
+void cmd::onoffobrenab(CommandContext& c) {
     forNamedObjects(c, [](Control& o) {
         toggle(o);
         if (dynamic_cast<PictureControl*>(&o)) {
@@ -134,7 +134,7 @@ void onoffobrenab(CommandContext& c) {
     });
 }
 
-void onoffgif(CommandContext& c) {
+void cmd::onoffgif(CommandContext& c) {
     std::string named;
     for (size_t k = 1; k < c.items.size(); ++k) named += " name=\"" + c.items[k] + "\"";
     onoffobr(c);
@@ -146,38 +146,38 @@ void onoffgif(CommandContext& c) {
     }
 }
 
-void onobrtext(CommandContext& c) {
+void cmd::onobrtext(CommandContext& c) {
     hideFamily(c, "text", 1, 10);
     onobr(c);
 }
 
-void studnaplus(CommandContext& c) {
+void cmd::studnaplus(CommandContext& c) {
     const int well = firstLineNamed(c.player, "studna");
     if (well < 0) return;
     // The count lives in the line's record and carries over between visits.
-    int& stage = c.document().records[static_cast<size_t>(well)][slot::StateValue];
+    int& stage = c.document().records[static_cast<size_t>(well)][slot::kStateValue];
     stage = std::min(stage + 1, 9);
     hidePictureFamily(c, "stud", 0, 9);
     setPictureNamed(c, "stud" + std::to_string(stage), true);
     if (stage == 9) setPictureNamed(c, "studna", true);
 }
 
-void onstit(CommandContext& c) {
+void cmd::onstit(CommandContext& c) {
     hidePictureFamily(c, "stit", 1, 9);
     setPictureNamed(c, c.item(1), true);
 }
 
-void leftpopis(CommandContext& c) {
+void cmd::leftpopis(CommandContext& c) {
     const int n = shownLabelPicture(c) - 1;
     turnToLabelPicture(c, n == 0 ? 8 : n);
 }
 
-void rightpopis(CommandContext& c) {
+void cmd::rightpopis(CommandContext& c) {
     const int n = shownLabelPicture(c) + 1;
     turnToLabelPicture(c, n == 9 ? 1 : n);
 }
 
-void onpopis(CommandContext& c) {
+void cmd::onpopis(CommandContext& c) {
     hidePictureFamily(c, "stit", 1, 8);
     const std::string& shown = c.item(1);
     setPictureNamed(c, shown, true);
@@ -187,43 +187,43 @@ void onpopis(CommandContext& c) {
         if (!label) continue;
         label->hide();
         // A label may belong to several pictures by listing them in its name1.
-        if (c.document().AttributeValue(line, "name1").find(shown) != std::string::npos) label->show();
+        if (c.document().attributeValue(line, "name1").find(shown) != std::string::npos) label->show();
     }
 }
 
-void onpopisd(CommandContext& c) {
-    Taplikace& document = c.document();
+void cmd::onpopisd(CommandContext& c) {
+    LessonDocument& document = c.document();
     for (int k = 1; k <= 7; ++k) {
-        const int line = document.FindLine("name1=\"d" + std::to_string(k) + "\"", "", document.CurrentPage);
+        const int line = document.findLine("name1=\"d" + std::to_string(k) + "\"", "", document.currentPage);
         if (PictureControl* picture = line >= 0 ? pictureAtLine(c.player, line) : nullptr) picture->hide();
     }
-    const int line = document.FindLine("name1=\"" + c.item(1) + "\"", "", document.CurrentPage);
+    const int line = document.findLine("name1=\"" + c.item(1) + "\"", "", document.currentPage);
     if (PictureControl* picture = line >= 0 ? pictureAtLine(c.player, line) : nullptr) picture->show();
 }
 
-void zf(CommandContext& c) {
+void cmd::zf(CommandContext& c) {
     Player& player = c.player;
-    TForm1& window = c.window();
-    player.store->LoadPicture(c.item(1));
-    const QImage& bitmap = player.store->WorkingBitmap;
+    MainWindow& window = c.window();
+    player.store->loadPicture(c.item(1));
+    const QImage& bitmap = player.store->workingBitmap;
     // A new picture in the old one's place; the old goes later, never inside its own click.
-    window.Image2->release();
-    window.Image2 = new PictureControl(window.Panel1, player.services);
-    PanelControl* panel = window.Panel1;
-    const auto Image2Click = [panel](Control&) { panel->hide(); };
-    window.Image2->onClick = Image2Click;
-    window.Panel1->onClick = Image2Click;
-    window.Panel1->setGeometry(0, 0, window.width(), window.height());
-    window.Image2->setGeometry((window.width() - bitmap.width()) / 2, (window.height() - bitmap.height()) / 2,
+    window.infoPicture->release();
+    window.infoPicture = new PictureControl(window.infoPanel, player.services);
+    PanelControl* panel = window.infoPanel;
+    const auto closeInfoWindow = [panel](Control&) { panel->hide(); };
+    window.infoPicture->onClick = closeInfoWindow;
+    window.infoPanel->onClick = closeInfoWindow;
+    window.infoPanel->setGeometry(0, 0, window.width(), window.height());
+    window.infoPicture->setGeometry((window.width() - bitmap.width()) / 2, (window.height() - bitmap.height()) / 2,
                                bitmap.width(), bitmap.height());
-    window.Image2->drawOnCanvas(0, 0, bitmap);
-    window.Image2->setCursor(Qt::PointingHandCursor);
-    window.Image2->show();
-    window.Panel1->raise();
-    window.Panel1->show();
+    window.infoPicture->drawOnCanvas(0, 0, bitmap);
+    window.infoPicture->setCursor(Qt::PointingHandCursor);
+    window.infoPicture->show();
+    window.infoPanel->raise();
+    window.infoPanel->show();
 }
 
-void zobrazujsouradnice(CommandContext& c) { c.player.ShowCoordinates = true; }
-void presunujobjekty(CommandContext& c) { c.player.MoveAllObjects = true; }
+void cmd::zobrazujsouradnice(CommandContext& c) { c.player.showCoordinates = true; }
+void cmd::presunujobjekty(CommandContext& c) { c.player.moveAllObjects = true; }
 
 }  // namespace zk

@@ -11,22 +11,22 @@ namespace zk {
 
 namespace {
 
-// The deferred run: the same command string again, now with Timer1 on.
-void vyvolej_pozdeji(Player& player) {
-    TForm1& window = *player.window;
-    runGuarded(player.services, [&] { ActionInterpreter(player, player.PendingEvent, player.PendingLine); });
+// The deferred run: the same command string again, now with deferredTimer on.
+void runDeferred(Player& player) {
+    MainWindow& window = *player.window;
+    runGuarded(player.services, [&] { actionInterpreter(player, player.pendingEvent, player.pendingLine); });
     // Also after a failure: the run is not repeated, and the window takes
     // input again with the normal cursor.
-    window.Timer1->setEnabled(false);
+    window.deferredTimer->setEnabled(false);
     window.setInputEnabled(true);
     window.setHourglass(false);
 }
 
 // A held button's ondown command, again 50 ms after it last finished.
-void Timer4timer(Player& player) {
-    Timer& timer = *player.window->Timer4;
+void runRepeat(Player& player) {
+    Timer& timer = *player.window->repeatTimer;
     timer.setEnabled(false);
-    runGuarded(player.services, [&] { ActionInterpreter(player, "ondown", timer.tag); });
+    runGuarded(player.services, [&] { actionInterpreter(player, "ondown", timer.tag); });
     timer.setEnabled(true);
 }
 
@@ -34,27 +34,27 @@ void Timer4timer(Player& player) {
 
 void installActions(Player& player) {
     PageEvents& events = player.events;
-    events.ActionInterpreter = [&player](const std::string& eventName, int line) {
-        ActionInterpreter(player, eventName, line);
+    events.actionInterpreter = [&player](const std::string& eventName, int line) {
+        actionInterpreter(player, eventName, line);
     };
-    events.vyhodnotOnClick = [&player](Control& sender) { ActionInterpreter(player, "onclick", sender.tag()); };
-    events.vyhodnotOnDown = [&player](Control& sender, const MouseInfo& mouse) {
-        player.DownX = mouse.x;
-        player.DownY = mouse.y;
-        ActionInterpreter(player, "ondown", sender.tag());
+    events.runOnClick = [&player](Control& sender) { actionInterpreter(player, "onclick", sender.tag()); };
+    events.runOnDown = [&player](Control& sender, const MouseInfo& mouse) {
+        player.downX = mouse.x;
+        player.downY = mouse.y;
+        actionInterpreter(player, "ondown", sender.tag());
     };
-    events.VyhodnotOnMove = [&player](Control& sender, const MouseInfo&) {
-        ActionInterpreter(player, "onmove", sender.tag());
+    events.runOnMove = [&player](Control& sender, const MouseInfo&) {
+        actionInterpreter(player, "onmove", sender.tag());
     };
-    events.vyhodnotOnUp = [&player](Control& sender, const MouseInfo&) {
-        ActionInterpreter(player, "onup", sender.tag());
+    events.runOnUp = [&player](Control& sender, const MouseInfo&) {
+        actionInterpreter(player, "onup", sender.tag());
     };
-    events.vyhodnotOnOver = [&player](Control& sender) { ActionInterpreter(player, "onover", sender.tag()); };
-    events.vyhodnotOnOut = [&player](Control& sender) { ActionInterpreter(player, "onout", sender.tag()); };
+    events.runOnOver = [&player](Control& sender) { actionInterpreter(player, "onover", sender.tag()); };
+    events.runOnOut = [&player](Control& sender) { actionInterpreter(player, "onout", sender.tag()); };
     installDragging(player);
-    TForm1& window = *player.window;
-    window.Timer1->setOnTick([&player](Timer&) { vyvolej_pozdeji(player); });
-    window.Timer4->setOnTick([&player](Timer&) { Timer4timer(player); });
+    MainWindow& window = *player.window;
+    window.deferredTimer->setOnTick([&player](Timer&) { runDeferred(player); });
+    window.repeatTimer->setOnTick([&player](Timer&) { runRepeat(player); });
 }
 
 }  // namespace zk

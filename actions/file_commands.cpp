@@ -15,11 +15,11 @@ namespace {
 // The hourglass and the picture overlay set aside while the desktop is asked.
 template <typename Fn>
 void whileOpening(CommandContext& c, Fn open) {
-    TForm1& window = c.window();
-    window.Panel1->setOwnEnabled(false);
+    MainWindow& window = c.window();
+    window.infoPanel->setOwnEnabled(false);
     window.setHourglass(true);
     open();
-    window.Panel1->setOwnEnabled(true);
+    window.infoPanel->setOwnEnabled(true);
     window.setHourglass(false);
 }
 
@@ -34,7 +34,7 @@ bool hasScheme(const std::string& address) {
 
 }  // namespace
 
-void spusti(CommandContext& c) {
+void cmd::spusti(CommandContext& c) {
     const std::string& argument = c.item(1);
     // An address written with its own scheme keeps it (the old player put
     // "http://" in front of it as well). Only web and mail addresses are
@@ -46,22 +46,22 @@ void spusti(CommandContext& c) {
     whileOpening(c, [&] { c.player.services.openExternal(win1250::toUtf8(address)); });
 }
 
-void spustifile(CommandContext& c) {
+void cmd::spustifile(CommandContext& c) {
     // Only files of the lesson folder are opened.
     const std::string path = c.player.folder.resolve(c.item(1)).string();
     whileOpening(c, [&] { c.player.services.openExternal(path); });
 }
 
-void ulozfile(CommandContext& c) {
+void cmd::ulozfile(CommandContext& c) {
     Player& player = c.player;
     const std::string source = player.folder.resolve(c.item(1)).string();
     SaveDialogRequest request;
     request.filters = {"PDF files (*.pdf)", "All files (*)"};
     request.defaultExtension = "pdf";
-    request.suggestedName = player.LastSavedName;
+    request.suggestedName = player.lastSavedName;
     const std::optional<std::string> destination = player.services.askSaveFileName(request);
     if (!destination) return;
-    player.LastSavedName = *destination;
+    player.lastSavedName = *destination;
     if (!player.services.copyFile(source, *destination))
         player.services.showMessage("Soubor se bohužel nepodařilo zkopírovat.");
 }

@@ -15,13 +15,13 @@ namespace zk {
 namespace {
 
 PictureControl* pictureWithName1(CommandContext& c, const std::string& value) {
-    const Taplikace& document = c.document();
-    return pictureAtLine(c.player, document.FindLine("name1=\"" + value + "\"", "", document.CurrentPage));
+    const LessonDocument& document = c.document();
+    return pictureAtLine(c.player, document.findLine("name1=\"" + value + "\"", "", document.currentPage));
 }
 
 LabelControl* labelWithName1(CommandContext& c, const std::string& value) {
-    const Taplikace& document = c.document();
-    return labelAtLine(c.player, document.FindLine("name1=\"" + value + "\"", "", document.CurrentPage));
+    const LessonDocument& document = c.document();
+    return labelAtLine(c.player, document.findLine("name1=\"" + value + "\"", "", document.currentPage));
 }
 
 enum class SubstitutePlace { BesidePressed, UnderPointer };
@@ -30,14 +30,14 @@ void handToSubstitute(CommandContext& c, SubstitutePlace place) {
     Player& player = c.player;
     PictureControl* pressed = c.line >= 0 ? pictureAtLine(player, c.line) : nullptr;
     if (!pressed) return;
-    const std::string key = c.document().AttributeValue(c.line, "name1");
+    const std::string key = c.document().attributeValue(c.line, "name1");
     pressed->hide();
-    player.DownX += pressed->x();
-    player.DownY += pressed->y();
+    player.downX += pressed->x();
+    player.downY += pressed->y();
     PictureControl* substitute = pictureWithName1(c, "z" + key);
     if (!substitute) return;
     if (place == SubstitutePlace::BesidePressed) substitute->move(pressed->x() - 2, pressed->y());
-    else substitute->move(player.DownX - substitute->width() / 2, player.DownY - substitute->height() / 2);
+    else substitute->move(player.downX - substitute->width() / 2, player.downY - substitute->height() / 2);
     substitute->show();
     // The button is let go of the hidden picture and pressed again on the
     // substitute now under the pointer, inside the program.
@@ -54,14 +54,14 @@ void scrollStrip(CommandContext& c, int step) {
     if (step < 0 && width + left < 996) left = 996 - width;
     if (step > 0 && left > 28) left = 28;
     strip->move(left, strip->y());
-    const Taplikace& document = c.document();
-    if (const PageRange* page = document.page(document.CurrentPage))
+    const LessonDocument& document = c.document();
+    if (const PageRange* page = document.page(document.currentPage))
         for (int line = page->first; line <= page->last; ++line)
-            if (document.AttributeValue(line, "name1") == "pruh")
+            if (document.attributeValue(line, "name1") == "pruh")
                 if (LabelControl* caption = labelOfLine(c.player, line)) caption->move(caption->x() + left - old, caption->y());
     if (PictureControl* arrow = pictureWithName1(c, "leva")) arrow->setVisible(left < 28);
     if (PictureControl* arrow = pictureWithName1(c, "prava")) arrow->setVisible(width + left > 996);
-    Timer& repeat = *c.window().Timer4;
+    Timer& repeat = *c.window().repeatTimer;
     repeat.tag = c.line;
     repeat.setInterval(50);
     repeat.setEnabled(true);
@@ -69,14 +69,14 @@ void scrollStrip(CommandContext& c, int step) {
 
 }  // namespace
 
-void zapnipresun(CommandContext& c) { handToSubstitute(c, SubstitutePlace::BesidePressed); }
-void zapnipresunluz(CommandContext& c) { handToSubstitute(c, SubstitutePlace::UnderPointer); }
+void cmd::zapnipresun(CommandContext& c) { handToSubstitute(c, SubstitutePlace::BesidePressed); }
+void cmd::zapnipresunluz(CommandContext& c) { handToSubstitute(c, SubstitutePlace::UnderPointer); }
 
-void abiotprav(CommandContext& c) { scrollStrip(c, -15); }
-void abiotlev(CommandContext& c) { scrollStrip(c, 15); }
-void abiotoff(CommandContext& c) { c.window().Timer4->setEnabled(false); }
+void cmd::abiotprav(CommandContext& c) { scrollStrip(c, -15); }
+void cmd::abiotlev(CommandContext& c) { scrollStrip(c, 15); }
+void cmd::abiotoff(CommandContext& c) { c.window().repeatTimer->setEnabled(false); }
 
-void vrstva(CommandContext& c) {
+void cmd::vrstva(CommandContext& c) {
     const std::string shown = c.item(1) == "2" ? "2" : "1";
     const std::string other = shown == "2" ? "1" : "2";
     if (PictureControl* view = pictureWithName1(c, "vrstva" + other)) view->hide();
@@ -90,18 +90,18 @@ void vrstva(CommandContext& c) {
         lens->raise();
     }
     // The chosen view's pictures and those of no view come in front, in page order.
-    const Taplikace& document = c.document();
+    const LessonDocument& document = c.document();
     const int view = std::stoi(shown);
-    if (const PageRange* page = document.page(document.CurrentPage))
+    if (const PageRange* page = document.page(document.currentPage))
         for (int line = page->first; line <= page->last; ++line) {
-            if (document.AttributeValue(line, "vrstva").empty()) continue;
-            const int layer = document.records[static_cast<size_t>(line)][slot::Layer];
+            if (document.attributeValue(line, "vrstva").empty()) continue;
+            const int layer = document.records[static_cast<size_t>(line)][slot::kLayer];
             if (layer == view || layer == 0)
                 if (PictureControl* picture = pictureAtLine(c.player, line)) picture->raise();
         }
 }
 
-void maxd(CommandContext& c) {
+void cmd::maxd(CommandContext& c) {
     Player& player = c.player;
     const std::string& argument = c.item(1);
     const std::string section = argument.substr(0, 2);
@@ -112,36 +112,36 @@ void maxd(CommandContext& c) {
                        : section == "ll" ? "luzni2"
                                          : nullptr;
     if (!page) return;
-    Taplikace& document = c.document();
+    LessonDocument& document = c.document();
     PictureControl* framed = pictureAtLine(player, firstLineNamed(player, "ramecek3"));
-    const int keyLine = document.FindLine("name1=\"" + argument.substr(2) + "\"", page, 0);
+    const int keyLine = document.findLine("name1=\"" + argument.substr(2) + "\"", page, 0);
     if (keyLine < 0) return;
-    Tbuffik& store = *player.store;
-    store.LoadPicture(document.AttributeValue(keyLine, "src"));
+    MediaStore& store = *player.store;
+    store.loadPicture(document.attributeValue(keyLine, "src"));
     if (framed) {
-        QSize size = store.WorkingBitmap.size();
-        if (!document.AttributeValue(keyLine, "velikost").empty()) {
-            const NumberList given = document.ParseNumberList(document.AttributeValue(keyLine, "velikost"));
+        QSize size = store.workingBitmap.size();
+        if (!document.attributeValue(keyLine, "velikost").empty()) {
+            const NumberList given = document.parseNumberList(document.attributeValue(keyLine, "velikost"));
             size = QSize(std::max(given[0], 0), std::max(given[1], 0));
         }
         framed->resize(size);
-        if (!document.AttributeValue(keyLine, "posun").empty()) {
-            const NumberList shift = document.ParseNumberList(document.AttributeValue(keyLine, "posun"));
+        if (!document.attributeValue(keyLine, "posun").empty()) {
+            const NumberList shift = document.parseNumberList(document.attributeValue(keyLine, "posun"));
             QImage part(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
             part.fill(Qt::transparent);
-            CopyPngRect(store.WorkingPng, part, shift[0], shift[1], size.width(), size.height());
+            copyPngRect(store.workingPng, part, shift[0], shift[1], size.width(), size.height());
             framed->showPng(part);
         } else {
-            framed->showPng(store.WorkingPng);
+            framed->showPng(store.workingPng);
         }
     }
     PictureControl* frame1 = pictureAtLine(player, firstLineNamed(player, "ramecek1"));
     PictureControl* frame2 = pictureAtLine(player, firstLineNamed(player, "ramecek2"));
     std::string big = argument;
     if (big.size() > 2) big.erase(2, 1);
-    store.LoadPicture("buffer:velkeobr/" + big + ".jpg");
+    store.loadPicture("buffer:velkeobr/" + big + ".jpg");
     if (frame2) {
-        const QImage& photo = store.WorkingBitmap;
+        const QImage& photo = store.workingBitmap;
         frame2->resize(photo.size());
         frame2->canvas = QImage();
         frame2->drawOnCanvas(0, 0, photo);
@@ -155,13 +155,13 @@ void maxd(CommandContext& c) {
         }
 }
 
-void statistika(CommandContext& c) {
+void cmd::statistika(CommandContext& c) {
     Player& player = c.player;
-    if (c.item(1) == "0") player.TotalAnswers = player.CorrectAnswers = 0;
+    if (c.item(1) == "0") player.totalAnswers = player.correctAnswers = 0;
     if (LabelControl* label = labelAtLine(player, firstLineNamed(player, "statistika")))
         label->setCaption(QString(9, QChar(0x00A0)) + QString::fromUtf8("Celkem otázek: ") +
-                          QString::number(player.TotalAnswers) + "\r\n" + QString::fromUtf8("Správných odpovědí: ") +
-                          QString::number(player.CorrectAnswers));
+                          QString::number(player.totalAnswers) + "\r\n" + QString::fromUtf8("Správných odpovědí: ") +
+                          QString::number(player.correctAnswers));
 }
 
 }  // namespace zk

@@ -12,19 +12,19 @@ namespace {
 MovieControl* movieNamed(CommandContext& c, const std::string& name) {
     const int line = firstLineNamed(c.player, name);
     if (line < 0) return nullptr;
-    const int index = c.document().records[static_cast<size_t>(line)][slot::ObjectIndex];
+    const int index = c.document().records[static_cast<size_t>(line)][slot::kObjectIndex];
     const auto& movies = c.registry().flashes;
     return index >= 0 && index < static_cast<int>(movies.size()) ? movies[static_cast<size_t>(index)].data() : nullptr;
 }
 }  // namespace
 
-void flashframe(CommandContext& c) {
+void cmd::flashframe(CommandContext& c) {
     MovieControl* movie = movieNamed(c, c.item(1));
     const int frame = requireInteger(c.item(2));
     if (movie) movie->setFrameNum(frame);
 }
 
-void flashplay(CommandContext& c) {
+void cmd::flashplay(CommandContext& c) {
     MovieControl* movie = movieNamed(c, c.item(1));
     const int frame = requireInteger(c.item(2));
     if (!movie) return;
@@ -32,7 +32,7 @@ void flashplay(CommandContext& c) {
     movie->play();
 }
 
-void changeflash(CommandContext& c) {
+void cmd::changeflash(CommandContext& c) {
     MovieControl* movie = movieNamed(c, c.item(1));
     const int left = requireInteger(c.item(2)), top = requireInteger(c.item(3));
     const int width = requireInteger(c.item(4)), height = requireInteger(c.item(5));

@@ -8,8 +8,8 @@
 
 namespace zk {
 
-void ns(CommandContext& c) {
-    TForm1& window = c.window();
+void cmd::ns(CommandContext& c) {
+    MainWindow& window = c.window();
     if (!c.deferredRun()) {
         // The window takes no input until the page has changed.
         window.setHourglass(true);
@@ -19,7 +19,7 @@ void ns(CommandContext& c) {
     }
     window.setHourglass(true);
     // Always a page name, never a number: ns-3 is the page named "3".
-    ShowPage(c.player, c.item(1), 0);
+    showPage(c.player, c.item(1), 0);
     window.setInputEnabled(true);
     window.setHourglass(false);
 }

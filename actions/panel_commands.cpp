@@ -24,26 +24,26 @@ void release(std::vector<QPointer<T>>& controls, int index) {
 const PageRange* overlayPage(CommandContext& c) {
     std::string& name = c.items.at(1);
     name = win1250::lower(c.item(1));
-    return c.document().page(c.document().PageNumber(name));
+    return c.document().page(c.document().pageNumberOf(name));
 }
 
 }  // namespace
 
-void panelon(CommandContext& c) {
+void cmd::panelon(CommandContext& c) {
     c.item(1);
     const PageRange* page = overlayPage(c);
     if (!page) return;
-    Tstrana& registry = c.registry();
+    PageRegistry& registry = c.registry();
     const std::string& name = c.items[1];
-    if (std::find(registry.OverlayPages.begin(), registry.OverlayPages.end(), name) != registry.OverlayPages.end())
+    if (std::find(registry.overlayPages.begin(), registry.overlayPages.end(), name) != registry.overlayPages.end())
         return;
-    registry.OverlayPages.push_back(name);
+    registry.overlayPages.push_back(name);
     QWidget* parent = &c.window();
     PanelControl* lastPanel = nullptr;
     for (int line = page->first; line <= page->last; ++line) {
-        BuildLine(c.player, line, *parent);
+        buildLine(c.player, line, *parent);
         if (c.document().attributes[static_cast<size_t>(line)].front() != "<panel") continue;
-        const int index = c.document().records[static_cast<size_t>(line)][slot::ObjectIndex];
+        const int index = c.document().records[static_cast<size_t>(line)][slot::kObjectIndex];
         if (index >= 0 && index < static_cast<int>(registry.panels.size()) && registry.panels[static_cast<size_t>(index)]) {
             lastPanel = registry.panels[static_cast<size_t>(index)];
             parent = lastPanel;
@@ -52,17 +52,17 @@ void panelon(CommandContext& c) {
     if (lastPanel) lastPanel->show();
 }
 
-void paneloff(CommandContext& c) {
+void cmd::paneloff(CommandContext& c) {
     c.item(1);
     const PageRange* page = overlayPage(c);
     if (!page) return;
-    Tstrana& registry = c.registry();
-    Taplikace& document = c.document();
+    PageRegistry& registry = c.registry();
+    LessonDocument& document = c.document();
     if (!c.deferredRun()) {
         for (int line = page->last; line >= page->first; --line) {
             const LineObjectRecord& record = document.records[static_cast<size_t>(line)];
-            const int index = record[slot::ObjectIndex];
-            if (record[slot::ObjectKind] == kind::Panel && index >= 0 && index < static_cast<int>(registry.panels.size()) &&
+            const int index = record[slot::kObjectIndex];
+            if (record[slot::kObjectKind] == kind::kPanel && index >= 0 && index < static_cast<int>(registry.panels.size()) &&
                 registry.panels[static_cast<size_t>(index)])
                 registry.panels[static_cast<size_t>(index)]->hide();
         }
@@ -71,16 +71,16 @@ void paneloff(CommandContext& c) {
     }
     for (int line = page->last; line >= page->first; --line) {
         const LineObjectRecord& record = document.records[static_cast<size_t>(line)];
-        const int index = record[slot::ObjectIndex];
-        switch (record[slot::ObjectKind]) {
-        case kind::Picture: release(registry.pictures, index); break;
-        case kind::Label: release(registry.labels, index); break;
-        case kind::JustifiedLabel: release(registry.justifiedLabels, index); break;
-        case kind::Panel: release(registry.panels, index); break;
+        const int index = record[slot::kObjectIndex];
+        switch (record[slot::kObjectKind]) {
+        case kind::kPicture: release(registry.pictures, index); break;
+        case kind::kLabel: release(registry.labels, index); break;
+        case kind::kJustifiedLabel: release(registry.justifiedLabels, index); break;
+        case kind::kPanel: release(registry.panels, index); break;
         default: break;  // movies and the like go with their panel; their entries empty themselves
         }
     }
-    std::erase(registry.OverlayPages, c.items[1]);
+    std::erase(registry.overlayPages, c.items[1]);
 }
 
 }  // namespace zk

@@ -11,7 +11,7 @@ namespace zk {
 
 namespace {
 
-void setAlwaysOnTop(TForm1& window, bool onTop) {
+void setAlwaysOnTop(MainWindow& window, bool onTop) {
     if (bool(window.windowFlags() & Qt::WindowStaysOnTopHint) == onTop) return;
     const bool shown = window.isVisible();
     window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
@@ -20,19 +20,19 @@ void setAlwaysOnTop(TForm1& window, bool onTop) {
 
 }  // namespace
 
-void minim(CommandContext& c) { c.window().showMinimized(); }
+void cmd::minim(CommandContext& c) { c.window().showMinimized(); }
 
-void kk(CommandContext& c) { c.window().close(); }
+void cmd::kk(CommandContext& c) { c.window().close(); }
 
-void staytop(CommandContext& c) {
-    TForm1& window = c.window();
+void cmd::staytop(CommandContext& c) {
+    MainWindow& window = c.window();
     const bool onTop = !(window.windowFlags() & Qt::WindowStaysOnTopHint);
     setAlwaysOnTop(window, onTop);
     if (LabelControl* label = c.line >= 0 ? labelOfLine(c.player, c.line) : nullptr)
         label->setHint(QString::fromUtf8(onTop ? "Okno vždy navrchu [ano]" : "Okno vždy navrchu [ne]"));
 }
 
-void stayontop(CommandContext& c) {
+void cmd::stayontop(CommandContext& c) {
     if (!c.deferredRun()) {
         c.defer();
         return;
@@ -40,16 +40,16 @@ void stayontop(CommandContext& c) {
     setAlwaysOnTop(c.window(), true);
 }
 
-void stayontoponstart(CommandContext& c) {
-    if (c.player.StayOnTopApplied) return;
+void cmd::stayontoponstart(CommandContext& c) {
+    if (c.player.stayOnTopApplied) return;
     if (!c.deferredRun()) {
         c.defer();
         return;
     }
-    c.player.StayOnTopApplied = true;
-    Taplikace& document = c.document();
-    const int line = document.FindLine("onclick=\"staytop\"", "", document.CurrentPage);
-    if (line >= 0) ActionInterpreter(c.player, "onclick", line);
+    c.player.stayOnTopApplied = true;
+    LessonDocument& document = c.document();
+    const int line = document.findLine("onclick=\"staytop\"", "", document.currentPage);
+    if (line >= 0) actionInterpreter(c.player, "onclick", line);
 }
 
 }  // namespace zk

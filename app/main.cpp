@@ -64,8 +64,8 @@ int main(int argc, char** argv) {
     // Pictures are shown pixel for pixel, whatever the screen's scale.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(zk::TForm1::kTitle);
-    QApplication::setApplicationDisplayName(zk::TForm1::kTitle);
+    QApplication::setApplicationName(zk::MainWindow::kTitle);
+    QApplication::setApplicationDisplayName(zk::MainWindow::kTitle);
 
     zk::DesktopServices services;
     zk::RealScheduler scheduler;

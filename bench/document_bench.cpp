@@ -29,7 +29,7 @@
 
 namespace {
 
-using zk::Taplikace;
+using zk::LessonDocument;
 
 // Messages are counted, not shown (large files get the size warning).
 class CountedMessages : public zk::MessageSink {
@@ -171,8 +171,8 @@ void BM_ReadDefinition(benchmark::State& state) {
     Lesson& lesson = lessonOfSize(static_cast<int>(state.range(0)));
     const zk::LessonFolder folder(lesson.root());
     CountedMessages messages;
-    zk::Tbuffik store(folder, messages);
-    std::optional<Taplikace> document;
+    zk::MediaStore store(folder, messages);
+    std::optional<LessonDocument> document;
     int documentLines = 0;
     int pageCount = 0;
     for (auto _ : state) {
@@ -202,8 +202,8 @@ struct LargePage {
     Lesson lesson;
     CountedMessages messages;
     std::optional<zk::LessonFolder> folder;
-    std::optional<zk::Tbuffik> store;
-    std::optional<Taplikace> document;
+    std::optional<zk::MediaStore> store;
+    std::optional<LessonDocument> document;
     size_t pageBytes = 0;  // the page's lower-cased text with one line end per line
 };
 
@@ -238,10 +238,10 @@ LargePage& largePage(int innerLines) {
 // with a letter that is everywhere in the page, as names and commands do.
 void BM_FindLineMiss(benchmark::State& state) {
     LargePage& page = largePage(static_cast<int>(state.range(0)));
-    const Taplikace& document = *page.document;
-    if (document.FindLine("name=\"strom16\"", "", 1) < 0) state.SkipWithError("the control search found nothing");
+    const LessonDocument& document = *page.document;
+    if (document.findLine("name=\"strom16\"", "", 1) < 0) state.SkipWithError("the control search found nothing");
     for (auto _ : state) {
-        int found = document.FindLine("name=\"NIKDE\"", "", 1);
+        int found = document.findLine("name=\"NIKDE\"", "", 1);
         benchmark::DoNotOptimize(found);
         if (found != -1) state.SkipWithError("found a line that is not there");
     }
@@ -253,9 +253,9 @@ BENCHMARK(BM_FindLineMiss)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicroseco
 // A short wanted text, a command word that the page does not use.
 void BM_FindLineMissShort(benchmark::State& state) {
     LargePage& page = largePage(static_cast<int>(state.range(0)));
-    const Taplikace& document = *page.document;
+    const LessonDocument& document = *page.document;
     for (auto _ : state) {
-        int found = document.FindLine("zvuk-", "", 1);
+        int found = document.findLine("zvuk-", "", 1);
         benchmark::DoNotOptimize(found);
         if (found != -1) state.SkipWithError("found a line that is not there");
     }
@@ -266,9 +266,9 @@ BENCHMARK(BM_FindLineMissShort)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 // The same search by page name (the name is looked up first).
 void BM_FindLineMissByName(benchmark::State& state) {
     LargePage& page = largePage(static_cast<int>(state.range(0)));
-    const Taplikace& document = *page.document;
+    const LessonDocument& document = *page.document;
     for (auto _ : state) {
-        int found = document.FindLine("onclick=\"ukaz-nikde\"", "Velka", 0);
+        int found = document.findLine("onclick=\"ukaz-nikde\"", "Velka", 0);
         benchmark::DoNotOptimize(found);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(page.pageBytes));

@@ -202,7 +202,7 @@ struct PlayerOnPages {
         player->window->show();
         settle();
         // Both pages built once, so that every buffered file is in the store.
-        zk::ShowPage(*player, pair.names[0], 0);
+        zk::showPage(*player, pair.names[0], 0);
         settle();
         switchPage();
         settle();
@@ -220,21 +220,21 @@ struct PlayerOnPages {
         const int justified = pair.texts ? texts[Justified] : 0;
         return live(player->registry->pictures) == pictures && live(player->registry->labels) == labels &&
                live(player->registry->justifiedLabels) == justified && services.messages.empty() &&
-               player->document->CurrentPage == pair.firstNumber + shown;
+               player->document->currentPage == pair.firstNumber + shown;
     }
     std::string whatIsMissing() const {
         std::string what = "the page was not built as generated:";
         what += " pictures " + std::to_string(live(player->registry->pictures));
         what += ", labels " + std::to_string(live(player->registry->labels));
         what += ", justified labels " + std::to_string(live(player->registry->justifiedLabels));
-        what += ", page " + std::to_string(player->document->CurrentPage);
+        what += ", page " + std::to_string(player->document->currentPage);
         for (const std::string& message : services.messages) what += "; " + message;
         return what;
     }
     // Not inlined, so that a profiler can be told to count this alone.
     [[gnu::noinline]] void switchPage() {
         shown = 1 - shown;
-        zk::ShowPage(*player, pair.names[shown], 0);
+        zk::showPage(*player, pair.names[shown], 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
@@ -278,21 +278,21 @@ void BM_DecodeRichPagePictures(benchmark::State& state) {
     const int only = int(state.range(0));
     const zk::LessonFolder folder(lesson().root);
     CountedMessages messages;
-    zk::Tbuffik store(folder, messages);
+    zk::MediaStore store(folder, messages);
     std::vector<std::string> names[2];
     for (int page = 0; page < 2; ++page)
         for (const PictureLine& picture : lesson().pictures[page])
             if (only < 0 || picture.format == only) names[page].push_back(picture.name);
     for (const auto& list : names)
-        for (const std::string& name : list) store.LoadPicture(name);
+        for (const std::string& name : list) store.loadPicture(name);
     const int readsBefore = store.diskReads();
     int page = 0;
     qint64 pixels = 0;
     for (auto _ : state) {
         pixels = 0;
         for (const std::string& name : names[page]) {
-            store.LoadPicture(name);
-            pixels += qint64(store.WorkingBitmap.width()) * store.WorkingBitmap.height();
+            store.loadPicture(name);
+            pixels += qint64(store.workingBitmap.width()) * store.workingBitmap.height();
         }
         benchmark::DoNotOptimize(pixels);
         page = 1 - page;

@@ -135,12 +135,12 @@ struct PlayerOnLesson {
         int live = 0;
         for (const auto& picture : player->registry->pictures) live += picture ? 1 : 0;
         return live == kPicturesPerPage && services.messages.empty() &&
-               player->document->CurrentPage == shown + 1;
+               player->document->currentPage == shown + 1;
     }
     // Not inlined, so that a profiler can be told to count this alone.
     [[gnu::noinline]] void switchPage() {
         shown = 1 - shown;
-        zk::ShowPage(*player, kPageNames[shown], 0);
+        zk::showPage(*player, kPageNames[shown], 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
@@ -200,15 +200,15 @@ BENCHMARK(BM_PaintOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_DecodeSamePictures(benchmark::State& state) {
     const zk::LessonFolder folder(lesson().root);
     CountedMessages messages;
-    zk::Tbuffik store(folder, messages);
+    zk::MediaStore store(folder, messages);
     std::vector<std::string> names = lesson().pictures[0];
     if (state.range(0) == 0) names.erase(names.begin());
     qint64 pixels = 0;
     for (auto _ : state) {
         pixels = 0;
         for (const std::string& name : names) {
-            store.LoadPicture(name);
-            pixels += qint64(store.WorkingBitmap.width()) * store.WorkingBitmap.height();
+            store.loadPicture(name);
+            pixels += qint64(store.workingBitmap.width()) * store.workingBitmap.height();
         }
         benchmark::DoNotOptimize(pixels);
     }

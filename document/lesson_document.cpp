@@ -11,8 +11,6 @@
 
 namespace zk {
 
-std::string DescrambleLine(std::string_view line) { return descrambleLine(line); }
-
 LineAttributes parseLine(std::string_view original, std::string_view lowered) {
     // O is the line, D its lower-cased form followed by one "*" that keeps it
     // from running empty (read through charAt, the "*" is never copied); both
@@ -57,21 +55,21 @@ LineAttributes parseLine(std::string_view original, std::string_view lowered) {
     return list;
 }
 
-Taplikace::Taplikace(Tbuffik& store, MessageSink& messages, std::string_view fileName) {
-    PageNames.emplace_back();
-    store.LoadMedia(fileName);
+LessonDocument::LessonDocument(MediaStore& store, MessageSink& messages, std::string_view fileName) {
+    pageNames.emplace_back();
+    store.loadMedia(fileName);
     std::vector<std::string> fileLines =
-        splitLines(std::string_view(store.MediaStream.constData(), static_cast<size_t>(store.MediaStream.size())));
-    SideSetting = "vpravo";
+        splitLines(std::string_view(store.mediaStream.constData(), static_cast<size_t>(store.mediaStream.size())));
+    sideSetting = "vpravo";
     const bool lineScrambled = !fileLines.empty() && fileLines.front().starts_with(kLineScrambleMark);
     for (std::string& line : fileLines) {
-        if (lineScrambled) line = DescrambleLine(line);
+        if (lineScrambled) line = descrambleLine(line);
         if (const size_t comment = line.find("//"); comment != std::string::npos) line.resize(comment);
     }
     readPages(std::move(fileLines), messages);
 }
 
-void Taplikace::readPages(std::vector<std::string> fileLines, MessageSink& messages) {
+void LessonDocument::readPages(std::vector<std::string> fileLines, MessageSink& messages) {
     // The lines still to be read: the file's lines from nextFileLine on, and
     // before them the lines of included pages, the next one last. An included
     // page's lines are pushed so that they come next in reverse order, the
@@ -124,7 +122,7 @@ void Taplikace::readPages(std::vector<std::string> fileLines, MessageSink& messa
         if (lower.find('<') == std::string::npos) continue;
 
         if (lower.find("<vlozstranu") != std::string::npos) {
-            const int h = PageNumber(AttributeValue(i, "pagename"));
+            const int h = pageNumberOf(attributeValue(i, "pagename"));
             if (h >= 1) {
                 bool circular = false;
                 for (int at = inclusion; at >= 0 && !circular; at = inclusions[static_cast<size_t>(at)].parent)
@@ -132,7 +130,7 @@ void Taplikace::readPages(std::vector<std::string> fileLines, MessageSink& messa
                 const PageRange range = pageTable_[static_cast<size_t>(h)];
                 if (circular) {
                     if (reportedSelfInclusions.insert(h).second)
-                        messages.showMessage("The page \"" + win1250::toUtf8(PageNames[static_cast<size_t>(h)]) +
+                        messages.showMessage("The page \"" + win1250::toUtf8(pageNames[static_cast<size_t>(h)]) +
                                              "\" includes itself; that inclusion is skipped.");
                 } else if (range.last - range.first > 1) {
                     const size_t count = static_cast<size_t>(range.last - range.first - 1);
@@ -153,9 +151,9 @@ void Taplikace::readPages(std::vector<std::string> fileLines, MessageSink& messa
             // Pages past the table's end are not entered: the old reader wrote past it.
             if (pagesSeen <= kMaxPages) {
                 pageTable_[static_cast<size_t>(pagesSeen)] = {i, i};
-                std::string name = win1250::lower(AttributeValue(i, "pagename"));
+                std::string name = win1250::lower(attributeValue(i, "pagename"));
                 pageNumbers_.try_emplace(name, pagesSeen);
-                PageNames.push_back(std::move(name));
+                pageNames.push_back(std::move(name));
                 pageCount_ = pagesSeen;
             }
         }
@@ -165,17 +163,17 @@ void Taplikace::readPages(std::vector<std::string> fileLines, MessageSink& messa
     lineStarts_.push_back(lowerText_.size());
 }
 
-const PageRange* Taplikace::page(int pageNumber) const {
+const PageRange* LessonDocument::page(int pageNumber) const {
     if (pageNumber < 1 || pageNumber > pageCount_) return nullptr;
     return &pageTable_[static_cast<size_t>(pageNumber)];
 }
 
-int Taplikace::PageNumber(std::string_view pageName) const {
+int LessonDocument::pageNumberOf(std::string_view pageName) const {
     const auto found = pageNumbers_.find(win1250::lower(pageName));
     return found == pageNumbers_.end() ? -1 : found->second;
 }
 
-std::string Taplikace::AttributeValue(int lineIndex, std::string_view name) const {
+std::string LessonDocument::attributeValue(int lineIndex, std::string_view name) const {
     if (lineIndex < 0 || lineIndex >= lineCount()) return {};
     const std::string wanted = win1250::lower(name);
     const LineAttributes& list = attributes[static_cast<size_t>(lineIndex)];
@@ -188,18 +186,18 @@ std::string Taplikace::AttributeValue(int lineIndex, std::string_view name) cons
     return {};
 }
 
-std::string_view Taplikace::lowerLine(int lineIndex) const {
+std::string_view LessonDocument::lowerLine(int lineIndex) const {
     if (lineIndex < 0 || lineIndex >= lineCount()) return {};
     const size_t start = lineStarts_[static_cast<size_t>(lineIndex)];
     return std::string_view(lowerText_).substr(start, lineStarts_[static_cast<size_t>(lineIndex) + 1] - 1 - start);
 }
 
-int Taplikace::FindLine(std::string_view text, std::string_view pageName, int pageNumber) const {
-    return FindLineFrom(text, pageName, pageNumber, 0);
+int LessonDocument::findLine(std::string_view text, std::string_view pageName, int pageNumber) const {
+    return findLineFrom(text, pageName, pageNumber, 0);
 }
 
-int Taplikace::FindLineFrom(std::string_view text, std::string_view pageName, int pageNumber, int startLine) const {
-    if (pageNumber < 1) pageNumber = PageNumber(pageName);
+int LessonDocument::findLineFrom(std::string_view text, std::string_view pageName, int pageNumber, int startLine) const {
+    if (pageNumber < 1) pageNumber = pageNumberOf(pageName);
     const PageRange* range = page(pageNumber);
     // No line holds a line end, so a text with one is never found; without
     // one, no match can run from one line into the next.

@@ -12,7 +12,7 @@
 
 namespace zk {
 
-class Tbuffik;
+class MediaStore;
 
 // Entry 0 the lower-case tag word with its "<" (empty for a line that is not
 // markup), then "name=value" per attribute, the name lower-cased.
@@ -26,7 +26,7 @@ struct PageRange {
 // The lesson document: the definition file's lines after descrambling,
 // comment removal and page inclusion, their parsed attributes and records,
 // and the page table. All text is Windows-1250 bytes.
-class Taplikace {
+class LessonDocument {
 public:
     static constexpr const char* kDefinitionFile = "media\\defin1.htm";
     static constexpr int kMaxPages = 1000;
@@ -36,14 +36,14 @@ public:
 
     // Create: reads fileName through the store. Throws LessonError when the
     // file cannot be read.
-    Taplikace(Tbuffik& store, MessageSink& messages, std::string_view fileName = kDefinitionFile);
+    LessonDocument(MediaStore& store, MessageSink& messages, std::string_view fileName = kDefinitionFile);
 
     std::vector<std::string> lines;
     std::vector<LineAttributes> attributes;
     std::vector<LineObjectRecord> records;
-    std::string SideSetting = "vpravo";
-    std::vector<std::string> PageNames;  // entry k names page k; entry 0 is empty
-    int CurrentPage = 0;
+    std::string sideSetting = "vpravo";
+    std::vector<std::string> pageNames;  // entry k names page k; entry 0 is empty
+    int currentPage = 0;
 
     int lineCount() const { return static_cast<int>(lines.size()); }
     // Pages in the table, numbered 1 to pageCount().
@@ -51,12 +51,12 @@ public:
     // The page's lines, or nullptr for a page number with no entry.
     const PageRange* page(int pageNumber) const;
     // Number of the first page of that name (letter case ignored), or -1.
-    int PageNumber(std::string_view pageName) const;
+    int pageNumberOf(std::string_view pageName) const;
 
-    std::string AttributeValue(int lineIndex, std::string_view name) const;
-    int FindLine(std::string_view text, std::string_view pageName, int pageNumber) const;
-    int FindLineFrom(std::string_view text, std::string_view pageName, int pageNumber, int startLine) const;
-    NumberList ParseNumberList(std::string_view text) const { return zk::ParseNumberList(text, SideSetting); }
+    std::string attributeValue(int lineIndex, std::string_view name) const;
+    int findLine(std::string_view text, std::string_view pageName, int pageNumber) const;
+    int findLineFrom(std::string_view text, std::string_view pageName, int pageNumber, int startLine) const;
+    NumberList parseNumberList(std::string_view text) const { return zk::parseNumberList(text, sideSetting); }
 
     // The lower-cased text of a line, as the searches see it.
     std::string_view lowerLine(int lineIndex) const;
@@ -75,7 +75,5 @@ private:
 
 // The parse of one line (ParseLine), from the line and its lower-cased form.
 LineAttributes parseLine(std::string_view line, std::string_view lowerLine);
-
-std::string DescrambleLine(std::string_view line);
 
 }  // namespace zk

@@ -35,7 +35,7 @@ std::vector<std::string> components(std::string_view lessonName) {
     std::string normalised(lessonName);
     for (char& c : normalised)
         if (c == '\\') c = '/';
-    for (std::string& part : SplitText("/", normalised)) {
+    for (std::string& part : splitText("/", normalised)) {
         if (part.empty() || part == ".") continue;
         if (part == "..") {
             if (result.empty()) escapes = true;

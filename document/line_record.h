@@ -9,23 +9,23 @@ namespace zk {
 // the commands and exercises leave on it. Slots are numbered from 1.
 // The slots with a role of their own.
 namespace slot {
-inline constexpr int ObjectIndex = 1;   // the control this line built on the shown page, or -1
-inline constexpr int OriginX = 2;
-inline constexpr int OriginY = 3;
-inline constexpr int PictureWidth = 4;
-inline constexpr int PictureHeight = 5;
-inline constexpr int ObjectKind = 10;   // which array ObjectIndex points into
-inline constexpr int CoverIndex = 11;
-inline constexpr int StateValue = 14;
-inline constexpr int Layer = 15;
+inline constexpr int kObjectIndex = 1;   // the control this line built on the shown page, or -1
+inline constexpr int kOriginX = 2;
+inline constexpr int kOriginY = 3;
+inline constexpr int kPictureWidth = 4;
+inline constexpr int kPictureHeight = 5;
+inline constexpr int kObjectKind = 10;   // which array ObjectIndex points into
+inline constexpr int kCoverIndex = 11;
+inline constexpr int kStateValue = 14;
+inline constexpr int kLayer = 15;
 }  // namespace slot
 
 // Values of ObjectKind.
 namespace kind {
-inline constexpr int Picture = 1;
-inline constexpr int Label = 2;
-inline constexpr int JustifiedLabel = 22;
-inline constexpr int Panel = 3;
+inline constexpr int kPicture = 1;
+inline constexpr int kLabel = 2;
+inline constexpr int kJustifiedLabel = 22;
+inline constexpr int kPanel = 3;
 }  // namespace kind
 
 struct LineObjectRecord {

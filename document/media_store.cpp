@@ -11,28 +11,28 @@ constexpr std::string_view kBufferPrefix = "buffer:";
 constexpr QRgb kGifGround = qRgb(16, 16, 16);
 }  // namespace
 
-Tbuffik::Tbuffik(const LessonFolder& folder, MessageSink& messages) : folder_(folder), messages_(messages) {}
+MediaStore::MediaStore(const LessonFolder& folder, MessageSink& messages) : folder_(folder), messages_(messages) {}
 
-void Tbuffik::LoadMedia(std::string_view givenName) {
+void MediaStore::loadMedia(std::string_view givenName) {
     std::string name = win1250::lower(givenName);
     bool keep = false;
     if (name.find(kBufferPrefix) != std::string::npos) {
         keep = true;
         name.erase(0, kBufferPrefix.size());
     }
-    if (const auto cached = MediaCache.find(name); cached != MediaCache.end()) {
-        MediaStream = cached->second;
+    if (const auto cached = mediaCache_.find(name); cached != mediaCache_.end()) {
+        mediaStream = cached->second;
         return;
     }
-    MediaStream.clear();
+    mediaStream.clear();
     QByteArray bytes = folder_.readFile(name);
     ++diskReads_;
-    DescrambleMedia(name, bytes);
-    MediaStream = std::move(bytes);
-    if (keep) MediaCache.emplace(std::move(name), MediaStream);
+    descrambleMedia(name, bytes);
+    mediaStream = std::move(bytes);
+    if (keep) mediaCache_.emplace(std::move(name), mediaStream);
 }
 
-void Tbuffik::DescrambleMedia(std::string_view path, QByteArray& stream) {
+void MediaStore::descrambleMedia(std::string_view path, QByteArray& stream) {
     if (path.empty()) return;
     std::string name = win1250::lower(path);
     if (name.starts_with(kBufferPrefix)) name.erase(0, kBufferPrefix.size());
@@ -63,53 +63,53 @@ std::string withoutPrefix(std::string lowerName) {
 
 }  // namespace
 
-void Tbuffik::LoadPicture(std::string_view givenName) {
+void MediaStore::loadPicture(std::string_view givenName) {
     const std::string name = win1250::lower(givenName);
-    LoadMedia(name);
+    loadMedia(name);
     const std::string key = withoutPrefix(name);
     // A file kept in the cache is the same file every time: its picture too.
-    const bool cached = MediaCache.count(key) > 0;
+    const bool cached = mediaCache_.count(key) > 0;
     if (cached) {
         if (const auto found = decodedCache_.find(key); found != decodedCache_.end()) {
             const Decoded& decoded = found->second;
-            WorkingBitmap = decoded.bitmap;
-            if (decoded.gif) WorkingGif = decoded.gifImage;
-            if (decoded.png) WorkingPng = decoded.pngImage;
+            workingBitmap = decoded.bitmap;
+            if (decoded.gif) workingGif = decoded.gifImage;
+            if (decoded.png) workingPng = decoded.pngImage;
             return;
         }
     }
     decode(name, win1250::toUtf8(givenName));
     if (cached) {
         Decoded decoded;
-        decoded.bitmap = WorkingBitmap;
+        decoded.bitmap = workingBitmap;
         decoded.gif = name.find(".gif") != std::string::npos;
         decoded.png = name.find(".png") != std::string::npos;
-        if (decoded.gif) decoded.gifImage = WorkingGif;
-        if (decoded.png) decoded.pngImage = WorkingPng;
+        if (decoded.gif) decoded.gifImage = workingGif;
+        if (decoded.png) decoded.pngImage = workingPng;
         decodedCache_.emplace(key, std::move(decoded));
     }
 }
 
-void Tbuffik::decode(const std::string& name, const std::string& shownName) {
-    WorkingBitmap = QImage();
+void MediaStore::decode(const std::string& name, const std::string& shownName) {
+    workingBitmap = QImage();
     // Every test is made, in this order, as substring tests on the name.
-    if (name.find(".bmp") != std::string::npos) WorkingBitmap = decodePicture(MediaStream, "bmp", shownName);
+    if (name.find(".bmp") != std::string::npos) workingBitmap = decodePicture(mediaStream, "bmp", shownName);
     if (name.find(".jpg") != std::string::npos || name.find(".jpeg") != std::string::npos)
-        WorkingBitmap = decodePicture(MediaStream, "jpeg", shownName);
+        workingBitmap = decodePicture(mediaStream, "jpeg", shownName);
     if (name.find(".gif") != std::string::npos) {
-        WorkingBitmap = QImage();
-        WorkingGif = GifImage();
-        WorkingGif = decodeGif(MediaStream, shownName);
-        WorkingBitmap = onGifGround(WorkingGif.frames.front());
+        workingBitmap = QImage();
+        workingGif = GifImage();
+        workingGif = decodeGif(mediaStream, shownName);
+        workingBitmap = onGifGround(workingGif.frames.front());
     }
     if (name.find(".png") != std::string::npos) {
-        WorkingBitmap = QImage();
-        WorkingPng = QImage();
-        WorkingPng = decodePicture(MediaStream, "png", shownName).convertToFormat(QImage::Format_ARGB32);
+        workingBitmap = QImage();
+        workingPng = QImage();
+        workingPng = decodePicture(mediaStream, "png", shownName).convertToFormat(QImage::Format_ARGB32);
         // Callers size their controls from the working bitmap; the PNG itself
-        // is drawn from WorkingPng, so the bitmap stays blank (white).
-        WorkingBitmap = QImage(WorkingPng.size(), QImage::Format_RGB32);
-        WorkingBitmap.fill(Qt::white);
+        // is drawn from workingPng, so the bitmap stays blank (white).
+        workingBitmap = QImage(workingPng.size(), QImage::Format_RGB32);
+        workingBitmap.fill(Qt::white);
     }
 }
 

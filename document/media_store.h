@@ -16,25 +16,25 @@ namespace zk {
 // in the lesson folder, reads the whole file, undoes its scrambling, keeps it
 // when the name starts with "buffer:", and decodes pictures by extension.
 // Callers take what they need right after a call; the next load replaces it.
-class Tbuffik {
+class MediaStore {
 public:
-    Tbuffik(const LessonFolder& folder, MessageSink& messages);
+    MediaStore(const LessonFolder& folder, MessageSink& messages);
 
     // Files above this size get the large-file warning when read from disk.
     static constexpr qsizetype kLargeFileSize = 3'000'000;
 
     // Names are Windows-1250 lesson names. Both throw LessonError.
-    void LoadMedia(std::string_view name);
-    void LoadPicture(std::string_view name);
+    void loadMedia(std::string_view name);
+    void loadPicture(std::string_view name);
 
     // Undo the scrambling of stream in place; path is the file's name, which
     // decides the kind of scrambling and is shown in the large-file warning.
-    void DescrambleMedia(std::string_view path, QByteArray& stream);
+    void descrambleMedia(std::string_view path, QByteArray& stream);
 
-    QByteArray MediaStream;  // the file loaded last, descrambled
-    QImage WorkingBitmap;    // the picture of the last LoadPicture
-    GifImage WorkingGif;     // the last ".gif" picture, every frame
-    QImage WorkingPng;       // the last ".png" picture, with its alpha
+    QByteArray mediaStream;  // the file loaded last, descrambled
+    QImage workingBitmap;    // the picture of the last loadPicture
+    GifImage workingGif;     // the last ".gif" picture, every frame
+    QImage workingPng;       // the last ".png" picture, with its alpha
 
     // How many loads read the disk (cache hits do not); for tests and benchmarks.
     int diskReads() const { return diskReads_; }
@@ -54,7 +54,7 @@ private:
     const LessonFolder& folder_;
     MessageSink& messages_;
     // Lower-case name without the prefix -> descrambled bytes. Never evicted.
-    std::unordered_map<std::string, QByteArray> MediaCache;
+    std::unordered_map<std::string, QByteArray> mediaCache_;
     std::unordered_map<std::string, Decoded> decodedCache_;
     int diskReads_ = 0;
 };

@@ -10,7 +10,7 @@
 
 namespace zk {
 
-std::vector<std::string> SplitText(std::string_view separator, std::string_view text) {
+std::vector<std::string> splitText(std::string_view separator, std::string_view text) {
     std::vector<std::string> pieces;
     if (!separator.empty()) {
         for (size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator)) {
@@ -51,7 +51,7 @@ int requireInteger(std::string_view text) {
     throw LessonError("\"" + win1250::toUtf8(text) + "\" is not a valid integer value.");
 }
 
-NumberList ParseNumberList(std::string_view text, std::string_view sideSetting) {
+NumberList parseNumberList(std::string_view text, std::string_view sideSetting) {
     const std::string lowered = win1250::lower(text);
     std::string_view part = lowered;
     const size_t leftAt = lowered.find("l:");
@@ -70,7 +70,7 @@ NumberList ParseNumberList(std::string_view text, std::string_view sideSetting) 
     }
     NumberList list;
     // More than ten pieces: the rest are dropped rather than written past the list.
-    for (const std::string& piece : SplitText(",", part)) {
+    for (const std::string& piece : splitText(",", part)) {
         if (list.count == NumberList::kCapacity) break;
         list.numbers[static_cast<size_t>(list.count++)] = parseInteger(piece).value_or(0);
     }

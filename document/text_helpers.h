@@ -12,7 +12,7 @@ namespace zk {
 
 // Pieces of text between occurrences of separator. A text that ends in the
 // separator gives an empty last piece; an empty text gives one empty piece.
-std::vector<std::string> SplitText(std::string_view separator, std::string_view text);
+std::vector<std::string> splitText(std::string_view separator, std::string_view text);
 
 // A decimal integer with an optional sign, or a hexadecimal one after "$" or
 // "0x"; leading spaces are allowed. Anything else, or a value outside the
@@ -34,7 +34,7 @@ struct NumberList {
 };
 
 // sideSetting picks one half of a value written with "l:" and "p:" markers.
-NumberList ParseNumberList(std::string_view text, std::string_view sideSetting);
+NumberList parseNumberList(std::string_view text, std::string_view sideSetting);
 
 // Lines of a text ended by CR LF, LF or CR. A line end at the very end makes
 // no further empty line.

@@ -13,57 +13,57 @@ namespace {
 
 LineObjectRecord& recordOf(Player& player, int line) { return player.document->records[static_cast<size_t>(line)]; }
 
-void presunMouseMove(Player& player, Control& object, const MouseInfo& mouse) {
+void dragMove(Player& player, Control& object, const MouseInfo& mouse) {
     if (!mouse.leftHeld()) return;
     // No bounds: an object may go partly or wholly off the page.
-    object.move(object.x() + mouse.x - player.DragGrabX, object.y() + mouse.y - player.DragGrabY);
+    object.move(object.x() + mouse.x - player.dragGrabX, object.y() + mouse.y - player.dragGrabY);
     player.window->coordinateReadOut(object.x(), object.y());
 }
 
-void presunMouseUp(Player& player, Control& object, const MouseInfo&) {
+void dragRelease(Player& player, Control& object, const MouseInfo&) {
     const int line = object.tag();
-    Taplikace* document = player.document.get();
+    LessonDocument* document = player.document.get();
     if (!document || line < 0 || line >= document->lineCount()) return;
-    const auto value = [&](const char* name) { return document->AttributeValue(line, name); };
+    const auto value = [&](const char* name) { return document->attributeValue(line, name); };
     if (!value("druh").empty()) {
-        PictureControl* view = pictureAtLine(player, document->FindLine("name1=\"vrstva1\"", "", document->CurrentPage));
-        recordOf(player, line)[slot::Layer] = view && !view->isHidden() ? 1 : 2;
+        PictureControl* view = pictureAtLine(player, document->findLine("name1=\"vrstva1\"", "", document->currentPage));
+        recordOf(player, line)[slot::kLayer] = view && !view->isHidden() ? 1 : 2;
     }
     const std::string up = value("onup");
     // "vyhodnothorni" drops are judged by the position exercises, which come later.
-    if (up == "vyhodnotstredni") SnapToAnswerSlot(player, line);
-    if (value("name2") == "luzn2") SnapToCheckedSlot(player, line);
+    if (up == "vyhodnotstredni") snapToAnswerSlot(player, line);
+    if (value("name2") == "luzn2") snapToCheckedSlot(player, line);
     // This release takes the place of the ordinary onup dispatch.
-    if (up.find("vyhodnotpangea") != std::string::npos) player.events.ActionInterpreter("onup", line);
-    if (up.find("vyhodnotkras") != std::string::npos) player.events.ActionInterpreter("onup", line);
+    if (up.find("vyhodnotpangea") != std::string::npos) player.events.actionInterpreter("onup", line);
+    if (up.find("vyhodnotkras") != std::string::npos) player.events.actionInterpreter("onup", line);
 }
 
-void presunMouseDown1(Player& player, Control&, const MouseInfo& mouse) {
-    player.DragGrabX = mouse.x;
-    player.DragGrabY = mouse.y;
+void stripPress(Player& player, Control&, const MouseInfo& mouse) {
+    player.dragGrabX = mouse.x;
+    player.dragGrabY = mouse.y;
     player.window->coordinateReadOut(mouse.x, mouse.y);
 }
 
 // The strip scrolls between its right edge at 996 and its left edge at 28,
 // and the texts on it go along; the arrows show where more of it lies.
-void presunMouseMove1(Player& player, Control& object, const MouseInfo& mouse) {
+void stripMove(Player& player, Control& object, const MouseInfo& mouse) {
     if (!mouse.leftHeld()) return;
-    const Taplikace& document = *player.document;
+    const LessonDocument& document = *player.document;
     PictureControl* strip = pictureAtLine(player, firstLineNamed(player, "pruh"));
     const int width = strip ? strip->width() : object.width();
     const int oldLeft = strip ? strip->x() : object.x();
-    int left = object.x() + mouse.x - player.DragGrabX;
+    int left = object.x() + mouse.x - player.dragGrabX;
     if (left + width < 996) left = 996 - width;
     if (left > 28) left = 28;
-    if (const PageRange* page = document.page(document.CurrentPage))
+    if (const PageRange* page = document.page(document.currentPage))
         for (int line = page->first; line <= page->last; ++line)
-            if (document.AttributeValue(line, "name1") == "pruh")
+            if (document.attributeValue(line, "name1") == "pruh")
                 if (Control* text = objectOfLine(player, line); text && !dynamic_cast<PictureControl*>(text))
                     text->move(text->x() + left - oldLeft, text->y());
     object.move(left, object.y());
     const auto arrow = [&](const char* name, bool shown) {
         if (PictureControl* picture =
-                pictureAtLine(player, document.FindLine(std::string("name1=\"") + name + "\"", "", document.CurrentPage)))
+                pictureAtLine(player, document.findLine(std::string("name1=\"") + name + "\"", "", document.currentPage)))
             picture->setVisible(shown);
     };
     arrow("leva", left < 28);
@@ -77,86 +77,86 @@ namespace {
 
 // The slot the object sat in is free again, and the object is in none.
 void leaveSlot(Player& player, int line) {
-    int& occupied = recordOf(player, line)[slot::StateValue];
+    int& occupied = recordOf(player, line)[slot::kStateValue];
     if (occupied == 0) return;
     const int old = firstLineNamed(player, "odp" + std::to_string(occupied));
-    if (old >= 0) recordOf(player, old)[slot::StateValue] = 0;
+    if (old >= 0) recordOf(player, old)[slot::kStateValue] = 0;
     occupied = 0;
 }
 
 // The first free answer slot of the page whose rectangle, edges included,
 // holds the picture's centre; -1 when there is none.
 int freeSlotAtCentre(Player& player, const PictureControl& picture) {
-    const Taplikace& document = *player.document;
-    const PageRange* page = document.page(document.CurrentPage);
+    const LessonDocument& document = *player.document;
+    const PageRange* page = document.page(document.currentPage);
     if (!page) return -1;
     const int cx = picture.x() + picture.width() / 2, cy = picture.y() + picture.height() / 2;
     for (int line = page->first; line <= page->last; ++line) {
-        if (!document.AttributeValue(line, "name").starts_with("odp") || recordOf(player, line)[slot::StateValue] != 0)
+        if (!document.attributeValue(line, "name").starts_with("odp") || recordOf(player, line)[slot::kStateValue] != 0)
             continue;
-        const NumberList at = document.ParseNumberList(document.AttributeValue(line, "pozice"));
-        const NumberList size = document.ParseNumberList(document.AttributeValue(line, "velikost"));
+        const NumberList at = document.parseNumberList(document.attributeValue(line, "pozice"));
+        const NumberList size = document.parseNumberList(document.attributeValue(line, "velikost"));
         if (cx >= at[0] && cx <= at[0] + size[0] && cy >= at[1] && cy <= at[1] + size[1]) return line;
     }
     return -1;
 }
 
-int slotNumber(const Taplikace& document, int slotLine) {
-    return requireInteger(document.AttributeValue(slotLine, "name").substr(3));
+int slotNumber(const LessonDocument& document, int slotLine) {
+    return requireInteger(document.attributeValue(slotLine, "name").substr(3));
 }
 
 }  // namespace
 
-void SnapToAnswerSlot(Player& player, int line) {
-    const Taplikace& document = *player.document;
+void snapToAnswerSlot(Player& player, int line) {
+    const LessonDocument& document = *player.document;
     leaveSlot(player, line);
     PictureControl* picture = pictureAtLine(player, line);
     const int slotLine = picture ? freeSlotAtCentre(player, *picture) : -1;
     if (slotLine < 0) return;  // it stays where it was dropped
-    const NumberList at = document.ParseNumberList(document.AttributeValue(slotLine, "pozice"));
+    const NumberList at = document.parseNumberList(document.attributeValue(slotLine, "pozice"));
     picture->move(at[0] + 4, at[1] + 3);
-    recordOf(player, slotLine)[slot::StateValue] = requireInteger(document.AttributeValue(line, "stredni"));
-    recordOf(player, line)[slot::StateValue] = slotNumber(document, slotLine);
+    recordOf(player, slotLine)[slot::kStateValue] = requireInteger(document.attributeValue(line, "stredni"));
+    recordOf(player, line)[slot::kStateValue] = slotNumber(document, slotLine);
 }
 
-void SnapToCheckedSlot(Player& player, int line) {
-    const Taplikace& document = *player.document;
+void snapToCheckedSlot(Player& player, int line) {
+    const LessonDocument& document = *player.document;
     leaveSlot(player, line);
     PictureControl* picture = pictureAtLine(player, line);
     const int slotLine = picture ? freeSlotAtCentre(player, *picture) : -1;
     if (slotLine < 0) return;
-    const NumberList at = document.ParseNumberList(document.AttributeValue(slotLine, "pozice"));
+    const NumberList at = document.parseNumberList(document.attributeValue(slotLine, "pozice"));
     picture->move(at[0], at[1]);
     const int number = slotNumber(document, slotLine);
     // A slot the object does not belong in stays free for another.
-    const NumberList accepted = document.ParseNumberList(document.AttributeValue(line, "spravne"));
+    const NumberList accepted = document.parseNumberList(document.attributeValue(line, "spravne"));
     for (int k = 0; k < accepted.count; ++k)
         if (accepted[k] == number) {
-            recordOf(player, slotLine)[slot::StateValue] = requireInteger(document.AttributeValue(line, "name1"));
+            recordOf(player, slotLine)[slot::kStateValue] = requireInteger(document.attributeValue(line, "name1"));
             break;
         }
-    recordOf(player, line)[slot::StateValue] = number;
+    recordOf(player, line)[slot::kStateValue] = number;
 }
 
-void presunMouseDownPuzzle(Player& player, Control& piece, const MouseInfo& mouse) {
-    player.DragGrabX = mouse.x;
-    player.DragGrabY = mouse.y;
+void piecePress(Player& player, Control& piece, const MouseInfo& mouse) {
+    player.dragGrabX = mouse.x;
+    player.dragGrabY = mouse.y;
     piece.bringToFront();
     player.window->coordinateReadOut(mouse.x, mouse.y);
 }
 
-void OnMouseDownZastupceMaxi(Player& player, Control& picture, const MouseInfo&) {
-    const Taplikace& document = *player.document;
+void enlargedSubstitutePress(Player& player, Control& picture, const MouseInfo&) {
+    const LessonDocument& document = *player.document;
     const int line = picture.tag();
-    const std::string name1 = document.AttributeValue(line, "name1");
+    const std::string name1 = document.attributeValue(line, "name1");
     const std::string key = name1.substr(std::min<size_t>(1, name1.size()));
     PictureControl* frame1 = pictureAtLine(player, firstLineNamed(player, "ramecek1"));
     const int frame2Line = firstLineNamed(player, "ramecek2");
     PictureControl* frame2 = pictureAtLine(player, frame2Line);
-    Tbuffik& store = *player.store;
-    store.LoadPicture("buffer:velkeobr/" + document.AttributeValue(frame2Line, "name2") + key + ".jpg");
+    MediaStore& store = *player.store;
+    store.loadPicture("buffer:velkeobr/" + document.attributeValue(frame2Line, "name2") + key + ".jpg");
     if (frame2) {
-        const QImage& photo = store.WorkingBitmap;
+        const QImage& photo = store.workingBitmap;
         frame2->resize(photo.size());
         frame2->canvas = QImage();
         frame2->drawOnCanvas(0, 0, photo);
@@ -176,14 +176,14 @@ void OnMouseDownZastupceMaxi(Player& player, Control& picture, const MouseInfo&)
 
 void installDragging(Player& player) {
     PageEvents& events = player.events;
-    TForm1& window = *player.window;
-    events.presunMouseDown = [&window](Control& c, const MouseInfo& m) { window.presunMouseDown(c, m); };
-    events.presunMouseMove = [&player](Control& c, const MouseInfo& m) { presunMouseMove(player, c, m); };
-    events.presunMouseUp = [&player](Control& c, const MouseInfo& m) { presunMouseUp(player, c, m); };
-    events.presunMouseDown1 = [&player](Control& c, const MouseInfo& m) { presunMouseDown1(player, c, m); };
-    events.presunMouseMove1 = [&player](Control& c, const MouseInfo& m) { presunMouseMove1(player, c, m); };
-    events.presunMouseUp1 = [](Control&, const MouseInfo&) {};
-    window.Image1->onMouseUp = events.presunMouseUp;
+    MainWindow& window = *player.window;
+    events.dragPress = [&window](Control& c, const MouseInfo& m) { window.dragPress(c, m); };
+    events.dragMove = [&player](Control& c, const MouseInfo& m) { dragMove(player, c, m); };
+    events.dragRelease = [&player](Control& c, const MouseInfo& m) { dragRelease(player, c, m); };
+    events.stripPress = [&player](Control& c, const MouseInfo& m) { stripPress(player, c, m); };
+    events.stripMove = [&player](Control& c, const MouseInfo& m) { stripMove(player, c, m); };
+    events.stripRelease = [](Control&, const MouseInfo&) {};
+    window.background->onMouseUp = events.dragRelease;
 }
 
 }  // namespace zk

@@ -94,7 +94,7 @@ private:
 };
 
 // ---------------------------------------------------------------------------
-// fuzz_definition: the bytes as media/defin1.htm, read into a Taplikace. The
+// fuzz_definition: the bytes as media/defin1.htm, read into a LessonDocument. The
 // first byte picks the form on disk: as they are, line-scrambled,
 // trailer-scrambled, or all three one after the other, which must read
 // alike (the line-scrambled one with its mark line first); then the
@@ -107,22 +107,22 @@ inline QByteArray lineScrambled(QByteArray text) {
     return scrambleLines(text);
 }
 
-inline void checkDocument(const ScratchFolder& scratch, const LessonFolder& folder, Tbuffik& store,
-                          const Taplikace& document) {
+inline void checkDocument(const ScratchFolder& scratch, const LessonFolder& folder, MediaStore& store,
+                          const LessonDocument& document) {
     const int lines = document.lineCount();
     check(document.attributes.size() == size_t(lines) && document.records.size() == size_t(lines),
           "every line has its attributes and its record");
-    check(document.pageCount() >= 0 && document.pageCount() <= Taplikace::kMaxPages, "page count in range");
-    check(document.PageNames.size() == size_t(document.pageCount()) + 1, "a name for every page");
+    check(document.pageCount() >= 0 && document.pageCount() <= LessonDocument::kMaxPages, "page count in range");
+    check(document.pageNames.size() == size_t(document.pageCount()) + 1, "a name for every page");
     for (int p = 1; p <= document.pageCount(); ++p) {
         const PageRange* range = document.page(p);
         check(range != nullptr && range->first <= range->last && range->first >= 0 && range->last < lines,
               "page range inside the document");
-        check(document.PageNumber(document.PageNames[size_t(p)]) >= 1, "a page is found by its name");
+        check(document.pageNumberOf(document.pageNames[size_t(p)]) >= 1, "a page is found by its name");
         if (p <= 8) {
-            const int found = document.FindLine("<img", "", p);
+            const int found = document.findLine("<img", "", p);
             check(found == -1 || (found >= range->first && found <= range->last), "a line found on its page");
-            if (found >= 0) document.FindLineFrom("=\"", "", p, found + 1);
+            if (found >= 0) document.findLineFrom("=\"", "", p, found + 1);
         }
     }
     check(document.page(0) == nullptr && document.page(document.pageCount() + 1) == nullptr,
@@ -139,25 +139,25 @@ inline void checkDocument(const ScratchFolder& scratch, const LessonFolder& fold
         const LineAttributes& list = document.attributes[size_t(i)];
         check(!list.empty(), "a parse has its tag entry");
         // File names from the lesson may only ever reach the lesson's folder.
-        if (const std::string source = document.AttributeValue(i, "src"); !source.empty()) {
+        if (const std::string source = document.attributeValue(i, "src"); !source.empty()) {
             try {
                 check(insideLesson(folder.resolve(source)), "a lesson name resolves inside the lesson");
-                store.LoadMedia(source);
+                store.loadMedia(source);
             } catch (const LessonError&) {
             }
         }
-        document.ParseNumberList(document.AttributeValue(i, "pozice"));
+        document.parseNumberList(document.attributeValue(i, "pozice"));
         check(document.lowerLine(i).size() == document.lines[size_t(i)].size(), "lower-casing keeps the length");
     }
 }
 
 // The document the bytes make as media/defin1.htm.
-inline std::unique_ptr<Taplikace> readDefinition(const ScratchFolder& scratch, const QByteArray& bytes) {
+inline std::unique_ptr<LessonDocument> readDefinition(const ScratchFolder& scratch, const QByteArray& bytes) {
     scratch.write("media/defin1.htm", bytes);
     const LessonFolder folder(scratch.root());
     QuietMessages messages;
-    Tbuffik store(folder, messages);
-    auto document = std::make_unique<Taplikace>(store, messages);
+    MediaStore store(folder, messages);
+    auto document = std::make_unique<LessonDocument>(store, messages);
     checkDocument(scratch, folder, store, *document);
     return document;
 }
@@ -183,7 +183,7 @@ inline void feedDefinition(const ScratchFolder& scratch, const uint8_t* data, si
     for (char& c : text)
         if (c == char('\r' - kScrambleOffset) || c == char('\n' - kScrambleOffset)) c = ' ';
     if (text.startsWith(kLineScrambleMark) || hasScrambleTrailer(text)) return;
-    std::unique_ptr<Taplikace> asIs, byLines, byTrailer;
+    std::unique_ptr<LessonDocument> asIs, byLines, byTrailer;
     try {
         asIs = readDefinition(scratch, text);
     } catch (const LessonError&) {
@@ -230,28 +230,28 @@ inline void feedPicture(const ScratchFolder& scratch, const uint8_t* data, size_
 
     const LessonFolder folder(scratch.root());
     QuietMessages messages;
-    Tbuffik store(folder, messages);
+    MediaStore store(folder, messages);
     // Bit 5: a name the store keeps; the second load comes from its cache.
     const bool kept = (data[0] & 32) != 0;
     const std::string name = (kept ? "buffer:media\\obr" : "media\\obr") + extension;
-    store.LoadPicture(name);
+    store.loadPicture(name);
     if (kept) {
-        const QImage first = store.WorkingBitmap;
-        store.LoadPicture(name);
-        check(store.diskReads() == 1 && store.WorkingBitmap == first, "a kept picture is the same from the cache");
+        const QImage first = store.workingBitmap;
+        store.loadPicture(name);
+        check(store.diskReads() == 1 && store.workingBitmap == first, "a kept picture is the same from the cache");
     }
-    const QImage& picture = store.WorkingBitmap;
+    const QImage& picture = store.workingBitmap;
     check(!picture.isNull(), "a picture read is not empty");
     check(qint64(picture.width()) * picture.height() * 4 <= qint64(kPictureAllocationLimitMB) * 1024 * 1024,
           "a picture within the allocation limit");
     if (extension == ".gif") {
-        const GifImage& gif = store.WorkingGif;
+        const GifImage& gif = store.workingGif;
         check(!gif.frames.empty() && gif.frames.size() == gif.delaysMs.size(), "a delay for every frame");
         for (const QImage& frame : gif.frames)
             check(frame.size() == gif.size && frame.format() == QImage::Format_ARGB32, "frames of the screen's size");
         check(picture.size() == gif.size, "the bitmap of a GIF has its size");
     }
-    if (extension == ".png") check(picture.size() == store.WorkingPng.size(), "the bitmap of a PNG has its size");
+    if (extension == ".png") check(picture.size() == store.workingPng.size(), "the bitmap of a PNG has its size");
 }
 
 // ---------------------------------------------------------------------------
@@ -262,7 +262,7 @@ inline void feedNumbers(const ScratchFolder&, const uint8_t* data, size_t size) 
     if (size == 0) return;
     const std::string_view text = asText(data + 1, size - 1);
     for (std::string_view side : {"vlevo", "vpravo", ""}) {
-        const NumberList list = ParseNumberList(text, side);
+        const NumberList list = parseNumberList(text, side);
         check(list.count >= 0 && list.count <= NumberList::kCapacity, "a list within its capacity");
         check(list[-1] == 0 && list[list.count] == 0 && list[NumberList::kCapacity] == 0, "zero past the count");
     }
@@ -270,7 +270,7 @@ inline void feedNumbers(const ScratchFolder&, const uint8_t* data, size_t size) 
     static constexpr std::string_view kSeparators[] = {"-", ",", "p:", "l:", ""};
     const size_t choice = data[0] % 6;
     const std::string_view separator = choice < 5 ? kSeparators[choice] : text.substr(0, 2);
-    const std::vector<std::string> pieces = SplitText(separator, text);
+    const std::vector<std::string> pieces = splitText(separator, text);
     std::string joined;
     for (size_t k = 0; k < pieces.size(); ++k) {
         if (k > 0) joined.append(separator);
@@ -302,7 +302,7 @@ inline void feedColourFrame(const ScratchFolder&, const uint8_t* data, size_t si
     if (const std::optional<int> colour = parseLessonColour(text); colour && text.starts_with('#'))
         check(*colour >= 0 && *colour <= 0xFFFFFF, "a #RRGGBB colour has three bytes");
 
-    const std::vector<std::string> parts = SplitText("-", text);
+    const std::vector<std::string> parts = splitText("-", text);
     const int colour = parseLessonColour(parts[0]).value_or(0);
     const int pen = parts.size() > 1 ? parseInteger(parts[1]).value_or(2) : 2;
     const int half = pen / 2;

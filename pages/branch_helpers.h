@@ -25,7 +25,7 @@ PanelControl* panelNamed(Player& player, const std::string& name);
 
 // "promena" k, v: slot k of the line's record := v. A slot number outside
 // the record is ignored.
-void storePromena(Player& player, const WorkingLine& line);
+void storeSlotSetting(Player& player, const WorkingLine& line);
 
 // Only "visible" exactly "no" keeps a control hidden.
 bool shownByLine(const WorkingLine& line);

@@ -6,19 +6,19 @@
 
 namespace zk {
 
-void WireEvents(Player& player, int lineIndex, Control& control) {
-    const Taplikace& document = *player.document;
+void wireEvents(Player& player, int lineIndex, Control& control) {
+    const LessonDocument& document = *player.document;
     const PageEvents& events = player.events;
-    const auto has = [&](const char* name) { return !document.AttributeValue(lineIndex, name).empty(); };
-    if (has("onup")) control.onMouseUp = events.vyhodnotOnUp;
-    if (has("onmove")) control.onMouseMove = events.VyhodnotOnMove;
-    if (has("ondown")) control.onMouseDown = events.vyhodnotOnDown;
-    if (has("onclick")) control.onClick = events.vyhodnotOnClick;
+    const auto has = [&](const char* name) { return !document.attributeValue(lineIndex, name).empty(); };
+    if (has("onup")) control.onMouseUp = events.runOnUp;
+    if (has("onmove")) control.onMouseMove = events.runOnMove;
+    if (has("ondown")) control.onMouseDown = events.runOnDown;
+    if (has("onclick")) control.onClick = events.runOnClick;
     // Every control reports the pointer coming and going, pictures and panels too.
-    if (has("onover")) control.onEnter = events.vyhodnotOnOver;
-    if (has("onout")) control.onLeave = events.vyhodnotOnOut;
+    if (has("onover")) control.onEnter = events.runOnOver;
+    if (has("onout")) control.onLeave = events.runOnOut;
     if (has("hint")) {
-        const std::string hint = document.AttributeValue(lineIndex, "hint");
+        const std::string hint = document.attributeValue(lineIndex, "hint");
         if (hint == "staytop")
             control.setHint(QString::fromUtf8(player.window->windowFlags() & Qt::WindowStaysOnTopHint
                                                   ? "Okno vždy navrchu [ano]"
@@ -27,17 +27,17 @@ void WireEvents(Player& player, int lineIndex, Control& control) {
             control.setHint(win1250::toQString(hint));
         control.setHintShown(true);
     }
-    if (win1250::lower(document.AttributeValue(lineIndex, "cursor")) == "hand") control.setCursor(Qt::PointingHandCursor);
-    const std::string moving = win1250::lower(document.AttributeValue(lineIndex, "presouvani"));
-    if (moving == "on" || player.MoveAllObjects) {
-        control.onMouseDown = events.presunMouseDown;
-        control.onMouseMove = events.presunMouseMove;
-        control.onMouseUp = events.presunMouseUp;
+    if (win1250::lower(document.attributeValue(lineIndex, "cursor")) == "hand") control.setCursor(Qt::PointingHandCursor);
+    const std::string moving = win1250::lower(document.attributeValue(lineIndex, "presouvani"));
+    if (moving == "on" || player.moveAllObjects) {
+        control.onMouseDown = events.dragPress;
+        control.onMouseMove = events.dragMove;
+        control.onMouseUp = events.dragRelease;
     }
     if (moving == "onspecialni1") {
-        control.onMouseDown = events.presunMouseDown1;
-        control.onMouseMove = events.presunMouseMove1;
-        control.onMouseUp = events.presunMouseUp1;
+        control.onMouseDown = events.stripPress;
+        control.onMouseMove = events.stripMove;
+        control.onMouseUp = events.stripRelease;
     }
 }
 

@@ -21,7 +21,7 @@ QFont boldFont(const char* family, int height) {
 }
 }  // namespace
 
-TForm1::TForm1(Player& player) : player_(player) {
+MainWindow::MainWindow(Player& player) : player_(player) {
     Services& services = player.services;
     setWindowFlag(Qt::FramelessWindowHint);
     setWindowTitle(kTitle);
@@ -33,101 +33,101 @@ TForm1::TForm1(Player& player) : player_(player) {
     setFont(lessonFont("MS Sans Serif", -11));
     setFixedSize(kWidth, kHeight);
 
-    Image1 = new PictureControl(this, services);
-    Image1->setGeometry(0, 0, kWidth, kHeight);
+    background = new PictureControl(this, services);
+    background->setGeometry(0, 0, kWidth, kHeight);
 
-    Label1 = new LabelControl(this, services);
-    Label1->setCaption("VYHODNOTIT");
-    Label1->setFont(boldFont("Arial", -20));
-    Label1->fontColour = Qt::black;
-    Label1->transparent = true;
-    Label1->hide();
-    Label1->onClick = [](Control&) {};  // Label1Click does nothing
+    readOut = new LabelControl(this, services);
+    readOut->setCaption("VYHODNOTIT");
+    readOut->setFont(boldFont("Arial", -20));
+    readOut->fontColour = Qt::black;
+    readOut->transparent = true;
+    readOut->hide();
+    readOut->onClick = [](Control&) {};  // Label1Click does nothing
 
-    JstLabel1 = new LabelControl(this, services);
-    JstLabel1->setCaption("JstLabel1");
-    JstLabel1->hide();
+    spareJustifiedLabel = new LabelControl(this, services);
+    spareJustifiedLabel->setCaption("spareJustifiedLabel");
+    spareJustifiedLabel->hide();
 
-    Label2 = new LabelControl(this, services);
-    Label2->setCaption("Label2");
-    Label2->hide();
+    spareLabel = new LabelControl(this, services);
+    spareLabel->setCaption("spareLabel");
+    spareLabel->hide();
 
-    Panel1 = new PanelControl(this, services);
-    Panel1->setGeometry(248, 8, 185, 105);
-    Panel1->colour = Qt::white;
-    Panel1->bevel = false;
-    Panel1->setCursor(Qt::PointingHandCursor);
-    Panel1->setHint(QString::fromUtf8("Kliknutím zavřete"));
-    Panel1->setHintShown(true);
-    Panel1->hide();
+    infoPanel = new PanelControl(this, services);
+    infoPanel->setGeometry(248, 8, 185, 105);
+    infoPanel->colour = Qt::white;
+    infoPanel->bevel = false;
+    infoPanel->setCursor(Qt::PointingHandCursor);
+    infoPanel->setHint(QString::fromUtf8("Kliknutím zavřete"));
+    infoPanel->setHintShown(true);
+    infoPanel->hide();
 
-    Image2 = new PictureControl(Panel1, services);
-    Image2->setGeometry(0, 0, 185, 105);
-    Image2->setHint(QString::fromUtf8("Kliknutím zavřete"));
-    Image2->setHintShown(true);
+    infoPicture = new PictureControl(infoPanel, services);
+    infoPicture->setGeometry(0, 0, 185, 105);
+    infoPicture->setHint(QString::fromUtf8("Kliknutím zavřete"));
+    infoPicture->setHintShown(true);
 
-    Button1 = new QPushButton("Stop", this);
-    Button1->hide();
-    Button2 = new QPushButton("Play", this);
-    Button2->hide();
-    Edit1 = new QLineEdit("0", this);
-    Edit1->hide();
+    stopButton = new QPushButton("Stop", this);
+    stopButton->hide();
+    playButton = new QPushButton("Play", this);
+    playButton->hide();
+    searchText = new QLineEdit("0", this);
+    searchText->hide();
 
-    Timer1 = std::make_unique<Timer>(player.scheduler, 1);
-    Timer2 = std::make_unique<Timer>(player.scheduler, 1);
-    Timer3 = std::make_unique<Timer>(player.scheduler, 1000);
-    Timer4 = std::make_unique<Timer>(player.scheduler, 1000);
-    Timer5 = std::make_unique<Timer>(player.scheduler, 1);
+    deferredTimer = std::make_unique<Timer>(player.scheduler, 1);
+    motionTimer = std::make_unique<Timer>(player.scheduler, 1);
+    movieTimer = std::make_unique<Timer>(player.scheduler, 1000);
+    repeatTimer = std::make_unique<Timer>(player.scheduler, 1000);
+    searchTimer = std::make_unique<Timer>(player.scheduler, 1);
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::setHourglass(bool on) {
+void MainWindow::setHourglass(bool on) {
     if (on == hourglass_) return;
     hourglass_ = on;
     if (on) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     else QGuiApplication::restoreOverrideCursor();
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     closed_ = true;
     QWidget::closeEvent(event);
 }
 
-void TForm1::coordinateReadOut(int first, int second) {
-    if (!player_.ShowCoordinates) return;
-    Label1->show();
-    Label1->raise();
-    Label1->setCaption(QString("s: %1,%2").arg(first).arg(second));
+void MainWindow::coordinateReadOut(int first, int second) {
+    if (!player_.showCoordinates) return;
+    readOut->show();
+    readOut->raise();
+    readOut->setCaption(QString("s: %1,%2").arg(first).arg(second));
 }
 
-void TForm1::showDescriptionPicture(const std::string& key) {
+void MainWindow::showDescriptionPicture(const std::string& key) {
     // Every description picture of the page hidden, then the one for key shown.
-    const Taplikace& document = *player_.document;
-    if (const PageRange* page = document.page(document.CurrentPage))
+    const LessonDocument& document = *player_.document;
+    if (const PageRange* page = document.page(document.currentPage))
         for (int line = page->first; line <= page->last; ++line)
-            if (document.AttributeValue(line, "name1").starts_with('d'))
+            if (document.attributeValue(line, "name1").starts_with('d'))
                 if (PictureControl* picture = pictureAtLine(player_, line)) picture->hide();
-    const int shown = document.FindLine("name1=\"d" + key + "\"", "", document.CurrentPage);
+    const int shown = document.findLine("name1=\"d" + key + "\"", "", document.currentPage);
     if (PictureControl* picture = pictureAtLine(player_, shown)) picture->show();
 }
 
-void TForm1::presunMouseDown(Control& sender, const MouseInfo& mouse) {
+void MainWindow::dragPress(Control& sender, const MouseInfo& mouse) {
     // Any button: the grab point, the front, the description and label pictures.
-    player_.DragGrabX = mouse.x;
-    player_.DragGrabY = mouse.y;
+    player_.dragGrabX = mouse.x;
+    player_.dragGrabY = mouse.y;
     sender.bringToFront();
     coordinateReadOut(mouse.x, mouse.y);
     int line = sender.tag();
     if (line < 0 || !player_.document) return;  // the move strip
-    const Taplikace& document = *player_.document;
-    const auto value = [&](const char* name) { return document.AttributeValue(line, name); };
+    const LessonDocument& document = *player_.document;
+    const auto value = [&](const char* name) { return document.attributeValue(line, name); };
     if (!value("druh").empty() && value("luznak") != "ano") {
         const std::string key = value("name1").substr(std::min<size_t>(1, value("name1").size()));
         showDescriptionPicture(key);
         // The description picture's line decides what follows; a page without
         // it leaves the pressed object's line to decide.
-        const int description = document.FindLine("name1=\"d" + key + "\"", "", document.CurrentPage);
+        const int description = document.findLine("name1=\"d" + key + "\"", "", document.currentPage);
         if (description >= 0) line = description;
     }
     const std::string down = value("ondown");
@@ -147,33 +147,33 @@ void TForm1::presunMouseDown(Control& sender, const MouseInfo& mouse) {
     }
 }
 
-void TForm1::formPresun(Control&, const MouseInfo& mouse) {
+void MainWindow::windowDragMove(Control&, const MouseInfo& mouse) {
     if (!mouse.leftHeld()) return;
-    move(x() + mouse.x - player_.DragGrabX, y() + mouse.y - player_.DragGrabY);
+    move(x() + mouse.x - player_.dragGrabX, y() + mouse.y - player_.dragGrabY);
 }
 
-void AddMoveStrip(Player& player) {
-    Tstrana& registry = *player.registry;
-    TForm1& window = *player.window;
-    LabelControl& strip = *registry.labels[static_cast<size_t>(registry.AddLabel())];
+void addMoveStrip(Player& player) {
+    PageRegistry& registry = *player.registry;
+    MainWindow& window = *player.window;
+    LabelControl& strip = *registry.labels[static_cast<size_t>(registry.addLabel())];
     strip.setTag(-999);
     strip.setParent(&window);
     strip.bringToFront();
     strip.setHint(QString::fromUtf8("Můžete přesouvat toto okno"));
     strip.setHintShown(true);
-    strip.setGeometry(0, 0, window.Image1->width() - 50, 15);
+    strip.setGeometry(0, 0, window.background->width() - 50, 15);
     strip.setOwnEnabled(true);
     strip.setCursor(Qt::PointingHandCursor);
     strip.transparent = true;
     strip.onMouseDown = [&window](Control& sender, const MouseInfo& mouse) {
-        window.presunMouseDown(sender, mouse);
+        window.dragPress(sender, mouse);
         // Where the window system does not let a program place its windows
         // (Wayland), the system moves the window itself.
         if (mouse.button == Qt::LeftButton && QGuiApplication::platformName().startsWith("wayland") &&
             window.windowHandle())
             window.windowHandle()->startSystemMove();
     };
-    strip.onMouseMove = [&window](Control& sender, const MouseInfo& mouse) { window.formPresun(sender, mouse); };
+    strip.onMouseMove = [&window](Control& sender, const MouseInfo& mouse) { window.windowDragMove(sender, mouse); };
     strip.show();
 }
 

@@ -15,26 +15,26 @@ class Player;
 
 // The main window: borderless, 1024 x 768, silver, with the components the
 // lessons' commands reach by name.
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWidth = 1024;
     static constexpr int kHeight = 768;
     static constexpr const char* kTitle = "Zelenoklas - Borovan";
 
-    explicit TForm1(Player& player);
-    ~TForm1() override;
+    explicit MainWindow(Player& player);
+    ~MainWindow() override;
 
-    PictureControl* Image1;  // the page background
-    LabelControl* Label1;    // evaluation caption and coordinate read-out
-    LabelControl* JstLabel1;
-    LabelControl* Label2;
-    PanelControl* Panel1;  // the info window
-    PictureControl* Image2;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QLineEdit* Edit1;
-    std::unique_ptr<Timer> Timer1, Timer2, Timer3, Timer4, Timer5;
+    PictureControl* background;  // the page background
+    LabelControl* readOut;    // evaluation caption and coordinate read-out
+    LabelControl* spareJustifiedLabel;
+    LabelControl* spareLabel;
+    PanelControl* infoPanel;  // the info window
+    PictureControl* infoPicture;
+    QPushButton* stopButton;
+    QPushButton* playButton;
+    QLineEdit* searchText;
+    std::unique_ptr<Timer> deferredTimer, motionTimer, movieTimer, repeatTimer, searchTimer;
 
     // The input switch of the whole window; a page is built with it off.
     bool inputEnabled() const { return isEnabled(); }
@@ -49,11 +49,11 @@ public:
     // The press of every draggable object and of the move strip: records the
     // grab point, brings the object to the front and shows its description
     // and label pictures.
-    void presunMouseDown(Control& sender, const MouseInfo& mouse);
+    void dragPress(Control& sender, const MouseInfo& mouse);
     // The move strip's move: the window follows the pointer.
-    void formPresun(Control& sender, const MouseInfo& mouse);
+    void windowDragMove(Control& sender, const MouseInfo& mouse);
 
-    // With the coordinate display on, Label1 shows "s: first,second".
+    // With the coordinate display on, readOut shows "s: first,second".
     void coordinateReadOut(int first, int second);
     // Hides the page's description pictures and shows the one of key.
     void showDescriptionPicture(const std::string& key);
@@ -68,6 +68,6 @@ private:
 };
 
 // Adds the strip along the top edge by which the borderless window is dragged.
-void AddMoveStrip(Player& player);
+void addMoveStrip(Player& player);
 
 }  // namespace zk

@@ -9,10 +9,10 @@
 
 namespace zk {
 
-void BuildMovie(Player& player, WorkingLine& line, QWidget&) {
-    Tstrana& registry = *player.registry;
-    const int index = registry.AddFlash();
-    recordOf(player, line.index)[slot::ObjectIndex] = index;  // the kind stays as it was
+void buildMovie(Player& player, WorkingLine& line, QWidget&) {
+    PageRegistry& registry = *player.registry;
+    const int index = registry.addFlash();
+    recordOf(player, line.index)[slot::kObjectIndex] = index;  // the kind stays as it was
     MovieControl& movie = *registry.flashes[static_cast<size_t>(index)];
     movie.setTag(line.index);
     const NumberList at = line.numbers("pozice"), size = line.numbers("velikost");
@@ -24,26 +24,26 @@ void BuildMovie(Player& player, WorkingLine& line, QWidget&) {
         movie.show();
         movie.raise();
     }
-    Timer& timer3 = *player.window->Timer3;
+    Timer& movieTimer = *player.window->movieTimer;
     const std::string timer = line.value("timer");
     if (timer == "animace1" || timer == "animace2") {
         // The frame-driven button texts come with the solution animations;
         // until then the timer is set as the line says and runs nothing.
-        timer3.setOnTick(nullptr);
-        timer3.setInterval(timer == "animace1" ? 500 : 750);
-        timer3.setEnabled(true);
+        movieTimer.setOnTick(nullptr);
+        movieTimer.setInterval(timer == "animace1" ? 500 : 750);
+        movieTimer.setEnabled(true);
     }
     if (timer == "wait") {
-        // Timer3Wait: the movie is shown 25 ms after its page was built.
-        timer3.setOnTick([&player](Timer& self) {
+        // showWaitingMovie: the movie is shown 25 ms after its page was built.
+        movieTimer.setOnTick([&player](Timer& self) {
             self.setEnabled(false);
             const auto& movies = player.registry->flashes;
             if (self.tag >= 0 && self.tag < static_cast<int>(movies.size()) && movies[static_cast<size_t>(self.tag)])
                 movies[static_cast<size_t>(self.tag)]->show();
         });
-        timer3.setInterval(25);
-        timer3.tag = index;
-        timer3.setEnabled(true);
+        movieTimer.setInterval(25);
+        movieTimer.tag = index;
+        movieTimer.setEnabled(true);
     }
     if (line.value("play") == "yes") movie.play();
 }

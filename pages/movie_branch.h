@@ -8,7 +8,7 @@ class Player;
 class WorkingLine;
 
 // "<flash": a movie on the main window, at a frame, playing or not, with the
-// Timer3 work its line asks for.
-void BuildMovie(Player& player, WorkingLine& line, QWidget& parent);
+// movieTimer work its line asks for.
+void buildMovie(Player& player, WorkingLine& line, QWidget& parent);
 
 }  // namespace zk

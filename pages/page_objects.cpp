@@ -11,7 +11,7 @@ T* entry(const std::vector<QPointer<T>>& controls, int index) {
 }
 
 const LineObjectRecord* recordOf(const Player& player, int line) {
-    const Taplikace* document = player.document.get();
+    const LessonDocument* document = player.document.get();
     if (!document || line < 0 || line >= document->lineCount()) return nullptr;
     return &document->records[static_cast<size_t>(line)];
 }
@@ -19,47 +19,47 @@ const LineObjectRecord* recordOf(const Player& player, int line) {
 
 std::vector<int> linesNamed(const Player& player, const std::string& name) {
     std::vector<int> lines;
-    const Taplikace* document = player.document.get();
+    const LessonDocument* document = player.document.get();
     if (!document) return lines;
     const std::string text = "name=\"" + name + "\"";
-    for (int line = document->FindLine(text, "", document->CurrentPage); line >= 0;
-         line = document->FindLineFrom(text, "", document->CurrentPage, line + 1))
+    for (int line = document->findLine(text, "", document->currentPage); line >= 0;
+         line = document->findLineFrom(text, "", document->currentPage, line + 1))
         lines.push_back(line);
     return lines;
 }
 
 int firstLineNamed(const Player& player, const std::string& name) {
-    const Taplikace* document = player.document.get();
-    return document ? document->FindLine("name=\"" + name + "\"", "", document->CurrentPage) : -1;
+    const LessonDocument* document = player.document.get();
+    return document ? document->findLine("name=\"" + name + "\"", "", document->currentPage) : -1;
 }
 
 Control* objectOfLine(const Player& player, int line) {
     const LineObjectRecord* record = recordOf(player, line);
     if (!record) return nullptr;
-    const Tstrana& registry = *player.registry;
-    const int index = (*record)[slot::ObjectIndex];
-    switch ((*record)[slot::ObjectKind]) {
-    case kind::Picture: return entry(registry.pictures, index);
-    case kind::Label: return entry(registry.labels, index);
-    case kind::JustifiedLabel: return entry(registry.justifiedLabels, index);
+    const PageRegistry& registry = *player.registry;
+    const int index = (*record)[slot::kObjectIndex];
+    switch ((*record)[slot::kObjectKind]) {
+    case kind::kPicture: return entry(registry.pictures, index);
+    case kind::kLabel: return entry(registry.labels, index);
+    case kind::kJustifiedLabel: return entry(registry.justifiedLabels, index);
     default: return nullptr;
     }
 }
 
 PictureControl* pictureAtLine(const Player& player, int line) {
     const LineObjectRecord* record = recordOf(player, line);
-    return record ? entry(player.registry->pictures, (*record)[slot::ObjectIndex]) : nullptr;
+    return record ? entry(player.registry->pictures, (*record)[slot::kObjectIndex]) : nullptr;
 }
 
 LabelControl* labelAtLine(const Player& player, int line) {
     const LineObjectRecord* record = recordOf(player, line);
-    return record ? entry(player.registry->labels, (*record)[slot::ObjectIndex]) : nullptr;
+    return record ? entry(player.registry->labels, (*record)[slot::kObjectIndex]) : nullptr;
 }
 
 LabelControl* labelOfLine(const Player& player, int line) {
     const LineObjectRecord* record = recordOf(player, line);
-    if (!record || (*record)[slot::ObjectKind] != kind::Label) return nullptr;
-    return entry(player.registry->labels, (*record)[slot::ObjectIndex]);
+    if (!record || (*record)[slot::kObjectKind] != kind::kLabel) return nullptr;
+    return entry(player.registry->labels, (*record)[slot::kObjectIndex]);
 }
 
 std::vector<Control*> objectsNamed(const Player& player, const std::string& name) {

@@ -5,7 +5,7 @@
 
 namespace zk {
 
-Tstrana::Tstrana(QWidget& mainWindow, Services& services, Scheduler& scheduler)
+PageRegistry::PageRegistry(QWidget& mainWindow, Services& services, Scheduler& scheduler)
     : mainWindow_(mainWindow), services_(services), scheduler_(scheduler) {}
 
 namespace {
@@ -17,16 +17,16 @@ void release(std::vector<QPointer<T>>& controls) {
 }
 }  // namespace
 
-void Tstrana::ClearPage() {
+void PageRegistry::clearPage() {
     release(pictures);
     release(labels);
     release(justifiedLabels);
     release(panels);
     release(flashes);
-    OverlayPages.clear();
+    overlayPages.clear();
 }
 
-void Tstrana::prepare(Control& control) {
+void PageRegistry::prepare(Control& control) {
     control.hide();
     control.setHintShown(false);
     control.setHint(QString());
@@ -34,14 +34,14 @@ void Tstrana::prepare(Control& control) {
     control.clearHandlers();
 }
 
-int Tstrana::AddPicture() {
+int PageRegistry::addPicture() {
     auto* picture = new PictureControl(&mainWindow_, services_);
     prepare(*picture);
     pictures.emplace_back(picture);
     return static_cast<int>(pictures.size()) - 1;
 }
 
-int Tstrana::AddLabel() {
+int PageRegistry::addLabel() {
     auto* label = new LabelControl(&mainWindow_, services_);
     prepare(*label);
     label->setFont(lessonFont("Tahoma"));
@@ -50,8 +50,8 @@ int Tstrana::AddLabel() {
     return static_cast<int>(labels.size()) - 1;
 }
 
-int Tstrana::AddJustifiedLabel() {
-    auto* label = new TJstLabel(&mainWindow_, services_);
+int PageRegistry::addJustifiedLabel() {
+    auto* label = new JustifiedLabel(&mainWindow_, services_);
     prepare(*label);
     label->setFont(lessonFont("Tahoma"));
     label->fontColour = Qt::black;
@@ -59,7 +59,7 @@ int Tstrana::AddJustifiedLabel() {
     return static_cast<int>(justifiedLabels.size()) - 1;
 }
 
-int Tstrana::AddPanel() {
+int PageRegistry::addPanel() {
     auto* panel = new PanelControl(&mainWindow_, services_);
     prepare(*panel);
     panel->bevel = false;
@@ -67,7 +67,7 @@ int Tstrana::AddPanel() {
     return static_cast<int>(panels.size()) - 1;
 }
 
-int Tstrana::AddFlash() {
+int PageRegistry::addFlash() {
     auto* movie = new MovieControl(&mainWindow_, services_, scheduler_);
     prepare(*movie);
     flashes.emplace_back(movie);

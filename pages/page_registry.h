@@ -15,27 +15,27 @@ class Services;
 
 // The page registry: every control the shown page's lines created, indexed
 // from 0 per kind. An entry is empty when a command has freed its control.
-class Tstrana {
+class PageRegistry {
 public:
-    Tstrana(QWidget& mainWindow, Services& services, Scheduler& scheduler);
+    PageRegistry(QWidget& mainWindow, Services& services, Scheduler& scheduler);
 
-    std::vector<std::string> OverlayPages;
+    std::vector<std::string> overlayPages;
     std::vector<QPointer<PictureControl>> pictures;
     std::vector<QPointer<LabelControl>> labels;
-    std::vector<QPointer<TJstLabel>> justifiedLabels;
+    std::vector<QPointer<JustifiedLabel>> justifiedLabels;
     std::vector<QPointer<PanelControl>> panels;
     std::vector<QPointer<MovieControl>> flashes;
 
     // Frees every page control: pictures, labels, justified labels, panels,
     // movies, in this order. Controls go with deleteLater, so that a control
     // whose own event led here is never freed inside that event.
-    void ClearPage();
+    void clearPage();
 
-    int AddPicture();
-    int AddLabel();
-    int AddJustifiedLabel();
-    int AddPanel();
-    int AddFlash();
+    int addPicture();
+    int addLabel();
+    int addJustifiedLabel();
+    int addPanel();
+    int addFlash();
 
 private:
     // Hidden, on the main window, no hint, default cursor, no handlers.

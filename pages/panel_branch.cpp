@@ -14,10 +14,10 @@ namespace {
 const QColor kButtonFace(192, 192, 192);
 }  // namespace
 
-void BuildPanel(Player& player, WorkingLine& line, QWidget&) {
-    const int index = player.registry->AddPanel();
+void buildPanel(Player& player, WorkingLine& line, QWidget&) {
+    const int index = player.registry->addPanel();
     PanelControl& panel = *player.registry->panels[static_cast<size_t>(index)];
-    recordBuilt(player, line.index, index, kind::Panel, panel);
+    recordBuilt(player, line.index, index, kind::kPanel, panel);
     panel.bringToFront();
     const NumberList at = line.numbers("pozice"), size = line.numbers("velikost");
     panel.setGeometry(at[0], at[1], std::max(size[0], 0), std::max(size[1], 0));
@@ -25,7 +25,7 @@ void BuildPanel(Player& player, WorkingLine& line, QWidget&) {
     if (line.has("color"))
         if (const auto colour = parseLessonColour(line.value("color")))
             panel.colour = QColor(redOf(*colour), greenOf(*colour), blueOf(*colour));
-    WireEvents(player, line.index, panel);
+    wireEvents(player, line.index, panel);
     // The panel stays on the main window.
     if (line.value("visible") == "yes") panel.show();
 }

@@ -9,6 +9,6 @@ class WorkingLine;
 
 // "<panel": a coloured panel that other objects can stand on; hidden unless
 // the line says "visible" "yes".
-void BuildPanel(Player& player, WorkingLine& line, QWidget& parent);
+void buildPanel(Player& player, WorkingLine& line, QWidget& parent);
 
 }  // namespace zk

@@ -17,9 +17,9 @@ namespace zk {
 namespace {
 
 PictureControl& addPicture(Player& player, int line) {
-    const int index = player.registry->AddPicture();
+    const int index = player.registry->addPicture();
     PictureControl& control = *player.registry->pictures[static_cast<size_t>(index)];
-    recordBuilt(player, line, index, kind::Picture, control);
+    recordBuilt(player, line, index, kind::kPicture, control);
     return control;
 }
 
@@ -29,11 +29,11 @@ bool isPngSource(const WorkingLine& line) {
 
 // The PNG content: the whole picture, or the part from the posun point.
 void showPngContent(Player& player, PictureControl& control, const WorkingLine& line, const NumberList& shift) {
-    const QImage& png = player.store->WorkingPng;
+    const QImage& png = player.store->workingPng;
     if (line.has("posun")) {
         QImage part(control.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
         part.fill(Qt::transparent);  // what lies outside the picture stays clear
-        CopyPngRect(png, part, shift[0], shift[1], control.width(), control.height());
+        copyPngRect(png, part, shift[0], shift[1], control.width(), control.height());
         control.showPng(part);
     } else {
         control.showPng(png);
@@ -49,18 +49,18 @@ void setTransparency(PictureControl& control) {
 
 }  // namespace
 
-void BuildPicture(Player& player, WorkingLine& line, QWidget& parent) {
-    Taplikace& document = *player.document;
-    Tbuffik& store = *player.store;
+void buildPicture(Player& player, WorkingLine& line, QWidget& parent) {
+    LessonDocument& document = *player.document;
+    MediaStore& store = *player.store;
     // 1. A model line gives the geometry; a model that is not on the page gives none.
     int model = -1;
     if (line.value("name2") == "autovelikost")
-        model = document.FindLine("name1=\"z" + line.value("name1") + "\"", "", document.CurrentPage);
+        model = document.findLine("name1=\"z" + line.value("name1") + "\"", "", document.currentPage);
     const auto modelNumbers = [&](const char* name) {
-        return document.ParseNumberList(document.AttributeValue(model, name));
+        return document.parseNumberList(document.attributeValue(model, name));
     };
     // 2.
-    store.LoadPicture(line.value("src"));
+    store.loadPicture(line.value("src"));
     // 3.
     if (line.value("upravspravne") == "1") {
         const NumberList point = line.numbers("spravne"), size = line.numbers("velikost");
@@ -70,11 +70,11 @@ void BuildPicture(Player& player, WorkingLine& line, QWidget& parent) {
     // there gets the piece at 294, 99.
     if (line.has("stredni")) {
         const NumberList at = line.numbers("pozice"), size = line.numbers("velikost");
-        PictureControl& background = *player.window->Image1;
+        PictureControl& background = *player.window->background;
         QImage& canvas = background.ensureCanvas();
         // An empty size copies nothing (QImage::copy would take the whole picture).
         const bool empty = size[0] <= 0 || size[1] <= 0;
-        store.WorkingBitmap = empty ? QImage() : canvas.copy(at[0], at[1], size[0], size[1]);
+        store.workingBitmap = empty ? QImage() : canvas.copy(at[0], at[1], size[0], size[1]);
         if (!empty) QPainter(&canvas).drawImage(at[0], at[1], canvas.copy(294, 99, size[0], size[1]));
         background.canvasChanged();
     }
@@ -90,7 +90,7 @@ void BuildPicture(Player& player, WorkingLine& line, QWidget& parent) {
     }
     control.move(left, top);
     // 7., 8.
-    control.resize(store.WorkingBitmap.size());
+    control.resize(store.workingBitmap.size());
     if (line.has("velikost")) {
         NumberList size = line.numbers("velikost");
         int w = size[0], h = size[1];
@@ -110,86 +110,86 @@ void BuildPicture(Player& player, WorkingLine& line, QWidget& parent) {
     NumberList shift;
     if (line.has("posun")) shift = model >= 0 ? modelNumbers("posun") : line.numbers("posun");
     // 11.
-    if (line.has("gif")) control.showGif(store.WorkingGif, player.scheduler);
-    else if (!isPngSource(line)) control.drawOnCanvas(-shift[0], -shift[1], store.WorkingBitmap);
+    if (line.has("gif")) control.showGif(store.workingGif, player.scheduler);
+    else if (!isPngSource(line)) control.drawOnCanvas(-shift[0], -shift[1], store.workingBitmap);
     else showPngContent(player, control, line, shift);
     // 12.
     control.bringToFront();
-    WireEvents(player, line.index, control);
+    wireEvents(player, line.index, control);
     control.setParentKeepingPosition(&parent);
     // 13.
     if (line.has("center")) centreIn(line.numbers("center"));
     // 14., 15.
-    if (line.has("ramecek")) DrawFrame(control, line.value("ramecek"));
+    if (line.has("ramecek")) drawFrame(control, line.value("ramecek"));
     if (line.has("transparent")) setTransparency(control);
     // 16. A parent that is not a panel of this page leaves the control where it is.
     if (line.has("parent"))
         if (PanelControl* panel = panelNamed(player, line.value("parent"))) control.setParentKeepingPosition(panel);
     // 17. - 20.
-    if (line.tag() == "<zastupcepresun") recordOf(player, line.index)[slot::StateValue] = 0;
+    if (line.tag() == "<zastupcepresun") recordOf(player, line.index)[slot::kStateValue] = 0;
     if (shownByLine(line)) control.show();
-    storePromena(player, line);
+    storeSlotSetting(player, line);
     control.bringToFront();
 }
 
-void BuildLayerAnchor(Player& player, WorkingLine& line, QWidget& parent) {
-    Tbuffik& store = *player.store;
-    store.LoadPicture(line.value("src"));
+void buildLayerAnchor(Player& player, WorkingLine& line, QWidget& parent) {
+    MediaStore& store = *player.store;
+    store.loadPicture(line.value("src"));
     PictureControl& control = addPicture(player, line.index);
     const NumberList at = line.numbers("pozice");
-    recordOf(player, line.index)[slot::OriginX] = at[0];
-    recordOf(player, line.index)[slot::OriginY] = at[1];
-    control.setGeometry(at[0], at[1], store.WorkingBitmap.width(), store.WorkingBitmap.height());
-    control.drawOnCanvas(0, 0, store.WorkingBitmap);
+    recordOf(player, line.index)[slot::kOriginX] = at[0];
+    recordOf(player, line.index)[slot::kOriginY] = at[1];
+    control.setGeometry(at[0], at[1], store.workingBitmap.width(), store.workingBitmap.height());
+    control.drawOnCanvas(0, 0, store.workingBitmap);
     control.setParentKeepingPosition(&parent);
     control.hide();  // shown only by commands
 }
 
-void BuildLayerPicture(Player& player, WorkingLine& line, QWidget& parent) {
-    Taplikace& document = *player.document;
-    Tbuffik& store = *player.store;
+void buildLayerPicture(Player& player, WorkingLine& line, QWidget& parent) {
+    LessonDocument& document = *player.document;
+    MediaStore& store = *player.store;
     // 1., 2.
-    store.LoadPicture(line.value("src"));
+    store.loadPicture(line.value("src"));
     PictureControl& control = addPicture(player, line.index);
     LineObjectRecord& record = recordOf(player, line.index);
-    record[slot::StateValue] = requireInteger(line.value("druh"));
-    record[slot::Layer] = requireInteger(line.value("vrstva"));
+    record[slot::kStateValue] = requireInteger(line.value("druh"));
+    record[slot::kLayer] = requireInteger(line.value("vrstva"));
     // 3. A page without an anchor places from the window's corner.
     const NumberList at = line.numbers("pozice");
-    const int anchor = document.FindLine("<lesnipatra", "", document.CurrentPage);
-    const int originX = anchor >= 0 ? recordOf(player, anchor)[slot::OriginX] : 0;
-    const int originY = anchor >= 0 ? recordOf(player, anchor)[slot::OriginY] : 0;
+    const int anchor = document.findLine("<lesnipatra", "", document.currentPage);
+    const int originX = anchor >= 0 ? recordOf(player, anchor)[slot::kOriginX] : 0;
+    const int originY = anchor >= 0 ? recordOf(player, anchor)[slot::kOriginY] : 0;
     control.move(originX + at[0] - 3, originY + at[1]);
     // 4., 5.
     const NumberList size = line.numbers("velikost");
     if (line.has("velikost")) control.resize(std::max(size[0] + 18, 0), std::max(size[1], 0));
-    else control.resize(store.WorkingBitmap.width() + 18, store.WorkingBitmap.height());
+    else control.resize(store.workingBitmap.width() + 18, store.workingBitmap.height());
     NumberList shift;
     if (line.has("posun")) shift = line.numbers("posun");
     // 6.
     if (!isPngSource(line)) {
-        control.drawOnCanvas(-shift[0] + 3, -shift[1], store.WorkingBitmap);
+        control.drawOnCanvas(-shift[0] + 3, -shift[1], store.workingBitmap);
     } else {
         if (line.has("velikost")) control.resize(std::max(size[0], 0), std::max(size[1], 0));
         showPngContent(player, control, line, shift);
     }
     // 7. The arrow over the picture's left part; over a PNG it goes on top of it.
     if (line.has("sipka")) {
-        store.LoadPicture("buffer:dolnitok/sip" + line.value("sipka") + ".gif");
-        if (control.png().isNull()) control.drawOnCanvas(0, 0, store.WorkingBitmap);
-        else QPainter(&control.ensureOverlay()).drawImage(0, 0, store.WorkingBitmap);
+        store.loadPicture("buffer:dolnitok/sip" + line.value("sipka") + ".gif");
+        if (control.png().isNull()) control.drawOnCanvas(0, 0, store.workingBitmap);
+        else QPainter(&control.ensureOverlay()).drawImage(0, 0, store.workingBitmap);
     }
     // 8., 9., 10.
     if (line.has("transparent")) setTransparency(control);
     control.bringToFront();
     control.setCursor(Qt::PointingHandCursor);
-    WireEvents(player, line.index, control);
+    wireEvents(player, line.index, control);
     control.setParentKeepingPosition(&parent);
     if (shownByLine(line)) control.show();
 }
 
-void DrawFrame(PictureControl& control, std::string_view frameText) {
-    const std::vector<std::string> parts = SplitText("-", frameText);
+void drawFrame(PictureControl& control, std::string_view frameText) {
+    const std::vector<std::string> parts = splitText("-", frameText);
     const int colour = parseLessonColour(parts[0]).value_or(0);
     // A frame text without its width part draws two pixels wide.
     const int width = parts.size() > 1 ? parseInteger(parts[1]).value_or(2) : 2;

@@ -11,14 +11,14 @@ class PictureControl;
 class WorkingLine;
 
 // "<img", "<picture", "<patropicture", "<zastupcepresun".
-void BuildPicture(Player& player, WorkingLine& line, QWidget& parent);
+void buildPicture(Player& player, WorkingLine& line, QWidget& parent);
 // "<lesnipatra": the hidden anchor of a layered scene.
-void BuildLayerAnchor(Player& player, WorkingLine& line, QWidget& parent);
+void buildLayerAnchor(Player& player, WorkingLine& line, QWidget& parent);
 // "<zastupcepatra": a picture placed from the page's anchor.
-void BuildLayerPicture(Player& player, WorkingLine& line, QWidget& parent);
+void buildLayerPicture(Player& player, WorkingLine& line, QWidget& parent);
 
 // The outline a "ramecek" text (colour "-" width) asks for, flush with the
 // control's edges.
-void DrawFrame(PictureControl& control, std::string_view frameText);
+void drawFrame(PictureControl& control, std::string_view frameText);
 
 }  // namespace zk

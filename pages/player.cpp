@@ -28,10 +28,10 @@ public:
 Player::Player(Services& services_, Scheduler& scheduler_, std::filesystem::path lessonFolder,
                const std::function<void(Player&)>& installHandlers)
     : services(services_), scheduler(scheduler_), folder(std::move(lessonFolder)) {
-    window = std::make_unique<TForm1>(*this);
+    window = std::make_unique<MainWindow>(*this);
     services.setDialogParent(window.get());
     if (installHandlers) installHandlers(*this);
-    FormCreate();
+    startUp();
 }
 
 Player::~Player() {
@@ -41,12 +41,12 @@ Player::~Player() {
     window.reset();
 }
 
-void Player::FormCreate() {
+void Player::startUp() {
     // 1. Switches and counters (the members' own starting values).
     // 2. Centred on the screen, truncating toward zero.
     const QSize screen = services.screenSize();
-    int left = (screen.width() - TForm1::kWidth) / 2;
-    int top = (screen.height() - TForm1::kHeight) / 2;
+    int left = (screen.width() - MainWindow::kWidth) / 2;
+    int top = (screen.height() - MainWindow::kHeight) / 2;
     // 3. Hints: 14 points, after 300 ms, for 10 s.
     QFont hintFont = QToolTip::font();
     hintFont.setPointSize(14);
@@ -56,23 +56,23 @@ void Player::FormCreate() {
     // 5. The random source.
     services.seedRandom();
     // 6. The window's and the background's size (double buffering is Qt's own).
-    window->Image1->resize(TForm1::kWidth, TForm1::kHeight);
+    window->background->resize(MainWindow::kWidth, MainWindow::kHeight);
     // 7. The lesson folder is the folder given.
     // 8. Small screens get the window at the top.
     if (screen.height() < 801) top = 0;
     window->move(left, top);
     // 9. The lists, the store, the registry, the document.
-    store = std::make_unique<Tbuffik>(folder, services);
-    registry = std::make_unique<Tstrana>(*window, services, scheduler);
+    store = std::make_unique<MediaStore>(folder, services);
+    registry = std::make_unique<PageRegistry>(*window, services, scheduler);
     try {
-        document = std::make_unique<Taplikace>(*store, services);
+        document = std::make_unique<LessonDocument>(*store, services);
     } catch (const LessonError& error) {
         // The window shows no page.
         services.showError(error.what());
         return;
     }
     // 10.
-    ShowPage(*this, "", 1);
+    showPage(*this, "", 1);
 }
 
 }  // namespace zk

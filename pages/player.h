@@ -16,7 +16,7 @@ namespace zk {
 
 class Scheduler;
 class Services;
-class TForm1;
+class MainWindow;
 
 // The one owner of program-wide state: the window, the three long-lived
 // objects, and the switches and counters commands and exercises keep across
@@ -33,37 +33,37 @@ public:
     Services& services;
     Scheduler& scheduler;
     LessonFolder folder;
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
 
     // The lists the games fill from their side files.
     std::vector<std::string> sideFileLines, gameList1, gameList2, gameList3;
-    std::unique_ptr<Tbuffik> store;
-    std::unique_ptr<Tstrana> registry;
-    std::unique_ptr<Taplikace> document;  // none when the definition file could not be read
+    std::unique_ptr<MediaStore> store;
+    std::unique_ptr<PageRegistry> registry;
+    std::unique_ptr<LessonDocument> document;  // none when the definition file could not be read
 
     PageEvents events;
 
     // Switches and counters, set at start-up.
-    bool ShowCoordinates = false;
-    bool MoveAllObjects = false;
-    bool StayOnTopApplied = false;
-    int TotalAnswers = 0;  // the tree quiz's answers, and the right ones
-    int CorrectAnswers = 0;
-    std::string LastSavedName;  // the save dialog offers the name chosen last
-    int StoredPointerX = 0;
-    int StoredPointerY = 0;
-    int TreeQuizPosition = -1;
-    int DragGrabX = 0;
-    int DragGrabY = 0;
+    bool showCoordinates = false;
+    bool moveAllObjects = false;
+    bool stayOnTopApplied = false;
+    int totalAnswers = 0;  // the tree quiz's answers, and the right ones
+    int correctAnswers = 0;
+    std::string lastSavedName;  // the save dialog offers the name chosen last
+    int storedPointerX = 0;
+    int storedPointerY = 0;
+    int treeQuizPosition = -1;
+    int dragGrabX = 0;
+    int dragGrabY = 0;
     // The deferred run: the event (or, without a line, the command string) and its line.
-    std::string PendingEvent;
-    int PendingLine = -1;
+    std::string pendingEvent;
+    int pendingLine = -1;
     // Where the last "ondown" pressed its object, in the object's pixels.
-    int DownX = 0;
-    int DownY = 0;
+    int downX = 0;
+    int downY = 0;
 
 private:
-    void FormCreate();
+    void startUp();
 };
 
 }  // namespace zk

@@ -16,7 +16,7 @@ namespace {
 
 enum class TextKind { Label, Justified };
 
-// What TextSetup and JustifiedTextSetup share; the justified label takes no
+// What textSetup and justifiedTextSetup share; the justified label takes no
 // "posun", never changes its wrapping and has no alignment of its own.
 void setUpText(Player& player, const WorkingLine& line, LabelControl& label, TextKind kind) {
     const bool plain = kind == TextKind::Label;
@@ -71,8 +71,8 @@ void setUpText(Player& player, const WorkingLine& line, LabelControl& label, Tex
     // 11., 12. A side file's lines, each ended by CR LF.
     std::string caption = line.value("obsah");
     if (line.has("src")) {
-        player.store->LoadMedia(line.value("src"));
-        const QByteArray& bytes = player.store->MediaStream;
+        player.store->loadMedia(line.value("src"));
+        const QByteArray& bytes = player.store->mediaStream;
         caption.clear();
         for (const std::string& text : splitLines(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))))
             caption += text + "\r\n";
@@ -83,36 +83,36 @@ void setUpText(Player& player, const WorkingLine& line, LabelControl& label, Tex
 
 }  // namespace
 
-void TextSetup(Player& player, const WorkingLine& line, LabelControl& label) {
+void textSetup(Player& player, const WorkingLine& line, LabelControl& label) {
     setUpText(player, line, label, TextKind::Label);
 }
 
-void JustifiedTextSetup(Player& player, const WorkingLine& line, TJstLabel& label) {
+void justifiedTextSetup(Player& player, const WorkingLine& line, JustifiedLabel& label) {
     setUpText(player, line, label, TextKind::Justified);
 }
 
-void BuildText(Player& player, WorkingLine& line, QWidget& parent) {
-    const int index = player.registry->AddLabel();
+void buildText(Player& player, WorkingLine& line, QWidget& parent) {
+    const int index = player.registry->addLabel();
     LabelControl& label = *player.registry->labels[static_cast<size_t>(index)];
-    recordBuilt(player, line.index, index, kind::Label, label);
+    recordBuilt(player, line.index, index, kind::kLabel, label);
     label.bringToFront();
-    TextSetup(player, line, label);
-    WireEvents(player, line.index, label);
+    textSetup(player, line, label);
+    wireEvents(player, line.index, label);
     label.setParentKeepingPosition(&parent);
     // A parent that is not a panel of this page leaves the label where it is.
     if (line.has("parent"))
         if (PanelControl* panel = panelNamed(player, line.value("parent"))) label.setParentKeepingPosition(panel);
-    storePromena(player, line);
+    storeSlotSetting(player, line);
     if (shownByLine(line)) label.show();
 }
 
-void BuildJustifiedText(Player& player, WorkingLine& line, QWidget& parent) {
-    const int index = player.registry->AddJustifiedLabel();
-    TJstLabel& label = *player.registry->justifiedLabels[static_cast<size_t>(index)];
-    recordBuilt(player, line.index, index, kind::JustifiedLabel, label);
+void buildJustifiedText(Player& player, WorkingLine& line, QWidget& parent) {
+    const int index = player.registry->addJustifiedLabel();
+    JustifiedLabel& label = *player.registry->justifiedLabels[static_cast<size_t>(index)];
+    recordBuilt(player, line.index, index, kind::kJustifiedLabel, label);
     label.bringToFront();
-    JustifiedTextSetup(player, line, label);
-    WireEvents(player, line.index, label);
+    justifiedTextSetup(player, line, label);
+    wireEvents(player, line.index, label);
     label.setParentKeepingPosition(&parent);
     if (shownByLine(line)) label.show();
 }

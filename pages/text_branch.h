@@ -5,19 +5,19 @@ class QWidget;
 namespace zk {
 
 class LabelControl;
-class TJstLabel;
+class JustifiedLabel;
 class Player;
 class WorkingLine;
 
 // "<text": a label.
-void BuildText(Player& player, WorkingLine& line, QWidget& parent);
+void buildText(Player& player, WorkingLine& line, QWidget& parent);
 
 // "<textjst": a justified label.
-void BuildJustifiedText(Player& player, WorkingLine& line, QWidget& parent);
+void buildJustifiedText(Player& player, WorkingLine& line, QWidget& parent);
 
 // Place, size, font, alignment, colour, style and caption of a label from its line.
-void TextSetup(Player& player, const WorkingLine& line, LabelControl& label);
+void textSetup(Player& player, const WorkingLine& line, LabelControl& label);
 // The same for a justified label, which always wraps and justifies.
-void JustifiedTextSetup(Player& player, const WorkingLine& line, TJstLabel& label);
+void justifiedTextSetup(Player& player, const WorkingLine& line, JustifiedLabel& label);
 
 }  // namespace zk

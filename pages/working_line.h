@@ -11,14 +11,14 @@ namespace zk {
 // writes here is gone when the line is done; the document never changes.
 class WorkingLine {
 public:
-    WorkingLine(const Taplikace& document, int lineIndex)
-        : index(lineIndex), attributes_(document.attributes[static_cast<size_t>(lineIndex)]), side_(document.SideSetting) {}
+    WorkingLine(const LessonDocument& document, int lineIndex)
+        : index(lineIndex), attributes_(document.attributes[static_cast<size_t>(lineIndex)]), side_(document.sideSetting) {}
 
     const int index;
     const std::string& tag() const { return attributes_.front(); }
     std::string value(std::string_view name) const;
     bool has(std::string_view name) const { return !value(name).empty(); }
-    NumberList numbers(std::string_view name) const { return ParseNumberList(value(name), side_); }
+    NumberList numbers(std::string_view name) const { return parseNumberList(value(name), side_); }
     void set(std::string_view name, const std::string& value);
 
 private:

@@ -21,7 +21,7 @@ void drawRectangleOutline(QImage& image, int left, int top, int right, int botto
     painter.fillRect(QRect(start(x1), outerTop, penWidth, outerBottom - outerTop), pen);   // right
 }
 
-void CopyPngRect(const QImage& source, QImage& target, int x, int y, int width, int rows) {
+void copyPngRect(const QImage& source, QImage& target, int x, int y, int width, int rows) {
     const QImage src = source.convertToFormat(QImage::Format_ARGB32);
     if (target.format() != QImage::Format_ARGB32) target = target.convertToFormat(QImage::Format_ARGB32);
     for (int row = 0; row < rows; ++row) {

@@ -16,7 +16,7 @@ void drawRectangleOutline(QImage& image, int left, int top, int right, int botto
 
 // Copies the rectangle at (x, y) of source, width by rows, to (0, 0) of
 // target, colour and alpha alike. Parts outside either picture are skipped.
-void CopyPngRect(const QImage& source, QImage& target, int x, int y, int width, int rows);
+void copyPngRect(const QImage& source, QImage& target, int x, int y, int width, int rows);
 
 // A copy of image in which every pixel of the given colour is transparent.
 QImage withTransparentColour(const QImage& image, QRgb colour);

@@ -54,7 +54,7 @@ TEST(DetailView, MaxdFramesThePictureOfTheSectionPageAndTheLargePhoto) {
 TEST(DetailView, ASubstitutePressOpensItsLargePhotoAndDescription) {
     Detail f;
     PictureControl& substitute = *f.picture("zastupce");
-    OnMouseDownZastupceMaxi(*f.player, substitute, MouseInfo{});
+    enlargedSubstitutePress(*f.player, substitute, MouseInfo{});
     const PictureControl& photo = *f.picture("ramecek2");
     // Larger than the box: it reaches past it on both sides.
     EXPECT_EQ(photo.geometry(), QRect((732 - 800) / 2 + 51, (477 - 500) / 2 + 123, 800, 500));

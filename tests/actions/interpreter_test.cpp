@@ -41,13 +41,13 @@ struct Commands : test::PlayerFixture {
 
 TEST(Interpreter, ASpustiLineDefersWithItsOwnCommandString) {
     Commands f("<spusti prikaz=\"stayontop\">\r\n");
-    EXPECT_EQ(f.player->PendingEvent, "stayontop");
-    EXPECT_EQ(f.player->PendingLine, -1);
-    EXPECT_TRUE(f.window().Timer1->enabled());
+    EXPECT_EQ(f.player->pendingEvent, "stayontop");
+    EXPECT_EQ(f.player->pendingLine, -1);
+    EXPECT_TRUE(f.window().deferredTimer->enabled());
     EXPECT_FALSE(f.window().windowFlags() & Qt::WindowStaysOnTopHint);
     f.wait(1);
     EXPECT_TRUE(f.window().windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_FALSE(f.window().Timer1->enabled());
+    EXPECT_FALSE(f.window().deferredTimer->enabled());
 }
 
 TEST(Interpreter, AFailingDeferredRunIsReportedOnceAndTheWindowGoesOn) {
@@ -58,7 +58,7 @@ TEST(Interpreter, AFailingDeferredRunIsReportedOnceAndTheWindowGoesOn) {
     f.wait(1);
     ASSERT_EQ(f.services.messages.size(), 1u);
     EXPECT_NE(f.services.messages[0].find("\"ns\""), std::string::npos) << f.services.messages[0];
-    EXPECT_FALSE(f.window().Timer1->enabled());
+    EXPECT_FALSE(f.window().deferredTimer->enabled());
     EXPECT_TRUE(f.window().inputEnabled());
     EXPECT_FALSE(f.window().hourglass());
     f.wait(100);
@@ -71,12 +71,12 @@ TEST(Interpreter, WhileAPageSwitchIsPendingTheWindowTakesNoInput) {
         "<text pozice=\"10,50\" obsah=\"Souradnice\" onclick=\"zobrazujsouradnice\" name=\"u\">\r\n");
     f.click(12, 24);
     f.click(12, 54);  // the window is disabled: this click runs nothing
-    EXPECT_FALSE(f.player->ShowCoordinates);
-    EXPECT_EQ(f.player->PendingEvent, "onclick");
-    EXPECT_EQ(f.player->PendingLine, 1);
+    EXPECT_FALSE(f.player->showCoordinates);
+    EXPECT_EQ(f.player->pendingEvent, "onclick");
+    EXPECT_EQ(f.player->pendingLine, 1);
     f.wait(1);
-    EXPECT_EQ(f.document().CurrentPage, 2);
-    EXPECT_FALSE(f.player->ShowCoordinates);
+    EXPECT_EQ(f.document().currentPage, 2);
+    EXPECT_FALSE(f.player->showCoordinates);
     EXPECT_TRUE(f.services.messages.empty());
 }
 
@@ -86,14 +86,14 @@ TEST(Interpreter, EventAttributesAndTheirHandlers) {
         "<text pozice=\"10,50\" obsah=\"B\" onup=\"zobrazujsouradnice\" name=\"nahoru\">\r\n"
         "<text pozice=\"10,80\" obsah=\"C\" onclick=\"presunujobjekty-navic\" name=\"klik\">\r\n");
     f.click(11, 25);
-    EXPECT_FALSE(f.window().Label1->isHidden());  // the attribute name's case does not matter
-    EXPECT_EQ(f.player->DownX, 1);
-    EXPECT_EQ(f.player->DownY, 5);
-    EXPECT_FALSE(f.player->ShowCoordinates);
+    EXPECT_FALSE(f.window().readOut->isHidden());  // the attribute name's case does not matter
+    EXPECT_EQ(f.player->downX, 1);
+    EXPECT_EQ(f.player->downY, 5);
+    EXPECT_FALSE(f.player->showCoordinates);
     f.click(11, 55);
-    EXPECT_TRUE(f.player->ShowCoordinates);
+    EXPECT_TRUE(f.player->showCoordinates);
     f.click(11, 85);  // a further item changes nothing
-    EXPECT_TRUE(f.player->MoveAllObjects);
+    EXPECT_TRUE(f.player->moveAllObjects);
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ TEST(MovieBranch, AWaitMovieIsShownAfter25MillisecondsAndTheLaterTimerWins) {
     EXPECT_TRUE(f.movie(1).isHidden());
     f.wait(1);
     EXPECT_FALSE(f.movie(1).isHidden());
-    EXPECT_TRUE(f.movie(0).isHidden());  // one Timer3: the second line's tag won
-    EXPECT_FALSE(f.window().Timer3->enabled());
+    EXPECT_TRUE(f.movie(0).isHidden());  // one movieTimer: the second line's tag won
+    EXPECT_FALSE(f.window().movieTimer->enabled());
 }
 
 TEST(MovieBranch, AFileThatIsNoMovieStopsThePage) {

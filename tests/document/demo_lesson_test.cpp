@@ -24,8 +24,8 @@ namespace {
 using test::RecordedMessages;
 
 struct Demo {
-    Taplikace read(std::string_view definitionFile = Taplikace::kDefinitionFile) {
-        return Taplikace(store, messages, definitionFile);
+    LessonDocument read(std::string_view definitionFile = LessonDocument::kDefinitionFile) {
+        return LessonDocument(store, messages, definitionFile);
     }
     std::string bytesOf(std::string_view lessonName) const {
         return test::readBinary(folder.resolve(lessonName));
@@ -33,13 +33,13 @@ struct Demo {
 
     LessonFolder folder{test::sourcePath("examples/demo")};
     RecordedMessages messages;
-    Tbuffik store{folder, messages};
+    MediaStore store{folder, messages};
 };
 
-const std::string& tagOf(const Taplikace& doc, int line) { return doc.attributes[static_cast<size_t>(line)].front(); }
+const std::string& tagOf(const LessonDocument& doc, int line) { return doc.attributes[static_cast<size_t>(line)].front(); }
 
 // The tags whose src is a picture: the page background and the picture branches.
-bool isPictureLine(const Taplikace& doc, int line) {
+bool isPictureLine(const LessonDocument& doc, int line) {
     static const std::set<std::string> tags{"<page",           "<img",        "<picture",     "<patropicture",
                                             "<zastupcepresun", "<lesnipatra", "<zastupcepatra"};
     return tags.contains(tagOf(doc, line));
@@ -54,11 +54,11 @@ const char* const kEventAttributes[] = {"onclick", "ondown", "onmove", "onup", "
 
 // The first argument of every command string with that word, in any event
 // attribute of any line.
-std::vector<NamedFile> commandArguments(const Taplikace& doc, std::string_view word) {
+std::vector<NamedFile> commandArguments(const LessonDocument& doc, std::string_view word) {
     std::vector<NamedFile> result;
     for (int i = 0; i < doc.lineCount(); ++i)
         for (const char* event : kEventAttributes) {
-            const std::vector<std::string> items = SplitText("-", doc.AttributeValue(i, event));
+            const std::vector<std::string> items = splitText("-", doc.attributeValue(i, event));
             if (items.front() == word && items.size() >= 2) result.push_back({i, items[1]});
         }
     return result;
@@ -67,12 +67,12 @@ std::vector<NamedFile> commandArguments(const Taplikace& doc, std::string_view w
 // Every picture a line shows: its src, the arrow of a layer picture, which
 // the player takes from the lesson folder's dolnitok/ by the arrow's number,
 // and the picture that a click shows over the whole window.
-std::vector<NamedFile> pictureNames(const Taplikace& doc) {
+std::vector<NamedFile> pictureNames(const LessonDocument& doc) {
     std::vector<NamedFile> result;
     for (int i = 0; i < doc.lineCount(); ++i) {
         if (!isPictureLine(doc, i)) continue;
-        if (std::string src = doc.AttributeValue(i, "src"); !src.empty()) result.push_back({i, std::move(src)});
-        const std::string arrow = doc.AttributeValue(i, "sipka");
+        if (std::string src = doc.attributeValue(i, "src"); !src.empty()) result.push_back({i, std::move(src)});
+        const std::string arrow = doc.attributeValue(i, "sipka");
         if (tagOf(doc, i) == "<zastupcepatra" && !arrow.empty())
             result.push_back({i, "buffer:dolnitok/sip" + arrow + ".gif"});
     }
@@ -81,32 +81,32 @@ std::vector<NamedFile> pictureNames(const Taplikace& doc) {
 }
 
 // The movies, which the player reads from the lesson folder by src as written.
-std::vector<NamedFile> movieNames(const Taplikace& doc) {
+std::vector<NamedFile> movieNames(const LessonDocument& doc) {
     std::vector<NamedFile> result;
     for (int i = 0; i < doc.lineCount(); ++i)
-        if (tagOf(doc, i) == "<flash") result.push_back({i, doc.AttributeValue(i, "src")});
+        if (tagOf(doc, i) == "<flash") result.push_back({i, doc.attributeValue(i, "src")});
     return result;
 }
 
 // The files handed to another program or copied for the pupil.
-std::vector<NamedFile> shellFileNames(const Taplikace& doc) {
+std::vector<NamedFile> shellFileNames(const LessonDocument& doc) {
     std::vector<NamedFile> result = commandArguments(doc, "spustifile");
     for (NamedFile& file : commandArguments(doc, "ulozfile")) result.push_back(std::move(file));
     return result;
 }
 
 // The pages that a command lays over the shown page instead of showing them.
-std::set<std::string> overlayPages(const Taplikace& doc) {
+std::set<std::string> overlayPages(const LessonDocument& doc) {
     std::set<std::string> pages;
     for (const NamedFile& page : commandArguments(doc, "panelon")) pages.insert(win1250::lower(page.name));
     return pages;
 }
 
 // The side files whose lines become a caption.
-std::vector<NamedFile> sideTextNames(const Taplikace& doc) {
+std::vector<NamedFile> sideTextNames(const LessonDocument& doc) {
     std::vector<NamedFile> result;
     for (int i = 0; i < doc.lineCount(); ++i) {
-        std::string src = doc.AttributeValue(i, "src");
+        std::string src = doc.attributeValue(i, "src");
         if ((tagOf(doc, i) == "<text" || tagOf(doc, i) == "<textjst") && !src.empty())
             result.push_back({i, std::move(src)});
     }
@@ -147,13 +147,13 @@ TEST(DemoLesson, LineScrambledCopyReadsAsTheDefinitionFile) {
     EXPECT_TRUE(copyBytes.starts_with("$\r\n"));
     EXPECT_EQ(copyBytes.find("<page"), std::string::npos);  // really scrambled
 
-    const Taplikace plain = demo.read();
-    const Taplikace copy = demo.read("media\\defin1-lines.htm");
+    const LessonDocument plain = demo.read();
+    const LessonDocument copy = demo.read("media\\defin1-lines.htm");
     EXPECT_TRUE(demo.messages.shown.empty());
     ASSERT_EQ(copy.lineCount(), plain.lineCount() + 1);  // and the mark line before them
     EXPECT_EQ(std::vector<std::string>(copy.lines.begin() + 1, copy.lines.end()), plain.lines);
     EXPECT_EQ(std::vector<LineAttributes>(copy.attributes.begin() + 1, copy.attributes.end()), plain.attributes);
-    EXPECT_EQ(copy.PageNames, plain.PageNames);
+    EXPECT_EQ(copy.pageNames, plain.pageNames);
     ASSERT_EQ(copy.pageCount(), plain.pageCount());
     for (int k = 1; k <= plain.pageCount(); ++k) {
         EXPECT_EQ(copy.page(k)->first, plain.page(k)->first + 1) << "page " << k;
@@ -163,13 +163,13 @@ TEST(DemoLesson, LineScrambledCopyReadsAsTheDefinitionFile) {
 
 TEST(DemoLesson, EveryPictureLoadsAndTheFourFormatsShowTheirFeatures) {
     Demo demo;
-    const Taplikace doc = demo.read();
+    const LessonDocument doc = demo.read();
     std::set<std::string> formats;
     bool animatedGif = false, transparentGif = false, translucentPng = false;
     for (const auto& [line, src] : pictureNames(doc)) {
         SCOPED_TRACE(doc.lines[static_cast<size_t>(line)] + " : " + src);
-        ASSERT_NO_THROW(demo.store.LoadPicture(src));
-        const QImage& bitmap = demo.store.WorkingBitmap;
+        ASSERT_NO_THROW(demo.store.loadPicture(src));
+        const QImage& bitmap = demo.store.workingBitmap;
         EXPECT_FALSE(bitmap.isNull());
         if (tagOf(doc, line) == "<page") {
             EXPECT_EQ(bitmap.size(), QSize(1024, 768));
@@ -177,14 +177,14 @@ TEST(DemoLesson, EveryPictureLoadsAndTheFourFormatsShowTheirFeatures) {
         const std::string name = win1250::lower(src);
         formats.insert(name.substr(name.rfind('.')));
         if (name.ends_with(".gif")) {
-            const GifImage& gif = demo.store.WorkingGif;
+            const GifImage& gif = demo.store.workingGif;
             animatedGif |= gif.frames.size() > 1;
             const QImage& first = gif.frames.front();
             for (int y = 0; y < first.height() && !transparentGif; ++y)
                 for (int x = 0; x < first.width() && !transparentGif; ++x) transparentGif = qAlpha(first.pixel(x, y)) == 0;
         }
         if (name.ends_with(".png")) {
-            const QImage& png = demo.store.WorkingPng;
+            const QImage& png = demo.store.workingPng;
             EXPECT_EQ(png.size(), bitmap.size());
             for (int y = 0; y < png.height() && !translucentPng; ++y)
                 for (int x = 0; x < png.width() && !translucentPng; ++x) {
@@ -201,14 +201,14 @@ TEST(DemoLesson, EveryPictureLoadsAndTheFourFormatsShowTheirFeatures) {
 
 TEST(DemoLesson, SideTextFilesAreWindows1250WithCrLfLineEnds) {
     Demo demo;
-    const Taplikace doc = demo.read();
+    const LessonDocument doc = demo.read();
     const std::vector<NamedFile> sideFiles = sideTextNames(doc);
     ASSERT_FALSE(sideFiles.empty());
     const QString czechLetters = QString::fromUtf8("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ");
     for (const auto& [line, name] : sideFiles) {
         SCOPED_TRACE(name);
-        ASSERT_NO_THROW(demo.store.LoadMedia(name));
-        const std::string bytes = demo.store.MediaStream.toStdString();
+        ASSERT_NO_THROW(demo.store.loadMedia(name));
+        const std::string bytes = demo.store.mediaStream.toStdString();
         expectCrLfLineEnds(bytes);
         // Czech letters as Windows-1250 bytes, which are no UTF-8.
         const QString text = win1250::toQString(bytes);
@@ -220,7 +220,7 @@ TEST(DemoLesson, SideTextFilesAreWindows1250WithCrLfLineEnds) {
 
 TEST(DemoLesson, EveryLessonFileIsNamedByTheDefinitionFile) {
     Demo demo;
-    const Taplikace doc = demo.read();
+    const LessonDocument doc = demo.read();
     std::set<std::filesystem::path> named{demo.folder.resolve("media/defin1.htm"),
                                           demo.folder.resolve("media/defin1-lines.htm")};
     for (const auto& file : pictureNames(doc)) named.insert(demo.folder.resolve(withoutBufferPrefix(file.name)));
@@ -242,21 +242,21 @@ TEST(DemoLesson, EveryLessonFileIsNamedByTheDefinitionFile) {
 
 TEST(DemoLesson, TitlePageMenuLeadsToEveryPageAndEveryLinkToAPage) {
     Demo demo;
-    const Taplikace doc = demo.read();
+    const LessonDocument doc = demo.read();
     std::set<std::string> fromTitle;
     for (int k = 1; k <= doc.pageCount(); ++k)
         for (int i = doc.page(k)->first; i <= doc.page(k)->last; ++i) {
-            const std::vector<std::string> command = SplitText("-", doc.AttributeValue(i, "onclick"));
+            const std::vector<std::string> command = splitText("-", doc.attributeValue(i, "onclick"));
             if (command.front() != "ns") continue;
             ASSERT_GE(command.size(), 2u) << doc.lines[static_cast<size_t>(i)];
-            EXPECT_GT(doc.PageNumber(command[1]), 0) << doc.lines[static_cast<size_t>(i)];
+            EXPECT_GT(doc.pageNumberOf(command[1]), 0) << doc.lines[static_cast<size_t>(i)];
             if (k == 1) fromTitle.insert(win1250::lower(command[1]));
         }
     // Every page but the title page itself, the bar that the others include
     // and the pages laid over others.
-    ASSERT_GE(doc.PageNames.size(), 2u);
-    EXPECT_EQ(doc.PageNames[1], "uvod");
-    std::set<std::string> expected(doc.PageNames.begin() + 2, doc.PageNames.end());
+    ASSERT_GE(doc.pageNames.size(), 2u);
+    EXPECT_EQ(doc.pageNames[1], "uvod");
+    std::set<std::string> expected(doc.pageNames.begin() + 2, doc.pageNames.end());
     expected.erase("navigace");
     for (const std::string& overlay : overlayPages(doc)) expected.erase(overlay);
     EXPECT_EQ(fromTitle, expected);
@@ -267,18 +267,18 @@ TEST(DemoLesson, TitlePageMenuLeadsToEveryPageAndEveryLinkToAPage) {
 // which would be drawn over the page it is laid on.
 TEST(DemoLesson, OverlayPagesPutTheirObjectsOnAHiddenPanel) {
     Demo demo;
-    const Taplikace doc = demo.read();
+    const LessonDocument doc = demo.read();
     const std::set<std::string> overlays = overlayPages(doc);
     ASSERT_FALSE(overlays.empty());
     for (const std::string& name : overlays) {
         SCOPED_TRACE(win1250::toUtf8(name));
-        const int k = doc.PageNumber(name);
+        const int k = doc.pageNumberOf(name);
         ASSERT_GT(k, 0);
         const int first = doc.page(k)->first, last = doc.page(k)->last;
-        EXPECT_TRUE(doc.AttributeValue(first, "src").empty());
+        EXPECT_TRUE(doc.attributeValue(first, "src").empty());
         ASSERT_LT(first + 1, last);
         EXPECT_EQ(tagOf(doc, first + 1), "<panel");
-        EXPECT_NE(doc.AttributeValue(first + 1, "visible"), "yes");
+        EXPECT_NE(doc.attributeValue(first + 1, "visible"), "yes");
         EXPECT_GT(last, first + 2);  // something stands on it
     }
 }
@@ -288,46 +288,46 @@ TEST(DemoLesson, OverlayPagesPutTheirObjectsOnAHiddenPanel) {
 // picture, the anchor of the layer pictures.
 TEST(DemoLesson, ObjectsPlacedByOthersFindThemOnTheirPage) {
     Demo demo;
-    const Taplikace doc = demo.read();
+    const LessonDocument doc = demo.read();
     std::set<std::string> kinds;
     for (int k = 1; k <= doc.pageCount(); ++k)
         for (int i = doc.page(k)->first; i <= doc.page(k)->last; ++i) {
             SCOPED_TRACE(doc.lines[static_cast<size_t>(i)]);
-            if (const std::string parent = doc.AttributeValue(i, "parent"); !parent.empty()) {
-                const int panel = doc.FindLine("name=\"" + parent + "\"", "", k);
+            if (const std::string parent = doc.attributeValue(i, "parent"); !parent.empty()) {
+                const int panel = doc.findLine("name=\"" + parent + "\"", "", k);
                 ASSERT_GE(panel, 0);
                 EXPECT_EQ(tagOf(doc, panel), "<panel");
                 EXPECT_LT(panel, i);
                 kinds.insert("parent");
             }
-            if (doc.AttributeValue(i, "name2") == "autovelikost") {
-                const int model = doc.FindLine("name1=\"z" + doc.AttributeValue(i, "name1") + "\"", "", k);
+            if (doc.attributeValue(i, "name2") == "autovelikost") {
+                const int model = doc.findLine("name1=\"z" + doc.attributeValue(i, "name1") + "\"", "", k);
                 ASSERT_GE(model, 0);
-                EXPECT_EQ(doc.ParseNumberList(doc.AttributeValue(model, "pozice")).count, 2);
-                EXPECT_EQ(doc.ParseNumberList(doc.AttributeValue(model, "velikost")).count, 2);
-                EXPECT_FALSE(doc.AttributeValue(i, "velikost").empty());  // else the model's size is not taken
+                EXPECT_EQ(doc.parseNumberList(doc.attributeValue(model, "pozice")).count, 2);
+                EXPECT_EQ(doc.parseNumberList(doc.attributeValue(model, "velikost")).count, 2);
+                EXPECT_FALSE(doc.attributeValue(i, "velikost").empty());  // else the model's size is not taken
                 kinds.insert("model");
             }
             if (tagOf(doc, i) == "<zastupcepatra") {
-                const int anchor = doc.FindLine("<lesnipatra", "", k);
+                const int anchor = doc.findLine("<lesnipatra", "", k);
                 ASSERT_GE(anchor, 0);
                 EXPECT_EQ(tagOf(doc, anchor), "<lesnipatra");
                 EXPECT_LT(anchor, i);
                 kinds.insert("anchor");
             }
             // A picture cut out of the background is as large as its velikost.
-            if (isPictureLine(doc, i) && !doc.AttributeValue(i, "stredni").empty()) {
-                EXPECT_EQ(doc.ParseNumberList(doc.AttributeValue(i, "velikost")).count, 2);
+            if (isPictureLine(doc, i) && !doc.attributeValue(i, "stredni").empty()) {
+                EXPECT_EQ(doc.parseNumberList(doc.attributeValue(i, "velikost")).count, 2);
                 kinds.insert("cut-out");
             }
             // A picture that snaps into answer slots finds slots with a place
             // and a size on its page.
-            if (doc.AttributeValue(i, "onup") == "vyhodnotstredni" || doc.AttributeValue(i, "name2") == "luzn2") {
+            if (doc.attributeValue(i, "onup") == "vyhodnotstredni" || doc.attributeValue(i, "name2") == "luzn2") {
                 int slots = 0;
                 for (int j = doc.page(k)->first; j <= doc.page(k)->last; ++j)
-                    if (win1250::lower(doc.AttributeValue(j, "name")).starts_with("odp")) {
-                        EXPECT_EQ(doc.ParseNumberList(doc.AttributeValue(j, "pozice")).count, 2) << doc.lines[size_t(j)];
-                        EXPECT_EQ(doc.ParseNumberList(doc.AttributeValue(j, "velikost")).count, 2) << doc.lines[size_t(j)];
+                    if (win1250::lower(doc.attributeValue(j, "name")).starts_with("odp")) {
+                        EXPECT_EQ(doc.parseNumberList(doc.attributeValue(j, "pozice")).count, 2) << doc.lines[size_t(j)];
+                        EXPECT_EQ(doc.parseNumberList(doc.attributeValue(j, "velikost")).count, 2) << doc.lines[size_t(j)];
                         ++slots;
                     }
                 EXPECT_GT(slots, 0);
@@ -339,9 +339,9 @@ TEST(DemoLesson, ObjectsPlacedByOthersFindThemOnTheirPage) {
 
 TEST(DemoLesson, ScrambledPictureDecodesToThePictureItHides) {
     Demo demo;
-    const Taplikace doc = demo.read();
+    const LessonDocument doc = demo.read();
     const std::string name = "media/obr/dub.jpg";
-    ASSERT_GE(doc.FindLine("src=\"" + name + "\"", "stromy", 0), 0);
+    ASSERT_GE(doc.findLine("src=\"" + name + "\"", "stromy", 0), 0);
 
     const std::string stored = demo.bytesOf(name);
     ASSERT_TRUE(stored.ends_with(kScrambleTrailer));
@@ -355,9 +355,9 @@ TEST(DemoLesson, ScrambledPictureDecodesToThePictureItHides) {
     const QImage expected = QImage::fromData(QByteArray::fromStdString(hidden), "JPEG");
     ASSERT_FALSE(expected.isNull());
 
-    demo.store.LoadPicture(name);
-    EXPECT_EQ(demo.store.WorkingBitmap.size(), QSize(200, 260));  // as make-media.sh draws it
-    EXPECT_EQ(demo.store.WorkingBitmap.convertToFormat(QImage::Format_RGB32),
+    demo.store.loadPicture(name);
+    EXPECT_EQ(demo.store.workingBitmap.size(), QSize(200, 260));  // as make-media.sh draws it
+    EXPECT_EQ(demo.store.workingBitmap.convertToFormat(QImage::Format_RGB32),
               expected.convertToFormat(QImage::Format_RGB32));
 }
 
@@ -366,7 +366,7 @@ TEST(DemoLesson, ScrambledPictureDecodesToThePictureItHides) {
 // each kind of file the movies come in that make-media.sh writes.
 TEST(DemoLesson, MoviesReadWithTheirStillPicture) {
     Demo demo;
-    const Taplikace doc = demo.read();
+    const LessonDocument doc = demo.read();
     std::set<std::string> signatures;
     const std::vector<NamedFile> movies = movieNames(doc);
     ASSERT_FALSE(movies.empty());
@@ -376,7 +376,7 @@ TEST(DemoLesson, MoviesReadWithTheirStillPicture) {
         signatures.insert(bytes.substr(0, 3));
         MovieInfo movie;
         ASSERT_NO_THROW(movie = readMovieHeader(QByteArray::fromStdString(bytes), name));
-        const NumberList size = doc.ParseNumberList(doc.AttributeValue(line, "velikost"));
+        const NumberList size = doc.parseNumberList(doc.attributeValue(line, "velikost"));
         EXPECT_EQ(QSize(movie.width, movie.height), QSize(size[0], size[1]));
         ASSERT_FALSE(movie.still.isNull());
         EXPECT_EQ(movie.still.size(), QSize(movie.width, movie.height));
@@ -390,7 +390,7 @@ TEST(DemoLesson, MoviesReadWithTheirStillPicture) {
 // so that a reader finds them without repairing the file.
 TEST(DemoLesson, WorksheetIsAPdfWhoseCrossReferencesHitItsObjects) {
     Demo demo;
-    const Taplikace doc = demo.read();
+    const LessonDocument doc = demo.read();
     const std::vector<NamedFile> files = shellFileNames(doc);
     ASSERT_FALSE(files.empty());
     for (const auto& file : files) {
@@ -421,8 +421,8 @@ TEST(DemoLesson, WorksheetIsAPdfWhoseCrossReferencesHitItsObjects) {
 
 TEST(DemoLesson, SharedBarStandsInEveryPageThatIncludesIt) {
     Demo demo;
-    const Taplikace doc = demo.read();
-    const int bar = doc.PageNumber("navigace");
+    const LessonDocument doc = demo.read();
+    const int bar = doc.pageNumberOf("navigace");
     ASSERT_GT(bar, 0);
     // The bar's inner lines, in the reverse order in which an include puts them.
     std::vector<std::string> inner(doc.lines.begin() + doc.page(bar)->first + 1, doc.lines.begin() + doc.page(bar)->last);
@@ -433,7 +433,7 @@ TEST(DemoLesson, SharedBarStandsInEveryPageThatIncludesIt) {
     for (int k = 1; k <= doc.pageCount(); ++k)
         for (int i = doc.page(k)->first; i <= doc.page(k)->last; ++i) {
             if (doc.attributes[static_cast<size_t>(i)].front() != "<vlozstranu") continue;
-            EXPECT_EQ(win1250::lower(doc.AttributeValue(i, "pagename")), "navigace");
+            EXPECT_EQ(win1250::lower(doc.attributeValue(i, "pagename")), "navigace");
             const auto copied = doc.lines.begin() + i + 1;
             ASSERT_LE(i + 1 + static_cast<int>(inner.size()), doc.page(k)->last);
             EXPECT_EQ(std::vector<std::string>(copied, copied + static_cast<long>(inner.size())), inner) << "page " << k;

@@ -20,18 +20,18 @@ struct Document {
         read();
     }
     Document() = default;
-    void read() { document = std::make_unique<Taplikace>(store, messages); }
+    void read() { document = std::make_unique<LessonDocument>(store, messages); }
 
     TempLesson lesson;
     LessonFolder folder{lesson.root()};
     RecordedMessages messages;
-    Tbuffik store{folder, messages};
-    std::unique_ptr<Taplikace> document;
-    Taplikace& operator*() { return *document; }
-    Taplikace* operator->() { return document.get(); }
+    MediaStore store{folder, messages};
+    std::unique_ptr<LessonDocument> document;
+    LessonDocument& operator*() { return *document; }
+    LessonDocument* operator->() { return document.get(); }
 };
 
-std::vector<std::string> pageLines(const Taplikace& doc, int page) {
+std::vector<std::string> pageLines(const LessonDocument& doc, int page) {
     std::vector<std::string> result;
     for (int i = doc.page(page)->first; i <= doc.page(page)->last; ++i) result.push_back(doc.lines[static_cast<size_t>(i)]);
     return result;
@@ -51,18 +51,18 @@ TEST(LessonDocument, PagesAndTheirLines) {
     EXPECT_EQ(doc->page(1)->last, 2);
     EXPECT_EQ(doc->page(2)->first, 4);
     EXPECT_EQ(doc->page(2)->last, 5);
-    EXPECT_EQ(doc->PageNames, (std::vector<std::string>{"", "uvod", "les"}));
-    EXPECT_EQ(doc->PageNumber("UVOD"), 1);  // page names ignore letter case
-    EXPECT_EQ(doc->PageNumber("nic"), -1);
+    EXPECT_EQ(doc->pageNames, (std::vector<std::string>{"", "uvod", "les"}));
+    EXPECT_EQ(doc->pageNumberOf("UVOD"), 1);  // page names ignore letter case
+    EXPECT_EQ(doc->pageNumberOf("nic"), -1);
     EXPECT_EQ(doc->page(3), nullptr);
     EXPECT_EQ(doc->page(0), nullptr);
-    EXPECT_EQ(doc->SideSetting, "vpravo");
-    EXPECT_EQ(doc->CurrentPage, 0);
+    EXPECT_EQ(doc->sideSetting, "vpravo");
+    EXPECT_EQ(doc->currentPage, 0);
     EXPECT_EQ(doc->records.size(), 6u);
     EXPECT_EQ(doc->records[1][1], 0);
-    EXPECT_EQ(doc->AttributeValue(0, "SRC"), "a.bmp");
-    EXPECT_EQ(doc->AttributeValue(0, "nic"), "");
-    EXPECT_EQ(doc->AttributeValue(99, "src"), "");
+    EXPECT_EQ(doc->attributeValue(0, "SRC"), "a.bmp");
+    EXPECT_EQ(doc->attributeValue(0, "nic"), "");
+    EXPECT_EQ(doc->attributeValue(99, "src"), "");
 }
 
 TEST(LessonDocument, CommentsCutLinesEvenInsideValues) {
@@ -72,8 +72,8 @@ TEST(LessonDocument, CommentsCutLinesEvenInsideValues) {
         "<img src=\"a.bmp\"> // a picture\n"
         "</page>\n");
     EXPECT_EQ(doc->lines[1], "<spusti prikaz=\"spusti-http:");
-    EXPECT_EQ(doc->AttributeValue(1, "prikaz"), "spusti-http");  // to the end of the cut line less its last character
-    EXPECT_EQ(doc->AttributeValue(1, "name"), "");
+    EXPECT_EQ(doc->attributeValue(1, "prikaz"), "spusti-http");  // to the end of the cut line less its last character
+    EXPECT_EQ(doc->attributeValue(1, "name"), "");
     EXPECT_EQ(doc->lines[2], "<img src=\"a.bmp\"> ");
 }
 
@@ -97,8 +97,8 @@ TEST(LessonDocument, IncludedLinesStandInReverseOrderAndGetTheirOwnRecords) {
                                                            "<vlozstranu pagename=\"spolecne\">", "C", "B", "A", "x",
                                                            "</page>"}));
     // Each copy is a line of its own, with its own record.
-    const int inPageTwo = doc->FindLine("b", "", 2);
-    const int inPageThree = doc->FindLine("b", "", 3);
+    const int inPageTwo = doc->findLine("b", "", 2);
+    const int inPageThree = doc->findLine("b", "", 3);
     EXPECT_NE(inPageTwo, inPageThree);
     (*doc).records[static_cast<size_t>(inPageTwo)][14] = 5;
     EXPECT_EQ((*doc).records[static_cast<size_t>(inPageThree)][14], 0);
@@ -155,9 +155,9 @@ TEST(LessonDocument, PageTableEndsAtTheThousandthPage) {
     EXPECT_EQ(doc->pageCount(), 1000);
     EXPECT_EQ(doc->page(1000)->first, 1998);
     EXPECT_EQ(doc->page(1000)->last, 1999);
-    EXPECT_EQ(doc->PageNumber("p1000"), 1000);
-    EXPECT_EQ(doc->PageNumber("p1001"), -1);
-    EXPECT_EQ(doc->PageNames.size(), 1001u);
+    EXPECT_EQ(doc->pageNumberOf("p1000"), 1000);
+    EXPECT_EQ(doc->pageNumberOf("p1001"), -1);
+    EXPECT_EQ(doc->pageNames.size(), 1001u);
     // The message comes at the 1000th and every later page line.
     EXPECT_EQ(doc.messages.shown, std::vector<std::string>(3, "Překročen max. počet stran !!"));
 }
@@ -166,7 +166,7 @@ TEST(LessonDocument, EmptyDefinitionGivesNoPages) {
     Document doc("");
     EXPECT_EQ(doc->lineCount(), 0);
     EXPECT_EQ(doc->pageCount(), 0);
-    EXPECT_EQ(doc->FindLine("x", "", 1), -1);
+    EXPECT_EQ(doc->findLine("x", "", 1), -1);
 }
 
 TEST(LessonDocument, MissingDefinitionIsAnErrorNamingTheFile) {
@@ -215,16 +215,16 @@ TEST(FindLine, SearchesThePageIgnoringLetterCase) {
         "<page pagename=\"B\">\n"
         "<img name=\"stit1\">\n"
         "</page>\n");
-    EXPECT_EQ(doc->FindLine("name=\"stit1\"", "", 1), 1);
-    EXPECT_EQ(doc->FindLineFrom("name=\"stit1\"", "", 1, 2), 4);
-    EXPECT_EQ(doc->FindLineFrom("name=\"stit1\"", "", 1, 5), -1);
-    EXPECT_EQ(doc->FindLine("name=\"stit2\"", "", 1), -1);  // blanks around "=" do not match
-    EXPECT_EQ(doc->FindLine("NAME=\"STIT1\"", "b", 0), 7);   // by page name when the number is below 1
-    EXPECT_EQ(doc->FindLine("name=\"stit1\"", "nic", 0), -1);
-    EXPECT_EQ(doc->FindLine("name=\"stit1\"", "", 3), -1);
-    EXPECT_EQ(doc->FindLine("", "", 1), -1);
-    EXPECT_EQ(doc->FindLine("\">\n<img", "", 1), -1);  // never across lines
-    EXPECT_EQ(doc->FindLine("</page>", "", 1), 5);     // the page's own lines count
+    EXPECT_EQ(doc->findLine("name=\"stit1\"", "", 1), 1);
+    EXPECT_EQ(doc->findLineFrom("name=\"stit1\"", "", 1, 2), 4);
+    EXPECT_EQ(doc->findLineFrom("name=\"stit1\"", "", 1, 5), -1);
+    EXPECT_EQ(doc->findLine("name=\"stit2\"", "", 1), -1);  // blanks around "=" do not match
+    EXPECT_EQ(doc->findLine("NAME=\"STIT1\"", "b", 0), 7);   // by page name when the number is below 1
+    EXPECT_EQ(doc->findLine("name=\"stit1\"", "nic", 0), -1);
+    EXPECT_EQ(doc->findLine("name=\"stit1\"", "", 3), -1);
+    EXPECT_EQ(doc->findLine("", "", 1), -1);
+    EXPECT_EQ(doc->findLine("\">\n<img", "", 1), -1);  // never across lines
+    EXPECT_EQ(doc->findLine("</page>", "", 1), 5);     // the page's own lines count
 }
 
 }  // namespace

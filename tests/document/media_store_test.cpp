@@ -34,38 +34,38 @@ struct Store {
     TempLesson lesson;
     LessonFolder folder{lesson.root()};
     RecordedMessages messages;
-    Tbuffik store{folder, messages};
+    MediaStore store{folder, messages};
 };
 
 TEST(MediaStore, BufferPrefixCachesUnderTheLowerCaseName) {
     Store s;
     s.lesson.write("hry/Otazky.txt", "first");
-    s.store.LoadMedia("buffer:HRY/Otazky.TXT");
-    EXPECT_EQ(s.store.MediaStream, "first");
+    s.store.loadMedia("buffer:HRY/Otazky.TXT");
+    EXPECT_EQ(s.store.mediaStream, "first");
     s.lesson.write("hry/Otazky.txt", "changed");
-    s.store.LoadMedia("hry/otazky.txt");  // without the prefix: still the cache
-    EXPECT_EQ(s.store.MediaStream, "first");
-    s.store.LoadMedia("BUFFER:hry\\..\\hry/otazky.txt");  // another spelling is another name
-    EXPECT_EQ(s.store.MediaStream, "changed");
+    s.store.loadMedia("hry/otazky.txt");  // without the prefix: still the cache
+    EXPECT_EQ(s.store.mediaStream, "first");
+    s.store.loadMedia("BUFFER:hry\\..\\hry/otazky.txt");  // another spelling is another name
+    EXPECT_EQ(s.store.mediaStream, "changed");
     EXPECT_EQ(s.store.diskReads(), 2);
 }
 
 TEST(MediaStore, WithoutThePrefixNothingIsKept) {
     Store s;
     s.lesson.write("a.txt", "one");
-    s.store.LoadMedia("a.txt");
+    s.store.loadMedia("a.txt");
     s.lesson.write("a.txt", "two");
-    s.store.LoadMedia("a.txt");
-    EXPECT_EQ(s.store.MediaStream, "two");
+    s.store.loadMedia("a.txt");
+    EXPECT_EQ(s.store.mediaStream, "two");
 }
 
 TEST(MediaStore, LargeFileWarningOnlyWhenReadFromDisk) {
     Store s;
-    s.lesson.write("velky.txt", std::string(Tbuffik::kLargeFileSize + 1, 'x'));
-    s.lesson.write("presne.txt", std::string(Tbuffik::kLargeFileSize, 'x'));
-    s.store.LoadMedia("buffer:velky.txt");
-    s.store.LoadMedia("velky.txt");
-    s.store.LoadMedia("presne.txt");
+    s.lesson.write("velky.txt", std::string(MediaStore::kLargeFileSize + 1, 'x'));
+    s.lesson.write("presne.txt", std::string(MediaStore::kLargeFileSize, 'x'));
+    s.store.loadMedia("buffer:velky.txt");
+    s.store.loadMedia("velky.txt");
+    s.store.loadMedia("presne.txt");
     ASSERT_EQ(s.messages.shown.size(), 1u);
     EXPECT_EQ(s.messages.shown[0],
               "Pozor velky soubor: " + (s.lesson.root() / "velky.txt").string() + " : 3000001");
@@ -76,18 +76,18 @@ TEST(MediaStore, LargeByteScrambledFileLoadsExactly) {
     std::string plain(5'000'000, 'a');
     for (size_t i = 0; i < plain.size(); i += 997) plain[i] = static_cast<char>(i % 251);
     s.lesson.write("velky.txt", scrambleText(QByteArray::fromStdString(plain)).toStdString());
-    s.store.LoadMedia("velky.txt");
-    EXPECT_EQ(s.store.MediaStream.toStdString(), plain);
+    s.store.loadMedia("velky.txt");
+    EXPECT_EQ(s.store.mediaStream.toStdString(), plain);
     EXPECT_EQ(s.messages.shown.size(), 1u);
 }
 
 TEST(MediaStore, MissingFileIsAnErrorAndLeavesTheStreamEmpty) {
     Store s;
     s.lesson.write("a.txt", "a");
-    s.store.LoadMedia("a.txt");
-    EXPECT_THROW(s.store.LoadMedia("nic.txt"), LessonError);
-    EXPECT_TRUE(s.store.MediaStream.isEmpty());
-    EXPECT_THROW(s.store.LoadMedia("../a.txt"), LessonError);
+    s.store.loadMedia("a.txt");
+    EXPECT_THROW(s.store.loadMedia("nic.txt"), LessonError);
+    EXPECT_TRUE(s.store.mediaStream.isEmpty());
+    EXPECT_THROW(s.store.loadMedia("../a.txt"), LessonError);
 }
 
 TEST(MediaStore, PicturesByExtension) {
@@ -99,36 +99,36 @@ TEST(MediaStore, PicturesByExtension) {
     s.lesson.write("obr/a.png", encode(picture, "png"));
     s.lesson.write("obr/a.txt", "not a picture");
 
-    s.store.LoadPicture("OBR/A.BMP");
-    EXPECT_EQ(s.store.WorkingBitmap.convertToFormat(QImage::Format_RGB32), picture);
+    s.store.loadPicture("OBR/A.BMP");
+    EXPECT_EQ(s.store.workingBitmap.convertToFormat(QImage::Format_RGB32), picture);
     for (const char* name : {"obr/a.jpg", "obr/a.jpeg"}) {
-        s.store.LoadPicture(name);
-        EXPECT_EQ(s.store.WorkingBitmap.size(), QSize(7, 5)) << name;
+        s.store.loadPicture(name);
+        EXPECT_EQ(s.store.workingBitmap.size(), QSize(7, 5)) << name;
     }
-    s.store.LoadPicture("obr/a.png");
-    EXPECT_EQ(s.store.WorkingPng.convertToFormat(QImage::Format_RGB32), picture);
-    ASSERT_EQ(s.store.WorkingBitmap.size(), QSize(7, 5));  // blank but sized
-    EXPECT_EQ(s.store.WorkingBitmap.pixel(3, 3), qRgb(255, 255, 255));
-    s.store.LoadPicture("obr/a.txt");
-    EXPECT_TRUE(s.store.WorkingBitmap.isNull());
-    EXPECT_EQ(s.store.WorkingPng.size(), QSize(7, 5));  // kept until the next PNG
+    s.store.loadPicture("obr/a.png");
+    EXPECT_EQ(s.store.workingPng.convertToFormat(QImage::Format_RGB32), picture);
+    ASSERT_EQ(s.store.workingBitmap.size(), QSize(7, 5));  // blank but sized
+    EXPECT_EQ(s.store.workingBitmap.pixel(3, 3), qRgb(255, 255, 255));
+    s.store.loadPicture("obr/a.txt");
+    EXPECT_TRUE(s.store.workingBitmap.isNull());
+    EXPECT_EQ(s.store.workingPng.size(), QSize(7, 5));  // kept until the next PNG
 }
 
 TEST(MediaStore, GifTransparencyShowsTheDarkGround) {
     Store s;
     // Two frames, the first transparent on its left half, written by the suite's own file.
     s.lesson.write("a.gif", test::readBinary(test::sourcePath("tests/data/images/gif-features/static_transparent.gif")));
-    s.store.LoadPicture("a.gif");
-    ASSERT_FALSE(s.store.WorkingGif.isEmpty());
-    const QImage& frame = s.store.WorkingGif.frames.front();
-    EXPECT_EQ(s.store.WorkingBitmap.size(), frame.size());
+    s.store.loadPicture("a.gif");
+    ASSERT_FALSE(s.store.workingGif.isEmpty());
+    const QImage& frame = s.store.workingGif.frames.front();
+    EXPECT_EQ(s.store.workingBitmap.size(), frame.size());
     int transparent = 0;
     for (int y = 0; y < frame.height(); ++y)
         for (int x = 0; x < frame.width(); ++x) {
             const bool clear = qAlpha(frame.pixel(x, y)) == 0;
             transparent += clear;
-            if (clear) EXPECT_EQ(s.store.WorkingBitmap.pixel(x, y), qRgb(16, 16, 16));
-            else EXPECT_EQ(s.store.WorkingBitmap.pixel(x, y), frame.pixel(x, y) | 0xFF000000u);
+            if (clear) EXPECT_EQ(s.store.workingBitmap.pixel(x, y), qRgb(16, 16, 16));
+            else EXPECT_EQ(s.store.workingBitmap.pixel(x, y), frame.pixel(x, y) | 0xFF000000u);
         }
     EXPECT_GT(transparent, 0);
 }
@@ -139,19 +139,19 @@ TEST(MediaStore, ACachedPictureComesBackWhole) {
     s.lesson.write("a.png", encode(first, "png"));
     s.lesson.write("b.png", encode(second, "png"));
     s.lesson.write("c.gif", test::readBinary(test::sourcePath("tests/data/images/gif-features/animated_loop.gif")));
-    s.store.LoadPicture("buffer:a.png");
-    s.store.LoadPicture("buffer:c.gif");
-    const GifImage gif = s.store.WorkingGif;
-    const QImage gifBitmap = s.store.WorkingBitmap;
-    s.store.LoadPicture("b.png");
+    s.store.loadPicture("buffer:a.png");
+    s.store.loadPicture("buffer:c.gif");
+    const GifImage gif = s.store.workingGif;
+    const QImage gifBitmap = s.store.workingBitmap;
+    s.store.loadPicture("b.png");
     // From the cache: the PNG, its blank bitmap and the GIF as they were decoded.
-    s.store.LoadPicture("a.png");
-    EXPECT_EQ(s.store.WorkingPng.convertToFormat(QImage::Format_RGB32), first);
-    EXPECT_EQ(s.store.WorkingBitmap.size(), first.size());
-    s.store.LoadPicture("BUFFER:C.GIF");
-    EXPECT_EQ(s.store.WorkingBitmap, gifBitmap);
-    EXPECT_EQ(s.store.WorkingGif.frames.size(), gif.frames.size());
-    EXPECT_EQ(s.store.WorkingPng.convertToFormat(QImage::Format_RGB32), first);  // a GIF leaves the PNG alone
+    s.store.loadPicture("a.png");
+    EXPECT_EQ(s.store.workingPng.convertToFormat(QImage::Format_RGB32), first);
+    EXPECT_EQ(s.store.workingBitmap.size(), first.size());
+    s.store.loadPicture("BUFFER:C.GIF");
+    EXPECT_EQ(s.store.workingBitmap, gifBitmap);
+    EXPECT_EQ(s.store.workingGif.frames.size(), gif.frames.size());
+    EXPECT_EQ(s.store.workingPng.convertToFormat(QImage::Format_RGB32), first);  // a GIF leaves the PNG alone
     EXPECT_EQ(s.store.diskReads(), 3);
 }
 
@@ -159,8 +159,8 @@ TEST(MediaStore, ScrambledPictureDecodesAsThePlainOne) {
     Store s;
     const QImage picture = sample(20, 10);
     s.lesson.write("a.bmp", scramblePicture(QByteArray::fromStdString(encode(picture, "bmp"))).toStdString());
-    s.store.LoadPicture("a.bmp");
-    EXPECT_EQ(s.store.WorkingBitmap.convertToFormat(QImage::Format_RGB32), picture);
+    s.store.loadPicture("a.bmp");
+    EXPECT_EQ(s.store.workingBitmap.convertToFormat(QImage::Format_RGB32), picture);
 }
 
 TEST(MediaStore, RefusedPicturesNameTheFile) {
@@ -170,7 +170,7 @@ TEST(MediaStore, RefusedPicturesNameTheFile) {
     s.lesson.write("kratky.gif", std::string(kScrambleBlockLength - 1, 'x') + "<%C#>");
     for (const char* name : {"zly.jpg", "prazdny.png", "kratky.gif"}) {
         try {
-            s.store.LoadPicture(name);
+            s.store.loadPicture(name);
             ADD_FAILURE() << name << ": no error";
         } catch (const LessonError& error) {
             EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();

@@ -21,7 +21,7 @@ TEST(SplitText, PiecesBetweenSeparators) {
         {"ab", "1ab2ab", {"1", "2", ""}},
         {"", "abc", {"abc"}},  // no separator to find: one piece, no endless loop
     };
-    for (const auto& c : cases) EXPECT_EQ(SplitText(c.separator, c.text), c.pieces) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(splitText(c.separator, c.text), c.pieces) << c.text;
 }
 
 TEST(ParseInteger, DecimalAndHexadecimalForms) {
@@ -65,14 +65,14 @@ TEST(ParseNumberList, PiecesSidesAndLimits) {
         {"1,2,3,4,5,6,7,8,9,10,11,12", "vpravo", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},  // at most ten kept
     };
     for (const auto& c : cases) {
-        const NumberList list = ParseNumberList(c.text, c.side);
+        const NumberList list = parseNumberList(c.text, c.side);
         ASSERT_EQ(list.count, static_cast<int>(c.numbers.size())) << c.text;
         for (int k = 0; k < list.count; ++k) EXPECT_EQ(list[k], c.numbers[static_cast<size_t>(k)]) << c.text << " #" << k;
     }
 }
 
 TEST(ParseNumberList, ANumberBeyondTheCountIsZero) {
-    const NumberList list = ParseNumberList("7", "vpravo");
+    const NumberList list = parseNumberList("7", "vpravo");
     EXPECT_EQ(list[0], 7);
     EXPECT_EQ(list[1], 0);
     EXPECT_EQ(list[9], 0);

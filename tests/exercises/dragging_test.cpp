@@ -17,7 +17,7 @@ struct Drag : test::PlayerFixture {
         start("<page pagename=\"a\">\r\n" + lines + "</page>\r\n", installActions);
     }
     int state(const std::string& name) {
-        return document().records[static_cast<size_t>(document().FindLine("name=\"" + name + "\"", "", 1))][14];
+        return document().records[static_cast<size_t>(document().findLine("name=\"" + name + "\"", "", 1))][14];
     }
 };
 
@@ -30,7 +30,7 @@ TEST(Dragging, ThePictureFollowsTheLeftButtonOnly) {
     f.mouse(QEvent::MouseMove, 405, 305);
     f.mouse(QEvent::MouseButtonRelease, 405, 305, Qt::RightButton);
     EXPECT_EQ(f.picture("p")->pos(), QPoint(300, 200));
-    EXPECT_EQ(f.player->DragGrabX, 5);
+    EXPECT_EQ(f.player->dragGrabX, 5);
     // Off the page is allowed.
     f.drag(305, 205, 1100, 900, 4);
     EXPECT_EQ(f.picture("p")->pos(), QPoint(1095, 895));
@@ -117,11 +117,11 @@ TEST(Dragging, CoordinatesShowThePressPointThenThePagePosition) {
         "<spusti prikaz=\"zobrazujsouradnice\">\r\n"
         "<img src=\"a.bmp\" pozice=\"288,175\" presouvani=\"on\" name=\"p\">\r\n");
     f.mouse(QEvent::MouseButtonPress, 300, 214);
-    EXPECT_EQ(f.window().Label1->caption, "s: 12,39");
-    EXPECT_FALSE(f.window().Label1->isHidden());
+    EXPECT_EQ(f.window().readOut->caption, "s: 12,39");
+    EXPECT_FALSE(f.window().readOut->isHidden());
     f.mouse(QEvent::MouseMove, 310, 225);
     f.mouse(QEvent::MouseButtonRelease, 310, 225);
-    EXPECT_EQ(f.window().Label1->caption, "s: 298,186");
+    EXPECT_EQ(f.window().readOut->caption, "s: 298,186");
 }
 
 TEST(Dragging, TheClickComesBeforeTheRelease) {
@@ -130,7 +130,7 @@ TEST(Dragging, TheClickComesBeforeTheRelease) {
         "<img src=\"a.bmp\" pozice=\"100,100\" presouvani=\"on\" druh=\"1\" onclick=\"onobr-pohled\" name=\"p\">\r\n"
         "<img src=\"a.bmp\" pozice=\"600,100\" name1=\"vrstva1\" visible=\"no\" name=\"pohled\">\r\n");
     f.drag(120, 120, 320, 320);
-    const int line = f.document().FindLine("name=\"p\"", "", 1);
+    const int line = f.document().findLine("name=\"p\"", "", 1);
     EXPECT_EQ(f.document().records[static_cast<size_t>(line)][15], 1);
 }
 

@@ -1,4 +1,4 @@
-// TJstLabel on the offscreen platform: its size with auto-size, and what it
+// JustifiedLabel on the offscreen platform: its size with auto-size, and what it
 // paints, read back from the pixels of a rendered image.
 
 #include "JstLabel/jst_label.h"
@@ -25,8 +25,8 @@ class JstLabelTest : public ::testing::Test {
 protected:
     JstLabelTest() : services(scheduler) { window.resize(640, 480); }
 
-    TJstLabel* label(const QFont& font = pixelFont(16)) {
-        auto* l = new TJstLabel(&window, services);
+    JustifiedLabel* label(const QFont& font = pixelFont(16)) {
+        auto* l = new JustifiedLabel(&window, services);
         l->setFont(font);
         l->fontColour = Qt::black;
         l->colour = Qt::white;
@@ -34,7 +34,7 @@ protected:
     }
 
     // The label's own painting only (no window background), over a marker colour.
-    static QImage render(TJstLabel& l, QColor under = Qt::red) {
+    static QImage render(JustifiedLabel& l, QColor under = Qt::red) {
         QImage image(l.size(), QImage::Format_RGB32);
         image.fill(under);
         l.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
@@ -58,7 +58,7 @@ protected:
 
     // Where the ink of c lies within its advance, drawn alone at the left.
     Ink inkOf(QChar c, const QFont& font) {
-        std::unique_ptr<TJstLabel> single(label(font));
+        std::unique_ptr<JustifiedLabel> single(label(font));
         single->resize(100, 40);
         single->setCaption(QString(c));
         const QImage image = render(*single);
@@ -84,18 +84,18 @@ protected:
 };
 
 TEST_F(JstLabelTest, NewLabelHasTheLabelDefaultSizeAndWrapsAtItsWidth) {
-    TJstLabel* l = label();
+    JustifiedLabel* l = label();
     EXPECT_EQ(l->size(), QSize(65, 17));
     EXPECT_FALSE(l->autoSize());
 
     l->setAutoSize(true);
     l->setCaption("Kolik je dva a tri a kolik je pet bez jedne?");
     EXPECT_EQ(l->width(), 65);
-    const auto lines = l->Lines();
+    const auto lines = l->layoutLines();
     ASSERT_GT(lines.size(), 2u);
     const QFontMetrics metrics(l->drawingFont());
-    for (const TLineObj& line : lines) EXPECT_LE(naturalWidth(metrics, line.Text), 65) << line.Text.toStdString();
-    EXPECT_EQ(l->height(), l->LineHeight() * static_cast<int>(lines.size()));
+    for (const JustifiedLine& line : lines) EXPECT_LE(naturalWidth(metrics, line.text), 65) << line.text.toStdString();
+    EXPECT_EQ(l->height(), l->lineHeight() * static_cast<int>(lines.size()));
 }
 
 TEST_F(JstLabelTest, AutoSizeMakesTheHeightLinesTimesTheWgHeight) {
@@ -106,7 +106,7 @@ TEST_F(JstLabelTest, AutoSizeMakesTheHeightLinesTimesTheWgHeight) {
         if (QFontMetrics(font).height() == 16) break;
     }
     ASSERT_EQ(QFontMetrics(font).height(), 16);
-    TJstLabel* l = label(font);
+    JustifiedLabel* l = label(font);
 
     // Five words, each of which fits the width alone but no two together.
     const QString word = "slovo";
@@ -117,8 +117,8 @@ TEST_F(JstLabelTest, AutoSizeMakesTheHeightLinesTimesTheWgHeight) {
     EXPECT_EQ(l->height(), 17) << "auto-size is off";
 
     l->setAutoSize(true);
-    ASSERT_EQ(l->Lines().size(), 5u);
-    EXPECT_EQ(l->LineHeight(), 16);
+    ASSERT_EQ(l->layoutLines().size(), 5u);
+    EXPECT_EQ(l->lineHeight(), 16);
     EXPECT_EQ(l->height(), 80);
     EXPECT_EQ(l->width(), wordWidth * 3 / 2) << "the width is never changed";
 
@@ -126,7 +126,7 @@ TEST_F(JstLabelTest, AutoSizeMakesTheHeightLinesTimesTheWgHeight) {
     EXPECT_EQ(l->height(), 96) << "a caption ending in CR LF has one line more";
 
     l->setFont(pixelFont(30));
-    EXPECT_EQ(l->height(), l->LineHeight() * static_cast<int>(l->Lines().size())) << "a new font fits again";
+    EXPECT_EQ(l->height(), l->lineHeight() * static_cast<int>(l->layoutLines().size())) << "a new font fits again";
     EXPECT_GT(l->height(), 96);
 
     l->setAutoSize(false);
@@ -139,32 +139,32 @@ TEST_F(JstLabelTest, AutoSizeMakesTheHeightLinesTimesTheWgHeight) {
 // it, when its gaps do not divide the spare pixels evenly); a line ending at
 // CR LF and the last line keep their natural spacing from the left edge.
 TEST_F(JstLabelTest, WrappedLinesEndAtTheRightEdgeOthersAreLeftAligned) {
-    TJstLabel* l = label();
+    JustifiedLabel* l = label();
     constexpr int kWidth = 220;
     l->resize(kWidth, 17);
     l->setAutoSize(true);
     l->setCaption(
         "Zelena louka za vesnici byla plna kvetin a motylu, deti tam chodily kazde odpoledne.\r\n"
         "Druhy odstavec se zalamuje stejne jako prvni a na konci ma dve slova.");
-    const auto lines = l->Lines();
+    const auto lines = l->layoutLines();
     const QFont font = l->drawingFont();
     const QFontMetrics metrics(font);
-    const int h = l->LineHeight();
+    const int h = l->lineHeight();
     const QImage image = render(*l);
 
     int justified = 0, leftAligned = 0;
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        const TLineObj& line = lines[k];
-        SCOPED_TRACE("line " + std::to_string(k) + " \"" + line.Text.toStdString() + "\"");
-        ASSERT_FALSE(line.Text.isEmpty());
-        const QChar first = line.Text.front(), last = line.Text.back();
-        const int natural = naturalWidth(metrics, line.Text);
+        const JustifiedLine& line = lines[k];
+        SCOPED_TRACE("line " + std::to_string(k) + " \"" + line.text.toStdString() + "\"");
+        ASSERT_FALSE(line.text.isEmpty());
+        const QChar first = line.text.front(), last = line.text.back();
+        const int natural = naturalWidth(metrics, line.text);
         int end = natural;  // where the last character's advance ends
-        if (line.Spaces > 0) {
-            ASSERT_GE(line.Extra, 3) << "the caption should give visibly widened lines";
-            end = kWidth - (line.Extra % line.Spaces == 0 ? 0 : 1);
+        if (line.spaces > 0) {
+            ASSERT_GE(line.extra, 3) << "the caption should give visibly widened lines";
+            end = kWidth - (line.extra % line.spaces == 0 ? 0 : 1);
             ++justified;
-        } else if (line.Text.contains(' ')) {
+        } else if (line.text.contains(' ')) {
             ASSERT_LE(natural, kWidth - 10) << "the caption should give visibly short unjustified lines";
             ++leftAligned;
         }
@@ -177,7 +177,7 @@ TEST_F(JstLabelTest, WrappedLinesEndAtTheRightEdgeOthersAreLeftAligned) {
 }
 
 TEST_F(JstLabelTest, AmpersandIsShownAsItIs) {
-    TJstLabel* l = label();
+    JustifiedLabel* l = label();
     l->resize(100, 20);
     l->setCaption("&&");
     const QFont font = l->drawingFont();
@@ -191,7 +191,7 @@ TEST_F(JstLabelTest, AmpersandIsShownAsItIs) {
 TEST_F(JstLabelTest, PaintsWithoutAntialiasingInItsColoursOrEmbossedWhenDisabled) {
     const QColor silver(192, 192, 192), blue(0, 0, 255), red(255, 0, 0);
     const QColor highlight(255, 255, 255), shadow(128, 128, 128);
-    TJstLabel* l = label();
+    JustifiedLabel* l = label();
     l->resize(120, 40);
     l->colour = silver;
     l->fontColour = blue;

@@ -9,11 +9,11 @@
 namespace zk {
 
 // For readable failures.
-void PrintTo(const TLineObj& line, std::ostream* os) {
-    *os << "{\"" << line.Text.toStdString() << "\", Extra " << line.Extra << ", Spaces " << line.Spaces << "}";
+void PrintTo(const JustifiedLine& line, std::ostream* os) {
+    *os << "{\"" << line.text.toStdString() << "\", Extra " << line.extra << ", Spaces " << line.spaces << "}";
 }
-bool operator==(const TLineObj& a, const TLineObj& b) {
-    return a.Text == b.Text && a.Extra == b.Extra && a.Spaces == b.Spaces;
+bool operator==(const JustifiedLine& a, const JustifiedLine& b) {
+    return a.text == b.text && a.extra == b.extra && a.spaces == b.spaces;
 }
 
 namespace {
@@ -24,7 +24,7 @@ struct SplitCase {
     const char* what;
     const char* text;
     int width;
-    std::vector<TLineObj> lines;
+    std::vector<JustifiedLine> lines;
 };
 
 void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.what; }
@@ -33,7 +33,7 @@ class SplitIntoLinesTest : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitIntoLinesTest, GivesTheLines) {
     const SplitCase& c = GetParam();
-    EXPECT_EQ(SplitIntoLines(QString::fromLatin1(c.text), c.width, tenEach), c.lines) << c.what;
+    EXPECT_EQ(splitIntoLines(QString::fromLatin1(c.text), c.width, tenEach), c.lines) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,29 +96,29 @@ TEST(SplitIntoLines, EndsAndKeepsWithinTheWidthForAnyTextAndWidth) {
     for (const char* t : texts) {
         const QString text = QString::fromLatin1(t);
         for (int width = -20; width <= 120; ++width) {
-            const auto lines = SplitIntoLines(text, width, tenEach);
+            const auto lines = splitIntoLines(text, width, tenEach);
             SCOPED_TRACE(std::string("text \"") + t + "\" width " + std::to_string(width));
             ASSERT_FALSE(lines.empty());
             ASSERT_LE(lines.size(), static_cast<std::size_t>(text.size()) + 2);
             for (std::size_t k = 0; k < lines.size(); ++k) {
-                const TLineObj& line = lines[k];
-                EXPECT_GE(line.Spaces, 0);
-                if (line.Spaces > 0) {  // justified: every space of the line is a gap
-                    EXPECT_EQ(line.Spaces, static_cast<int>(line.Text.count(QLatin1Char(' ')))) << "line " << k;
-                    EXPECT_EQ(line.Extra, width - tenEach(line.Text)) << "line " << k;
+                const JustifiedLine& line = lines[k];
+                EXPECT_GE(line.spaces, 0);
+                if (line.spaces > 0) {  // justified: every space of the line is a gap
+                    EXPECT_EQ(line.spaces, static_cast<int>(line.text.count(QLatin1Char(' ')))) << "line " << k;
+                    EXPECT_EQ(line.extra, width - tenEach(line.text)) << "line " << k;
                 }
                 // Where every character fits, only a broken word's piece
                 // reaches past the width (spaces at the end aside, they show
                 // nothing, and a CR as the caption's last character, which is
                 // never examined), by its last character, with which the next
                 // line starts again.
-                QStringView shown(line.Text);
+                QStringView shown(line.text);
                 if (k + 1 == lines.size() && shown.endsWith(QLatin1Char('\r'))) shown.chop(1);
                 while (shown.endsWith(QLatin1Char(' '))) shown.chop(1);
                 if (width < 10 || tenEach(shown) <= width) continue;
-                EXPECT_LE(tenEach(line.Text), width + 10) << "line " << k;
+                EXPECT_LE(tenEach(line.text), width + 10) << "line " << k;
                 ASSERT_LT(k + 1, lines.size()) << "the last line is wider than the width";
-                EXPECT_TRUE(lines[k + 1].Text.startsWith(line.Text.back())) << "line " << k;
+                EXPECT_TRUE(lines[k + 1].text.startsWith(line.text.back())) << "line " << k;
             }
         }
     }
@@ -143,23 +143,23 @@ TEST(ExtraForGap, SpreadsTheRemainderOverTheGapsLeftOfTheRightmost) {
         {23, 5, {4, 4, 5, 4, 5}},
     };
     for (const GapCase& c : cases) {
-        const TLineObj line{"", c.extra, c.spaces};
+        const JustifiedLine line{"", c.extra, c.spaces};
         for (std::size_t n = 0; n < c.perGap.size(); ++n)
-            EXPECT_EQ(ExtraForGap(line, static_cast<int>(n)), c.perGap[n])
+            EXPECT_EQ(extraForGap(line, static_cast<int>(n)), c.perGap[n])
                 << "Extra " << c.extra << " Spaces " << c.spaces << " gap " << n;
-        EXPECT_EQ(ExtraForGap(line, -1), ExtraForGap(line, 0)) << "a negative gap counts as gap 0";
+        EXPECT_EQ(extraForGap(line, -1), extraForGap(line, 0)) << "a negative gap counts as gap 0";
     }
 }
 
 TEST(ExtraForGap, SumsToExtraOrOneShortAndGapZeroGetsTheQuotient) {
     for (int spaces = 1; spaces <= 12; ++spaces) {
         for (int extra = 0; extra <= 80; ++extra) {
-            const TLineObj line{"", extra, spaces};
+            const JustifiedLine line{"", extra, spaces};
             const int q = extra / spaces;
-            EXPECT_EQ(ExtraForGap(line, 0), q);
+            EXPECT_EQ(extraForGap(line, 0), q);
             int sum = 0;
             for (int n = 0; n < spaces; ++n) {
-                const int e = ExtraForGap(line, n);
+                const int e = extraForGap(line, n);
                 EXPECT_TRUE(e == q || e == q + 1) << extra << "/" << spaces << " gap " << n;
                 sum += e;
             }
@@ -170,7 +170,7 @@ TEST(ExtraForGap, SumsToExtraOrOneShortAndGapZeroGetsTheQuotient) {
 
 struct AdvanceCase {
     const char* what;
-    TLineObj line;
+    JustifiedLine line;
     std::vector<int> widths;
     int maxExtent;
     std::vector<int> advances;
@@ -192,7 +192,7 @@ TEST(JustifiedAdvances, WidenTheSpacesOfTheFittingCharactersFromTheRight) {
         {"nothing fits", {"ab", 0, 0}, {10, 10}, 5, {}},
     };
     for (const AdvanceCase& c : cases)
-        EXPECT_EQ(JustifiedAdvances(c.line, c.widths, c.maxExtent), c.advances) << c.what;
+        EXPECT_EQ(justifiedAdvances(c.line, c.widths, c.maxExtent), c.advances) << c.what;
 }
 
 }  // namespace

@@ -50,10 +50,10 @@ TEST(MainWindow, StartUpShowsPageOneInTheBorderlessWindow) {
     EXPECT_EQ(f.window().windowTitle(), "Zelenoklas - Borovan");
     EXPECT_TRUE(f.window().windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(f.window().size(), QSize(1024, 768));
-    EXPECT_EQ(f.player->document->CurrentPage, 1);
+    EXPECT_EQ(f.player->document->currentPage, 1);
     EXPECT_TRUE(f.window().inputEnabled());
-    EXPECT_EQ(f.window().Image1->canvas.pixel(500, 500), QColor(Qt::blue).rgb());
-    EXPECT_TRUE(f.window().Panel1->isHidden());
+    EXPECT_EQ(f.window().background->canvas.pixel(500, 500), QColor(Qt::blue).rgb());
+    EXPECT_TRUE(f.window().infoPanel->isHidden());
     EXPECT_TRUE(f.services.messages.empty());
 }
 
@@ -89,21 +89,21 @@ TEST(MainWindow, ShowingAPageRebuildsItFromScratch) {
     EXPECT_EQ(f.player->document->records[2][1], -1);  // "</page" builds nothing
     EXPECT_EQ(f.player->document->records[1][3], 77);
     f.show("dva");
-    EXPECT_EQ(f.player->document->CurrentPage, 2);
+    EXPECT_EQ(f.player->document->currentPage, 2);
     // The smaller picture covers its part; the previous background stays elsewhere.
-    EXPECT_EQ(f.window().Image1->canvas.pixel(50, 25), QColor(Qt::red).rgb());
-    EXPECT_EQ(f.window().Image1->canvas.pixel(500, 500), QColor(Qt::blue).rgb());
+    EXPECT_EQ(f.window().background->canvas.pixel(50, 25), QColor(Qt::red).rgb());
+    EXPECT_EQ(f.window().background->canvas.pixel(500, 500), QColor(Qt::blue).rgb());
 }
 
 TEST(MainWindow, AMissingPageChangesNothingButAddsAStrip) {
     PlayerFixture f(kTwoPages);
     f.show("nikde");
-    EXPECT_EQ(f.player->document->CurrentPage, 1);
+    EXPECT_EQ(f.player->document->currentPage, 1);
     EXPECT_EQ(f.registry().labels.size(), 2u);
     EXPECT_TRUE(f.window().inputEnabled());
-    ShowPage(*f.player, "", 9);  // a number past the last page
-    ShowPage(*f.player, "", 0);  // no name, no number
-    EXPECT_EQ(f.player->document->CurrentPage, 1);
+    showPage(*f.player, "", 9);  // a number past the last page
+    showPage(*f.player, "", 0);  // no name, no number
+    EXPECT_EQ(f.player->document->currentPage, 1);
     EXPECT_EQ(f.registry().labels.size(), 4u);
 }
 
@@ -112,13 +112,13 @@ TEST(MainWindow, AnErrorInAPageBuildEndsItButTheLessonGoesOn) {
     f.show("tri");
     ASSERT_EQ(f.services.messages.size(), 1u);
     EXPECT_NE(f.services.messages[0].find("obr/nic.bmp"), std::string::npos) << f.services.messages[0];
-    EXPECT_EQ(f.player->document->CurrentPage, 3);
+    EXPECT_EQ(f.player->document->currentPage, 3);
     EXPECT_EQ(f.player->document->records[6][1], 0);  // the line after the error was not built
     EXPECT_TRUE(f.window().inputEnabled());
     EXPECT_FALSE(f.window().hourglass());
     EXPECT_EQ(f.registry().labels.size(), 1u);  // the strip still comes
     f.show("jedna");
-    EXPECT_EQ(f.player->document->CurrentPage, 1);
+    EXPECT_EQ(f.player->document->currentPage, 1);
 }
 
 TEST(MainWindow, AMissingDefinitionFileLeavesTheWindowWithoutAPage) {
@@ -127,7 +127,7 @@ TEST(MainWindow, AMissingDefinitionFileLeavesTheWindowWithoutAPage) {
     EXPECT_NE(f.services.messages[0].find("defin1.htm"), std::string::npos) << f.services.messages[0];
     EXPECT_EQ(f.player->document, nullptr);
     EXPECT_TRUE(f.registry().labels.empty());
-    EXPECT_TRUE(f.window().Image1->canvas.isNull());
+    EXPECT_TRUE(f.window().background->canvas.isNull());
 }
 
 }  // namespace

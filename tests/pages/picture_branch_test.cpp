@@ -91,11 +91,11 @@ TEST(PictureBranch, StredniCutsTheControlOutOfTheBackground) {
     EXPECT_EQ(cut.canvas.pixel(0, 0), background.pixel(500, 400));
     EXPECT_EQ(cut.canvas.pixel(29, 19), background.pixel(529, 419));
     // Under it the background now holds the piece from 294, 99.
-    EXPECT_EQ(f.window().Image1->canvas.pixel(500, 400), background.pixel(294, 99));
-    EXPECT_EQ(f.window().Image1->canvas.pixel(529, 419), background.pixel(323, 118));
+    EXPECT_EQ(f.window().background->canvas.pixel(500, 400), background.pixel(294, 99));
+    EXPECT_EQ(f.window().background->canvas.pixel(529, 419), background.pixel(323, 118));
     // Without a size there is nothing to cut: an empty control, the background unchanged.
     EXPECT_EQ(f.picture("bez")->size(), QSize(0, 0));
-    EXPECT_EQ(f.window().Image1->canvas.pixel(100, 100), background.pixel(100, 100));
+    EXPECT_EQ(f.window().background->canvas.pixel(100, 100), background.pixel(100, 100));
 }
 
 TEST(PictureBranch, CorrectPointPlacementAndVisibility) {
@@ -169,7 +169,7 @@ TEST(PictureBranch, LayerPicturesStandFromTheirAnchor) {
     const PictureControl& layer = *f.picture("z");
     EXPECT_EQ(layer.geometry(), QRect(147, 420, 40 + 18, 30));
     EXPECT_EQ(layer.canvas.pixel(3, 0), coordinates().pixel(0, 0));  // drawn 3 pixels in
-    const int line = f.document().FindLine("name=\"z\"", "", 1);
+    const int line = f.document().findLine("name=\"z\"", "", 1);
     EXPECT_EQ(f.document().records[static_cast<size_t>(line)][14], 2);
     EXPECT_EQ(f.document().records[static_cast<size_t>(line)][15], 3);
     EXPECT_EQ(layer.cursor().shape(), Qt::PointingHandCursor);
@@ -191,7 +191,7 @@ TEST(PictureBranch, PromenaSetsARecordSlot) {
         "<img src=\"a.bmp\" promena=\"25,3\" name=\"mimo\">\r\n"
         "<zastupcepresun src=\"a.bmp\" name=\"zp\">\r\n");
     const auto record = [&](const char* name) {
-        return f.document().records[static_cast<size_t>(f.document().FindLine(std::string("name=\"") + name + "\"", "", 1))];
+        return f.document().records[static_cast<size_t>(f.document().findLine(std::string("name=\"") + name + "\"", "", 1))];
     };
     EXPECT_EQ(record("p")[14], 3);
     EXPECT_EQ(record("mimo")[14], 0);  // a slot past the record is ignored
@@ -208,7 +208,7 @@ TEST(PictureBranch, AnimatedGifFollowsItsFrameDelays) {
     ASSERT_TRUE(f.services.messages.empty()) << f.services.messages.front();
     PictureControl& gif = *f.picture("g");
     ASSERT_TRUE(gif.showsGif());
-    const GifImage& frames = f.player->store->WorkingGif;
+    const GifImage& frames = f.player->store->workingGif;
     ASSERT_GT(frames.frames.size(), 1u);
     EXPECT_EQ(gif.gifFrame(), 0);
     f.wait(std::max(frames.delaysMs[0], 20) - 1);

@@ -128,7 +128,7 @@ TEST(TextBranch, RecordsVisibilityAndAMissingSideFile) {
         "<text obsah=\"b\" src=\"nic.txt\" name=\"chyba\">\r\n"
         "<text obsah=\"c\" name=\"potom\">\r\n");
     EXPECT_TRUE(f.label("skryty")->isHidden());
-    const int line = f.document().FindLine("name=\"skryty\"", "", 1);
+    const int line = f.document().findLine("name=\"skryty\"", "", 1);
     EXPECT_EQ(f.document().records[static_cast<size_t>(line)][14], 3);
     EXPECT_EQ(f.document().records[static_cast<size_t>(line)][10], 2);
     ASSERT_EQ(f.services.messages.size(), 1u);

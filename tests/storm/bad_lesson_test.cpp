@@ -36,12 +36,12 @@ struct Play {
     void execute(const std::string& line) { run.execute(line); }
     const Player& player() const { return run.player(); }
     const RecordingServices& services() const { return run.services(); }
-    int page() const { return player().document->CurrentPage; }
+    int page() const { return player().document->currentPage; }
 
     // The control the current page's line holding name="NAME" built, if it did.
     const Control* built(const std::string& name) const {
-        const Taplikace& document = *player().document;
-        return withTag(document.FindLine("name=\"" + name + "\"", "", document.CurrentPage));
+        const LessonDocument& document = *player().document;
+        return withTag(document.findLine("name=\"" + name + "\"", "", document.currentPage));
     }
     const Control* withTag(int tag) const {
         const Control* found = nullptr;
@@ -49,7 +49,7 @@ struct Play {
             for (const auto& control : controls)
                 if (control && control->tag() == tag) found = control;
         };
-        const Tstrana& registry = *player().registry;
+        const PageRegistry& registry = *player().registry;
         look(registry.pictures);
         look(registry.labels);
         look(registry.justifiedLabels);
@@ -136,11 +136,11 @@ TEST_F(BadLesson, EveryFaultShowsItsMessageAndTheLessonGoesOn) {
         {"vklada", nullptr, true},
         {"velky", "Pozor velky soubor: ", true},
     };
-    const int lastPage = play.player().document->PageNumber("konec");
+    const int lastPage = play.player().document->pageNumberOf("konec");
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.page);
         play.execute(std::string("show ") + fault.page);
-        ASSERT_EQ(play.page(), play.player().document->PageNumber(fault.page));
+        ASSERT_EQ(play.page(), play.player().document->pageNumberOf(fault.page));
         const std::vector<std::string> messages = play.newMessages();
         if (!fault.message) {
             EXPECT_EQ(messages, std::vector<std::string>{});

@@ -93,7 +93,7 @@ public:
         // How the next save dialog is answered: mostly it is not asked, or cancelled.
         if (roll < 16) return below(2) == 0 ? "dialog cancel" : "dialog save " + saveTo_ + "/copy.pdf";
         // The picture overlay stays until a click on it closes it.
-        const QWidget* overlay = player_.window->Panel1;
+        const QWidget* overlay = player_.window->infoPanel;
         if (held_ == Held::None && overlay->isVisible() && below(4) == 0) {
             if (const auto rect = visibleRect(*overlay)) {
                 ++overlayClicks_;
@@ -119,7 +119,7 @@ public:
     }
 
     void noteVisited() {
-        if (player_.document && player_.document->CurrentPage > 0) visited_.insert(player_.document->CurrentPage);
+        if (player_.document && player_.document->currentPage > 0) visited_.insert(player_.document->currentPage);
     }
     const std::set<int>& visited() const { return visited_; }
     long long waited() const { return waited_; }
@@ -151,7 +151,7 @@ private:
     }
 
     std::string showSomePage() {
-        const zk::Taplikace* document = player_.document.get();
+        const zk::LessonDocument* document = player_.document.get();
         if (!document || document->pageCount() < 1) return waitSome();
         std::vector<int> unvisited;
         for (int page = 1; page <= document->pageCount(); ++page)
@@ -160,8 +160,8 @@ private:
                                                             : 1 + below(document->pageCount());
         // By number, unless a page is named so; then by its name.
         const std::string number = std::to_string(page);
-        if (document->PageNumber(number) < 1) return "show " + number;
-        return "show " + zk::win1250::toUtf8(document->PageNames[static_cast<size_t>(page)]);
+        if (document->pageNumberOf(number) < 1) return "show " + number;
+        return "show " + zk::win1250::toUtf8(document->pageNames[static_cast<size_t>(page)]);
     }
 
     // The screen in window pixels: the pointer never leaves it, wherever the
@@ -195,7 +195,7 @@ private:
     void refreshTargets() {
         targets_.clear();
         liveTargets_.clear();
-        const zk::Tstrana& registry = *player_.registry;
+        const zk::PageRegistry& registry = *player_.registry;
         collect(registry.pictures);
         collect(registry.labels);
         collect(registry.justifiedLabels);
@@ -333,11 +333,11 @@ int storm(const Options& options) {
     std::snprintf(timing, sizeof timing, "%016llx", static_cast<unsigned long long>(streamHash));
     std::cout << "action stream\t" << timing << "\n";
 
-    const zk::Taplikace* document = player.document.get();
+    const zk::LessonDocument* document = player.document.get();
     const int pages = document ? document->pageCount() : 0;
     std::cout << "pages visited\t" << pupil.visited().size() << " of " << pages << "\n";
     for (int page = 1; page <= pages; ++page)
-        std::cout << "page\t" << page << '\t' << zk::tool::field(document->PageNames[static_cast<size_t>(page)]) << '\t'
+        std::cout << "page\t" << page << '\t' << zk::tool::field(document->pageNames[static_cast<size_t>(page)]) << '\t'
                   << (pupil.visited().count(page) ? "visited" : "not visited") << "\n";
 
     const zk::RecordingServices& services = run.services();

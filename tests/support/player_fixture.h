@@ -55,20 +55,20 @@ struct PlayerFixture {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void show(const std::string& name) {
-        ShowPage(*player, name, 0);
+        showPage(*player, name, 0);
         settle();
     }
     void wait(int ms) {
         scheduler.advanceBy(ms);
         settle();
     }
-    Tstrana& registry() { return *player->registry; }
-    TForm1& window() { return *player->window; }
-    Taplikace& document() { return *player->document; }
+    PageRegistry& registry() { return *player->registry; }
+    MainWindow& window() { return *player->window; }
+    LessonDocument& document() { return *player->document; }
     // The control built by the line holding name="NAME" on the current page.
     template <typename T>
     T* built(const std::vector<QPointer<T>>& controls, const std::string& name) {
-        const int line = document().FindLine("name=\"" + name + "\"", "", document().CurrentPage);
+        const int line = document().findLine("name=\"" + name + "\"", "", document().currentPage);
         if (line < 0) return nullptr;
         const int index = document().records[static_cast<size_t>(line)][1];
         return index >= 0 && index < static_cast<int>(controls.size()) ? controls[static_cast<size_t>(index)].data() : nullptr;

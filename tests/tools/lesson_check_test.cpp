@@ -33,8 +33,8 @@ using K = FindingKind;
 std::vector<Finding> findingsOf(const std::filesystem::path& root) {
     test::RecordedMessages messages;
     const LessonFolder folder(root);
-    Tbuffik store(folder, messages);
-    const Taplikace document(store, messages);
+    MediaStore store(folder, messages);
+    const LessonDocument document(store, messages);
     return checkLesson(document, store, definitionFileLines(store));
 }
 

@@ -84,10 +84,10 @@ void HeadlessRun::mouse(int x, int y, Qt::MouseButtons buttons, Qt::MouseButton 
 }
 
 void HeadlessRun::showPage(const std::string& page) {
-    // A page that does not exist is looked for as ShowPage does: it adds a strip.
+    // A page that does not exist is looked for as showPage does: it adds a strip.
     const int number = pageArgument(player_->document.get(), page);
-    if (number >= 1) ShowPage(*player_, "", number);
-    else ShowPage(*player_, win1250::fromQString(QString::fromStdString(page)), 0);
+    if (number >= 1) zk::showPage(*player_, "", number);
+    else zk::showPage(*player_, win1250::fromQString(QString::fromStdString(page)), 0);
     settle();
     scheduler_.advanceBy(0);
 }
@@ -172,7 +172,7 @@ void HeadlessRun::execute(const std::string& line) {
     } else if (command == "shot") {
         need(1);
         const std::string& path = rest;
-        if (!windowImage().copy(0, 0, TForm1::kWidth, TForm1::kHeight).save(QString::fromStdString(path), "PNG"))
+        if (!windowImage().copy(0, 0, MainWindow::kWidth, MainWindow::kHeight).save(QString::fromStdString(path), "PNG"))
             throw std::runtime_error("cannot write '" + path + "'");
     } else if (command == "pixel") {
         need(2);
@@ -186,7 +186,7 @@ void HeadlessRun::execute(const std::string& line) {
         const int x = number(w[2]), y = number(w[3]);
         std::string colour = "none";
         for (const auto& picture : player_->registry->pictures) {
-            if (!picture || !player_->document || player_->document->AttributeValue(picture->tag(), "name") != name)
+            if (!picture || !player_->document || player_->document->attributeValue(picture->tag(), "name") != name)
                 continue;
             if (picture->canvas.rect().contains(x, y)) colour = hexColour(picture->canvas.pixel(x, y));
             break;

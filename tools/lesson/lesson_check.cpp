@@ -142,7 +142,7 @@ std::string joinItems(const std::vector<std::string>& items, size_t first, size_
     return text;
 }
 
-// The name the media store looks a lesson name up by. Like LoadMedia it drops
+// The name the media store looks a lesson name up by. Like loadMedia it drops
 // the first seven characters when "buffer:" stands anywhere in the name.
 std::string storeName(std::string_view name) {
     std::string lookup = win1250::lower(name);
@@ -171,7 +171,7 @@ size_t openValueStart(std::string_view line) {
 
 class Checker {
 public:
-    Checker(const Taplikace& document, Tbuffik& store, const std::vector<std::string>& fileLines)
+    Checker(const LessonDocument& document, MediaStore& store, const std::vector<std::string>& fileLines)
         : document_(document), store_(store), fileLines_(fileLines),
           pageOf_(static_cast<size_t>(document.lineCount()), 0),
           hosts_(static_cast<size_t>(document.pageCount()) + 1) {
@@ -209,10 +209,10 @@ public:
 
 private:
     const LineAttributes& attributes() const { return document_.attributes[static_cast<size_t>(line_)]; }
-    std::string value(std::string_view name) const { return document_.AttributeValue(line_, name); }
+    std::string value(std::string_view name) const { return document_.attributeValue(line_, name); }
 
     void add(FindingKind kind, std::string what) {
-        findings_.push_back({line_, page_ >= 1 ? document_.PageNames[static_cast<size_t>(page_)] : std::string(),
+        findings_.push_back({line_, page_ >= 1 ? document_.pageNames[static_cast<size_t>(page_)] : std::string(),
                              kind, std::move(what)});
     }
 
@@ -227,12 +227,12 @@ private:
         if (entry == nullptr) return commands;
         // A dragged object's press, move and release are the dragging's own:
         // its release runs the onup string only for the two label checks.
-        const std::string moving = win1250::lower(document_.AttributeValue(i, "presouvani"));
+        const std::string moving = win1250::lower(document_.attributeValue(i, "presouvani"));
         const bool dragged = moving == "on" || moving == "onspecialni1";
         const bool strip = moving == "onspecialni1";  // its release does nothing at all
         if (entry->takesEvents)
             for (const char* event : kEventAttributes) {
-                std::string command = document_.AttributeValue(i, event);
+                std::string command = document_.attributeValue(i, event);
                 if (command.empty()) continue;
                 const std::string_view name = event;
                 if (dragged && (name == "ondown" || name == "onmove")) continue;
@@ -243,7 +243,7 @@ private:
                 commands.push_back(std::move(command));
             }
         if (tag == "<spusti")
-            if (std::string command = document_.AttributeValue(i, "prikaz"); !command.empty())
+            if (std::string command = document_.attributeValue(i, "prikaz"); !command.empty())
                 commands.push_back(std::move(command));
         return commands;
     }
@@ -251,9 +251,9 @@ private:
     // A command string of page P that lays page Q over P: Q's commands then
     // run with P shown, and find their objects on P.
     void noteOverlay(int i, const std::string& command) {
-        const std::vector<std::string> items = SplitText("-", command);
+        const std::vector<std::string> items = splitText("-", command);
         if (items[0] != "panelon" || items.size() < 2) return;
-        const int overlay = document_.PageNumber(items[1]);
+        const int overlay = document_.pageNumberOf(items[1]);
         if (overlay >= 1) hosts_[static_cast<size_t>(overlay)].insert(pageOf_[static_cast<size_t>(i)]);
     }
 
@@ -289,7 +289,7 @@ private:
     void checkInclusion() {
         if (document_.lowerLine(line_).find("<vlozstranu") == std::string_view::npos) return;
         const std::string name = value("pagename");
-        const int included = document_.PageNumber(name);
+        const int included = document_.pageNumberOf(name);
         if (included < 1) {
             add(FindingKind::MissingPage, "no page " + inQuotes(name));
             return;
@@ -359,9 +359,9 @@ private:
         if (!checkStoreFile(list)) return;
         std::vector<std::string> photos;
         try {
-            store_.LoadMedia(list);
-            photos = splitLines(std::string_view(store_.MediaStream.constData(),
-                                                 static_cast<size_t>(store_.MediaStream.size())));
+            store_.loadMedia(list);
+            photos = splitLines(std::string_view(store_.mediaStream.constData(),
+                                                 static_cast<size_t>(store_.mediaStream.size())));
         } catch (const LessonError& error) {
             add(FindingKind::MissingFile, "file " + inQuotes(list) + " cannot be read: " + error.what());
             return;
@@ -380,14 +380,14 @@ private:
 
     // --- command strings ----------------------------------------------------
 
-    bool pageExists(const std::string& name) const { return document_.PageNumber(name) >= 1; }
+    bool pageExists(const std::string& name) const { return document_.pageNumberOf(name) >= 1; }
 
     // A text the object lookup searches for, on the line's page or on a page
     // that lays this one over itself.
     bool onPage(const std::string& searchText) const {
-        if (document_.FindLine(searchText, "", page_) >= 0) return true;
+        if (document_.findLine(searchText, "", page_) >= 0) return true;
         for (int host : hosts_[static_cast<size_t>(page_)])
-            if (document_.FindLine(searchText, "", host) >= 0) return true;
+            if (document_.findLine(searchText, "", host) >= 0) return true;
         return false;
     }
 
@@ -436,7 +436,7 @@ private:
     }
 
     void checkCommand(const std::string& command) {
-        const std::vector<std::string> items = SplitText("-", command);
+        const std::vector<std::string> items = splitText("-", command);
         const std::string& word = items[0];
         if (word.empty()) return;
         if (!isCommandWord(word)) {
@@ -475,8 +475,8 @@ private:
         }
     }
 
-    const Taplikace& document_;
-    Tbuffik& store_;
+    const LessonDocument& document_;
+    MediaStore& store_;
     const std::vector<std::string>& fileLines_;
     std::vector<int> pageOf_;                             // per line its page number, 0 outside any page
     std::vector<std::set<int>> hosts_;                    // per page the pages that lay it over themselves
@@ -497,16 +497,16 @@ const std::vector<std::string_view>& builderTags() {
     return tags;
 }
 
-std::vector<std::string> definitionFileLines(Tbuffik& store) {
-    store.LoadMedia(Taplikace::kDefinitionFile);
+std::vector<std::string> definitionFileLines(MediaStore& store) {
+    store.loadMedia(LessonDocument::kDefinitionFile);
     std::vector<std::string> lines =
-        splitLines(std::string_view(store.MediaStream.constData(), static_cast<size_t>(store.MediaStream.size())));
+        splitLines(std::string_view(store.mediaStream.constData(), static_cast<size_t>(store.mediaStream.size())));
     if (!lines.empty() && lines.front().starts_with(kLineScrambleMark))
-        for (std::string& line : lines) line = DescrambleLine(line);
+        for (std::string& line : lines) line = descrambleLine(line);
     return lines;
 }
 
-std::vector<Finding> checkLesson(const Taplikace& document, Tbuffik& store, const std::vector<std::string>& fileLines) {
+std::vector<Finding> checkLesson(const LessonDocument& document, MediaStore& store, const std::vector<std::string>& fileLines) {
     return Checker(document, store, fileLines).run();
 }
 

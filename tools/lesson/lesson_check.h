@@ -10,8 +10,8 @@
 #include <vector>
 
 namespace zk {
-class Taplikace;
-class Tbuffik;
+class LessonDocument;
+class MediaStore;
 }  // namespace zk
 
 namespace zk::tool {
@@ -40,11 +40,11 @@ const std::vector<std::string_view>& builderTags();
 
 // The definition file's lines as the document reads them, line scrambling
 // undone, but with their comments still on: what the author wrote.
-std::vector<std::string> definitionFileLines(Tbuffik& store);
+std::vector<std::string> definitionFileLines(MediaStore& store);
 
 // Every finding of the lesson, in line order. fileLines are the definition
 // file's lines from definitionFileLines. Reads the lesson folder (through the
 // store, for side files) but changes nothing.
-std::vector<Finding> checkLesson(const Taplikace& document, Tbuffik& store, const std::vector<std::string>& fileLines);
+std::vector<Finding> checkLesson(const LessonDocument& document, MediaStore& store, const std::vector<std::string>& fileLines);
 
 }  // namespace zk::tool

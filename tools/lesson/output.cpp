@@ -25,9 +25,9 @@ std::string utf8Field(std::string_view text) {
 
 std::string field(std::string_view lessonText) { return utf8Field(win1250::toUtf8(lessonText)); }
 
-int pageArgument(const Taplikace* document, const std::string& utf8Page) {
+int pageArgument(const LessonDocument* document, const std::string& utf8Page) {
     if (!document) return -1;
-    const int named = document->PageNumber(win1250::fromQString(QString::fromStdString(utf8Page)));
+    const int named = document->pageNumberOf(win1250::fromQString(QString::fromStdString(utf8Page)));
     if (named >= 1) return named;
     const bool digits = !utf8Page.empty() && utf8Page.find_first_not_of("0123456789") == std::string::npos;
     return digits ? parseInteger(utf8Page).value_or(-1) : -1;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 namespace zk {
-class Taplikace;
+class LessonDocument;
 }
 
 namespace zk::tool {
@@ -19,7 +19,7 @@ std::string utf8Field(std::string_view utf8Text);
 
 // A PAGE argument (UTF-8): the number of the page of that name, or, when it
 // is all digits and no page has that name, that number; -1 otherwise.
-int pageArgument(const Taplikace* document, const std::string& utf8Page);
+int pageArgument(const LessonDocument* document, const std::string& utf8Page);
 
 // A colour as #RRGGBB.
 std::string hexColour(QRgb rgb);

@@ -36,9 +36,9 @@ public:
 
     void control(const char* kind, size_t index, const Control& control, const LabelControl* label,
                  const MovieControl* movie = nullptr) {
-        const Taplikace* document = player_.document.get();
+        const LessonDocument* document = player_.document.get();
         std::string name;
-        if (document) name = document->AttributeValue(control.tag(), "name");
+        if (document) name = document->attributeValue(control.tag(), "name");
         out_ << "obj\t" << kind << '\t' << index << "\ttag=" << control.tag() << "\tname=" << (name.empty() ? "-" : field(name))
              << "\tvis=" << !control.isHidden() << "\ten=" << control.ownEnabled() << '\t' << control.x() << ','
              << control.y() << ',' << control.width() << 'x' << control.height() << "\tparent=" << parent(control)
@@ -65,7 +65,7 @@ private:
     std::ostream& out_;
 };
 
-std::string cursorName(const TForm1& window, bool wait) {
+std::string cursorName(const MainWindow& window, bool wait) {
     if (wait) return "wait";
     const QPoint at = window.mapFromGlobal(QCursor::pos());
     for (const QWidget* widget = window.childAt(at); widget; widget = widget->parentWidget()) {
@@ -78,11 +78,11 @@ std::string cursorName(const TForm1& window, bool wait) {
 }  // namespace
 
 void printPlayerState(const Player& player, bool wait, std::ostream& out) {
-    const TForm1& window = *player.window;
-    const Taplikace* document = player.document.get();
-    const int page = document ? document->CurrentPage : 0;
+    const MainWindow& window = *player.window;
+    const LessonDocument* document = player.document.get();
+    const int page = document ? document->currentPage : 0;
     out << "page\t" << page << '\t'
-        << (document && page >= 1 && page <= document->pageCount() ? field(document->PageNames[static_cast<size_t>(page)]) : "")
+        << (document && page >= 1 && page <= document->pageCount() ? field(document->pageNames[static_cast<size_t>(page)]) : "")
         << '\n';
     out << "window\t" << window.x() << '\t' << window.y() << '\t' << window.width() << '\t' << window.height()
         << "\tenabled=" << window.isEnabled() << "\tontop=" << bool(window.windowFlags() & Qt::WindowStaysOnTopHint)
@@ -90,7 +90,7 @@ void printPlayerState(const Player& player, bool wait, std::ostream& out) {
         << "\tclosed=" << window.closed() << '\n';
 
     Printer printer(player, out);
-    const Tstrana& registry = *player.registry;
+    const PageRegistry& registry = *player.registry;
     for (size_t k = 0; k < registry.pictures.size(); ++k)
         if (registry.pictures[k]) printer.control("picture", k, *registry.pictures[k], nullptr);
     for (size_t k = 0; k < registry.labels.size(); ++k)
@@ -101,8 +101,8 @@ void printPlayerState(const Player& player, bool wait, std::ostream& out) {
         if (registry.panels[k]) printer.control("panel", k, *registry.panels[k], nullptr);
     for (size_t k = 0; k < registry.flashes.size(); ++k)
         if (registry.flashes[k]) printer.control("movie", k, *registry.flashes[k], nullptr, registry.flashes[k]);
-    printer.control("label1", 0, *window.Label1, window.Label1);
-    printer.control("panel1", 0, *window.Panel1, nullptr);
+    printer.control("label1", 0, *window.readOut, window.readOut);
+    printer.control("panel1", 0, *window.infoPanel, nullptr);
 
     if (!document) return;
     if (const PageRange* range = document->page(page)) {

@@ -32,9 +32,9 @@ int checkVerb(const Arguments& args) {
     StderrMessages messages;
     NoMessages quiet;
     const LessonFolder folder(args[0]);
-    Tbuffik store(folder, messages);
-    const Taplikace document(store, messages);
-    Tbuffik rawStore(folder, quiet);
+    MediaStore store(folder, messages);
+    const LessonDocument document(store, messages);
+    MediaStore rawStore(folder, quiet);
     const std::vector<std::string> fileLines = definitionFileLines(rawStore);
     const std::vector<Finding> findings = checkLesson(document, store, fileLines);
     for (const Finding& finding : findings)

@@ -26,8 +26,8 @@ struct Lesson {
         : folder(folderName), store(folder, messages), document(store, messages) {}
     StderrMessages messages;
     LessonFolder folder;
-    Tbuffik store;
-    Taplikace document;
+    MediaStore store;
+    LessonDocument document;
 };
 
 }  // namespace
@@ -35,11 +35,11 @@ struct Lesson {
 int pagesVerb(const Arguments& args) {
     if (args.size() != 1) return usageError("pages takes one lesson folder");
     const Lesson lesson(args[0]);
-    const Taplikace& doc = lesson.document;
+    const LessonDocument& doc = lesson.document;
     for (int k = 1; k <= doc.pageCount(); ++k) {
         const PageRange* range = doc.page(k);
         std::cout << k << '\t' << range->first << '\t' << range->last << '\t'
-                  << field(doc.PageNames[static_cast<size_t>(k)]) << '\n';
+                  << field(doc.pageNames[static_cast<size_t>(k)]) << '\n';
     }
     return kDone;
 }
@@ -47,7 +47,7 @@ int pagesVerb(const Arguments& args) {
 int linesVerb(const Arguments& args) {
     if (args.empty() || args.size() > 2) return usageError("lines takes a lesson folder and an optional page");
     const Lesson lesson(args[0]);
-    const Taplikace& doc = lesson.document;
+    const LessonDocument& doc = lesson.document;
     int first = 0;
     int last = doc.lineCount() - 1;
     if (args.size() == 2) {

@@ -5,8 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DZK_TESTS=OFF
 cmake --build build
-if [ -x build/app/zelenoklas ]; then
-  exec build/app/zelenoklas examples/demo
-fi
-# Until the player's window exists, the lesson tool shows what the player reads.
-build/tools/lesson/zelenoklas-lesson pages examples/demo
+exec build/app/zelenoklas examples/demo

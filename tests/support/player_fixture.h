@@ -9,15 +9,14 @@
 #include "platform/recording_services.h"
 #include "platform/scheduler.h"
 #include "tests/support/temp_lesson.h"
+#include "tools/lesson/input_driver.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QCursor>
-#include <QWindow>
-#include <QtTest/qtestmouse.h>
 #include <functional>
 #include <QImage>
 #include <memory>
+#include <optional>
 
 namespace zk::test {
 
@@ -39,6 +38,7 @@ inline QImage filled(QSize size, QColor colour, QImage::Format format = QImage::
 struct PlayerFixture {
     explicit PlayerFixture(QSize screen = {1280, 1024}) : services(scheduler, screen) {}
     ~PlayerFixture() {
+        input.reset();
         player.reset();
         settle();
     }
@@ -48,6 +48,7 @@ struct PlayerFixture {
         if (!definition.empty()) lesson.writeDefinition(definition);
         player = std::make_unique<Player>(services, scheduler, lesson.root(), installHandlers);
         player->window->show();
+        input.emplace(*player->window, scheduler, [this] { settle(); });
         settle();
     }
     void settle() {
@@ -76,43 +77,22 @@ struct PlayerFixture {
     PictureControl* picture(const std::string& name) { return built(registry().pictures, name); }
     LabelControl* label(const std::string& name) { return built(registry().labels, name); }
     QImage windowImage() { return window().grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    // Input delivered as the window system delivers a mouse's: the pointer
-    // moves with the buttons held, presses and releases come at its place.
+    // Input delivered as the window system delivers a mouse's (InputDriver):
+    // a press or a release of the button, or a move with the buttons held.
     void mouse(QEvent::Type type, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
-        const QPoint global = window().mapToGlobal(QPoint(x, y));
-        if (QCursor::pos() != global) QCursor::setPos(global);
-        if (type == QEvent::MouseButtonPress) held_ |= button;
-        if (type == QEvent::MouseButtonRelease) held_ &= ~Qt::MouseButtons(button);
-        // Inside the window the pointer's own move was delivered; outside it
-        // the move still goes to the window, which holds the grab.
-        const bool inside = window().rect().contains(x, y);
-        if (type != QEvent::MouseMove || !inside) {
-            eventStamp_ += 1000;
-            qt_handleMouseEvent(window().windowHandle(), QPointF(x, y), QPointF(global), held_,
-                                type == QEvent::MouseMove ? Qt::NoButton : button, type,
-                                Qt::NoModifier, static_cast<int>(eventStamp_));
-        }
-        settle();
+        if (type == QEvent::MouseButtonPress) input->press({x, y}, button);
+        else if (type == QEvent::MouseButtonRelease) input->release({x, y}, button);
+        else input->move({x, y});
     }
-    void click(int x, int y) {
-        mouse(QEvent::MouseButtonPress, x, y);
-        mouse(QEvent::MouseButtonRelease, x, y);
-    }
-    void drag(int x1, int y1, int x2, int y2, int steps = 10) {
-        mouse(QEvent::MouseButtonPress, x1, y1);
-        for (int k = 1; k <= steps; ++k)
-            mouse(QEvent::MouseMove, x1 + (x2 - x1) * k / steps, y1 + (y2 - y1) * k / steps);
-        mouse(QEvent::MouseButtonRelease, x2, y2);
-    }
+    void click(int x, int y) { input->click({x, y}); }
+    void drag(int x1, int y1, int x2, int y2, int steps = 10) { input->drag({x1, y1}, {x2, y2}, steps); }
 
     TempLesson lesson;
     VirtualScheduler scheduler;
     RecordingServices services;
     std::unique_ptr<Player> player;
-
-private:
-    qint64 eventStamp_ = 0;
-    Qt::MouseButtons held_;
+    // The mouse on the player's window, from start on.
+    std::optional<tool::InputDriver> input;
 };
 
 }  // namespace zk::test

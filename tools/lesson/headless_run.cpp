@@ -11,9 +11,6 @@
 #include "pages/player.h"
 
 #include <QCoreApplication>
-#include <QCursor>
-#include <QWindow>
-#include <QtTest/qtestmouse.h>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -21,10 +18,6 @@
 
 namespace zk::tool {
 namespace {
-
-// Scripted presses lie this far apart on the event clock, so that two clicks
-// are never taken for a double click.
-constexpr qint64 kEventSpacingMs = 1000;
 
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
@@ -39,6 +32,18 @@ int number(const std::string& text) {
     return *value;
 }
 
+// The point of a pointer command, X then Y: a line with both wrong names X.
+QPoint point(const std::string& x, const std::string& y) {
+    const int px = number(x);
+    return {px, number(y)};
+}
+
+// The same, Y read first: press, move, release and hover name Y when both are wrong.
+QPoint pointYFirst(const std::string& x, const std::string& y) {
+    const int py = number(y);
+    return {number(x), py};
+}
+
 }  // namespace
 
 HeadlessRun::HeadlessRun(const std::filesystem::path& lesson, QSize screen, std::uint32_t seed, std::ostream& out)
@@ -46,12 +51,14 @@ HeadlessRun::HeadlessRun(const std::filesystem::path& lesson, QSize screen, std:
     scheduler_.afterTick = [this] { settle(); };
     player_ = std::make_unique<Player>(services_, scheduler_, lesson, installActions);
     player_->window->show();
+    input_ = std::make_unique<InputDriver>(*player_->window, scheduler_, [this] { settle(); });
     // The pointer starts off the window.
-    QCursor::setPos(player_->window->pos() - QPoint(50, 50));
+    input_->parkPointer();
     settle();
 }
 
 HeadlessRun::~HeadlessRun() {
+    input_.reset();
     player_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -61,26 +68,6 @@ bool HeadlessRun::lessonRead() const { return player_->document != nullptr; }
 void HeadlessRun::settle() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void HeadlessRun::mouse(int x, int y, Qt::MouseButtons buttons, Qt::MouseButton button, int type, QPoint origin) {
-    QWindow* window = player_->window->windowHandle();
-    // The point is given in window pixels of the window where it stood when
-    // the command began, so that a drag of the window moves it as a mouse would.
-    const QPoint global = origin + QPoint(x, y);
-    const QPointF local = QPointF(global - player_->window->pos());
-    // The pointer moves as the screen's pointer does, with the buttons held
-    // and with enter and leave on the way; presses and releases come at its place.
-    if (QCursor::pos() != global) QCursor::setPos(global);
-    // Inside the window the pointer's own move was delivered; outside it the
-    // move still goes to the window, which holds the grab.
-    const bool inside = QRect(QPoint(0, 0), player_->window->size()).contains(local.toPoint());
-    if (type != QEvent::MouseMove || !inside) {
-        const qint64 stamp = scheduler_.nowMs() + ++eventCount_ * kEventSpacingMs;
-        qt_handleMouseEvent(window, local, QPointF(global), buttons, button, static_cast<QEvent::Type>(type),
-                            Qt::NoModifier, static_cast<int>(stamp));
-    }
-    settle();
 }
 
 void HeadlessRun::showPage(const std::string& page) {
@@ -114,10 +101,6 @@ void HeadlessRun::execute(const std::string& line) {
     // What follows the command word, for the commands that take a name or a text.
     const size_t restAt = line.find_first_not_of(' ', command.size());
     const std::string rest = restAt == std::string::npos ? std::string() : line.substr(restAt);
-    const QPoint origin = player_->window->pos();
-    const auto mouse = [&](int x, int y, Qt::MouseButtons buttons, Qt::MouseButton button, QEvent::Type type) {
-        this->mouse(x, y, buttons, button, type, origin);
-    };
     const auto need = [&](size_t count) {
         if (w.size() < count + 1) throw std::runtime_error(command + " needs " + std::to_string(count) + " arguments");
     };
@@ -128,9 +111,7 @@ void HeadlessRun::execute(const std::string& line) {
         showPage(rest);
     } else if (command == "click") {
         need(2);
-        const int x = number(w[1]), y = number(w[2]);
-        mouse(x, y, held_ | Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
-        mouse(x, y, held_, Qt::LeftButton, QEvent::MouseButtonRelease);
+        input_->click(point(w[1], w[2]));
     } else if (command == "press") {
         need(2);
         Qt::MouseButton button = Qt::LeftButton;
@@ -138,31 +119,22 @@ void HeadlessRun::execute(const std::string& line) {
             if (w[3] == "right") button = Qt::RightButton;
             else if (w[3] != "left") throw std::runtime_error("unknown button '" + w[3] + "'");
         }
-        held_ |= button;
-        pressed_ = button;
-        mouse(number(w[1]), number(w[2]), held_, button, QEvent::MouseButtonPress);
+        input_->press(pointYFirst(w[1], w[2]), button);
     } else if (command == "move") {
         need(2);
-        mouse(number(w[1]), number(w[2]), held_, Qt::NoButton, QEvent::MouseMove);
+        input_->move(pointYFirst(w[1], w[2]));
     } else if (command == "release") {
         need(2);
-        const Qt::MouseButton button = pressed_ != Qt::NoButton ? pressed_ : Qt::LeftButton;
-        held_ &= ~Qt::MouseButtons(button);
-        pressed_ = Qt::NoButton;
-        mouse(number(w[1]), number(w[2]), held_, button, QEvent::MouseButtonRelease);
+        input_->release(pointYFirst(w[1], w[2]));
     } else if (command == "hover") {
         need(2);
-        mouse(number(w[1]), number(w[2]), Qt::NoButton, Qt::NoButton, QEvent::MouseMove);
+        input_->hover(pointYFirst(w[1], w[2]));
     } else if (command == "drag") {
         need(4);
-        const int x1 = number(w[1]), y1 = number(w[2]), x2 = number(w[3]), y2 = number(w[4]);
+        const QPoint from = point(w[1], w[2]), to = point(w[3], w[4]);
         const int steps = w.size() > 5 ? number(w[5]) : 10;
         if (steps < 1) throw std::runtime_error("drag needs at least one step");
-        mouse(x1, y1, held_ | Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
-        for (int k = 1; k <= steps; ++k)
-            mouse(x1 + (x2 - x1) * k / steps, y1 + (y2 - y1) * k / steps, held_ | Qt::LeftButton, Qt::NoButton,
-                  QEvent::MouseMove);
-        mouse(x2, y2, held_, Qt::LeftButton, QEvent::MouseButtonRelease);
+        input_->drag(from, to, steps);
     } else if (command == "wait") {
         need(1);
         const int ms = number(w[1]);

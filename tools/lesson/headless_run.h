@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/lesson/input_driver.h"
+
 #include "platform/recording_services.h"
 #include "platform/scheduler.h"
 
@@ -17,7 +19,7 @@ class Player;
 namespace zk::tool {
 
 // The player without a screen: offscreen platform, virtual time, recording
-// services. Input reaches the window the way a mouse's does.
+// services. Input reaches the window the way a mouse's does (InputDriver).
 class HeadlessRun {
 public:
     HeadlessRun(const std::filesystem::path& lesson, QSize screen, std::uint32_t seed, std::ostream& out);
@@ -35,16 +37,13 @@ public:
 
 private:
     void settle();
-    void mouse(int x, int y, Qt::MouseButtons buttons, Qt::MouseButton button, int type, QPoint origin);
     void printState();
 
     VirtualScheduler scheduler_;
     RecordingServices services_;
     std::unique_ptr<Player> player_;
     std::ostream& out_;
-    Qt::MouseButtons held_;
-    Qt::MouseButton pressed_ = Qt::NoButton;
-    qint64 eventCount_ = 0;
+    std::unique_ptr<InputDriver> input_;
     size_t messagesShown_ = 0;
     size_t opensShown_ = 0;
     size_t copiesShown_ = 0;

@@ -189,7 +189,7 @@ int runScript(const std::filesystem::path& lesson, QSize screen, std::uint32_t s
             run.execute(line.substr(start));
         } catch (const std::exception& error) {
             out.flush();
-            std::fprintf(stderr, "script line %d: %s: %s\n", number, line.c_str(), error.what());
+            ToolMessages().error("script line " + std::to_string(number) + ": " + line.c_str() + ": " + error.what());
             return 1;
         }
     }

@@ -1,5 +1,6 @@
 // zelenoklas-lesson: the lesson player's companion for lesson authors and tests.
 
+#include "tools/lesson/output.h"
 #include "tools/lesson/verbs.h"
 
 #include "document/lesson_error.h"
@@ -48,8 +49,13 @@ constexpr const char* kHelp =
 namespace zk::tool {
 
 int usageError(const std::string& what) {
-    std::cerr << "zelenoklas-lesson: " << what << "\nTry 'zelenoklas-lesson --help'.\n";
+    ToolMessages().usageError(what);
     return kUsage;
+}
+
+int failed(const std::string& what) {
+    ToolMessages().error(what);
+    return kFailed;
 }
 
 }  // namespace zk::tool
@@ -89,7 +95,6 @@ int main(int argc, char** argv) {
     try {
         return found->second(Arguments(argv + 2, argv + argc));
     } catch (const zk::LessonError& error) {
-        std::cerr << error.what() << "\n";
-        return kFailed;
+        return failed(error.what());
     }
 }

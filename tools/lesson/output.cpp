@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdio>
+#include <iostream>
 
 namespace zk::tool {
 
@@ -37,6 +38,18 @@ std::string hexColour(QRgb rgb) {
     char text[8];
     std::snprintf(text, sizeof text, "#%02X%02X%02X", qRed(rgb), qGreen(rgb), qBlue(rgb));
     return text;
+}
+
+ToolMessages::ToolMessages() : ToolMessages(std::cerr) {}
+
+ToolMessages::ToolMessages(std::ostream& to) : to_(to) {}
+
+void ToolMessages::showMessage(const std::string& utf8Text) { to_ << "message\t" << utf8Text << '\n'; }
+
+void ToolMessages::error(const std::string& text) { to_ << text << '\n'; }
+
+void ToolMessages::usageError(const std::string& what) {
+    to_ << "zelenoklas-lesson: " << what << "\nTry 'zelenoklas-lesson --help'.\n";
 }
 
 }  // namespace zk::tool

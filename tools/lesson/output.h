@@ -1,6 +1,9 @@
 #pragma once
 
+#include "document/message_sink.h"
+
 #include <QRgb>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -23,5 +26,24 @@ int pageArgument(const LessonDocument* document, const std::string& utf8Page);
 
 // A colour as #RRGGBB.
 std::string hexColour(QRgb rgb);
+
+// What the tool says besides its output, each on a line of its own on
+// standard error: the message boxes the player shows while it reads a
+// lesson, what could not be done, and command lines it does not take.
+class ToolMessages final : public MessageSink {
+public:
+    ToolMessages();  // to standard error
+    explicit ToolMessages(std::ostream& to);
+
+    // A message box: "message<TAB>TEXT", the text as it is.
+    void showMessage(const std::string& utf8Text) override;
+    // What could not be done, as a sentence of its own.
+    void error(const std::string& text);
+    // A command line the tool does not take, named by the tool, then where help is.
+    void usageError(const std::string& what);
+
+private:
+    std::ostream& to_;
+};
 
 }  // namespace zk::tool

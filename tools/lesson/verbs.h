@@ -20,6 +20,8 @@ int runVerb(const Arguments& args);
 int renderVerb(const Arguments& args);
 int checkVerb(const Arguments& args);
 
+// Says what went wrong (through ToolMessages) and gives the exit status.
 int usageError(const std::string& what);
+int failed(const std::string& what);
 
 }  // namespace zk::tool

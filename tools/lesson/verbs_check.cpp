@@ -12,12 +12,6 @@
 namespace zk::tool {
 namespace {
 
-// Messages the document shows while it is read go to standard error.
-class StderrMessages : public MessageSink {
-public:
-    void showMessage(const std::string& text) override { std::cerr << "message\t" << text << "\n"; }
-};
-
 // The second reading of the definition file would repeat the document's
 // messages (a large-file warning); they are said once.
 class NoMessages : public MessageSink {
@@ -29,7 +23,7 @@ public:
 
 int checkVerb(const Arguments& args) {
     if (args.size() != 1) return usageError("check takes one lesson folder");
-    StderrMessages messages;
+    ToolMessages messages;  // what the document shows while it is read
     NoMessages quiet;
     const LessonFolder folder(args[0]);
     MediaStore store(folder, messages);

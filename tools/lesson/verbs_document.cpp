@@ -15,16 +15,10 @@
 namespace zk::tool {
 namespace {
 
-// Messages the document shows while it is read go to standard error.
-class StderrMessages : public MessageSink {
-public:
-    void showMessage(const std::string& text) override { std::cerr << "message\t" << text << "\n"; }
-};
-
 struct Lesson {
     explicit Lesson(const std::string& folderName)
         : folder(folderName), store(folder, messages), document(store, messages) {}
-    StderrMessages messages;
+    ToolMessages messages;  // what the document shows while it is read
     LessonFolder folder;
     MediaStore store;
     LessonDocument document;
@@ -52,10 +46,7 @@ int linesVerb(const Arguments& args) {
     int last = doc.lineCount() - 1;
     if (args.size() == 2) {
         const PageRange* range = doc.page(pageArgument(&doc, args[1]));
-        if (range == nullptr) {
-            std::cerr << "The lesson has no page \"" << args[1] << "\".\n";
-            return kFailed;
-        }
+        if (range == nullptr) return failed("The lesson has no page \"" + args[1] + "\".");
         first = range->first;
         last = range->last;
     }

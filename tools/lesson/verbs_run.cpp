@@ -56,10 +56,7 @@ int runVerb(const Arguments& args) {
     const std::string scriptName = positional.size() == 2 ? positional[1] : "-";
     if (scriptName == "-") return runScript(options.lesson, options.screen, options.seed, std::cin, std::cout);
     std::ifstream script(scriptName);
-    if (!script) {
-        std::cerr << "Cannot open the script \"" << scriptName << "\".\n";
-        return kFailed;
-    }
+    if (!script) return failed("Cannot open the script \"" + scriptName + "\".");
     return runScript(options.lesson, options.screen, options.seed, script, std::cout);
 }
 
@@ -67,10 +64,8 @@ int renderVerb(const Arguments& args) {
     if (args.size() != 3) return usageError("render takes a lesson folder, a page and an output file");
     HeadlessRun run(args[0], {1280, 1024}, 1, std::cout);
     run.showPage(args[1]);
-    if (!run.windowImage().save(QString::fromStdString(args[2]), "PNG")) {
-        std::cerr << "Cannot write \"" << args[2] << "\".\n";
-        return kFailed;
-    }
+    if (!run.windowImage().save(QString::fromStdString(args[2]), "PNG"))
+        return failed("Cannot write \"" + args[2] + "\".");
     return run.lessonRead() ? kDone : kFailed;
 }
 

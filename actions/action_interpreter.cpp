@@ -2,7 +2,6 @@
 
 #include "actions/commands.h"
 #include "document/lesson_error.h"
-#include "pages/main_window.h"
 #include "pages/player.h"
 
 #include <algorithm>
@@ -13,7 +12,7 @@ const std::vector<CommandWord>& commandTable() {
     static const std::vector<CommandWord> table = {
         // Display, page switching, texts
         {"ukaz", cmd::ukaz},
-        {"ns", cmd::ns},
+        {"ns", cmd::ns, CommandArguments::Page, true},
         {"texton", cmd::texton},
         {"textoff", cmd::textoff},
         // Exercise evaluation and solutions
@@ -36,8 +35,8 @@ const std::vector<CommandWord>& commandTable() {
         {"spravnepropojeni", nullptr},
         {"vyhodnotpram", nullptr},
         // Overlay pages
-        {"panelon", cmd::panelon},
-        {"paneloff", cmd::paneloff},
+        {"panelon", cmd::panelon, CommandArguments::Page, true},
+        {"paneloff", cmd::paneloff, CommandArguments::Page, true},
         // Games
         {"startpuzzle", nullptr},
         {"startodkr", nullptr},
@@ -55,26 +54,26 @@ const std::vector<CommandWord>& commandTable() {
         {"stayontoponstart", cmd::stayontoponstart},
         {"zobrazujsouradnice", cmd::zobrazujsouradnice},
         {"presunujobjekty", cmd::presunujobjekty},
-        {"zf", cmd::zf},
-        {"onoffobrenab", cmd::onoffobrenab},
-        {"onoffobr", cmd::onoffobr},
-        {"onoffobrtop", cmd::onoffobrtop},
-        {"onoffgif", cmd::onoffgif},
-        {"onobrtop", cmd::onobrtop},
+        {"zf", cmd::zf, CommandArguments::PictureFile, true},
+        {"onoffobrenab", cmd::onoffobrenab, CommandArguments::Objects, true},
+        {"onoffobr", cmd::onoffobr, CommandArguments::Objects, true},
+        {"onoffobrtop", cmd::onoffobrtop, CommandArguments::Objects, true},
+        {"onoffgif", cmd::onoffgif, CommandArguments::Objects, false},  // alone it hides the whole GIF set
+        {"onobrtop", cmd::onobrtop, CommandArguments::Objects, true},
         {"studnaplus", cmd::studnaplus},
-        {"onstit", cmd::onstit},
+        {"onstit", cmd::onstit, CommandArguments::Object, true},
         {"leftpopis", cmd::leftpopis},
         {"rightpopis", cmd::rightpopis},
-        {"onpopis", cmd::onpopis},
-        {"onpopisd", cmd::onpopisd},
-        {"onobr", cmd::onobr},
-        {"offobr", cmd::offobr},
+        {"onpopis", cmd::onpopis, CommandArguments::Object, true},
+        {"onpopisd", cmd::onpopisd, CommandArguments::Name1Value, true},
+        {"onobr", cmd::onobr, CommandArguments::Objects, true},
+        {"offobr", cmd::offobr, CommandArguments::Objects, true},
         // Movies
-        {"flashframe", cmd::flashframe},
-        {"flashplay", cmd::flashplay},
-        {"changeflash", cmd::changeflash},
+        {"flashframe", cmd::flashframe, CommandArguments::Object, true},
+        {"flashplay", cmd::flashplay, CommandArguments::Object, true},
+        {"changeflash", cmd::changeflash, CommandArguments::Object, true},
         // Texts by number
-        {"onobrtext", cmd::onobrtext},
+        {"onobrtext", cmd::onobrtext, CommandArguments::Objects, false},  // alone it hides the whole text set
         // Movement, layers, tree quiz, held buttons
         {"zapnipresun", cmd::zapnipresun},
         {"zapnipresunluz", cmd::zapnipresunluz},
@@ -83,21 +82,24 @@ const std::vector<CommandWord>& commandTable() {
         {"vyhodnotkvizstromu", nullptr},
         {"spravnekvizstromu", nullptr},
         {"statistika", cmd::statistika},
-        {"abiotprav", cmd::abiotprav},
-        {"abiotlev", cmd::abiotlev},
+        {"abiotprav", cmd::abiotprav, CommandArguments::Object, true},
+        {"abiotlev", cmd::abiotlev, CommandArguments::Object, true},
         {"abiotoff", cmd::abiotoff},
         // Other programs and files
-        {"spusti", cmd::spusti},
-        {"spustifile", cmd::spustifile},
-        {"ulozfile", cmd::ulozfile},
+        {"spusti", cmd::spusti, CommandArguments::Address, true},
+        {"spustifile", cmd::spustifile, CommandArguments::LessonFile, true},
+        {"ulozfile", cmd::ulozfile, CommandArguments::LessonFile, true},
     };
     return table;
 }
 
-bool isCommandWord(const std::string& word) {
-    const auto& table = commandTable();
-    return std::any_of(table.begin(), table.end(), [&](const CommandWord& entry) { return word == entry.word; });
+const CommandWord* findCommand(const std::string& word) {
+    for (const CommandWord& entry : commandTable())
+        if (word == entry.word) return &entry;
+    return nullptr;
 }
+
+bool isCommandWord(const std::string& word) { return findCommand(word) != nullptr; }
 
 void actionInterpreter(Player& player, const std::string& eventName, int line) {
     std::string command;

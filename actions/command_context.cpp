@@ -4,6 +4,7 @@
 #include "document/windows1250.h"
 #include "pages/main_window.h"
 #include "pages/player.h"
+#include "platform/press_handover.h"
 
 namespace zk {
 
@@ -15,8 +16,37 @@ const std::string& CommandContext::item(size_t k) const {
 }
 
 LessonDocument& CommandContext::document() const { return *player.document; }
-MainWindow& CommandContext::window() const { return *player.window; }
 PageRegistry& CommandContext::registry() const { return *player.registry; }
+
+void CommandContext::setHourglass(bool on) const { player.window->setHourglass(on); }
+void CommandContext::setInputEnabled(bool on) const { player.window->setInputEnabled(on); }
+
+void CommandContext::showReadOut() const {
+    player.window->readOut->raise();
+    player.window->readOut->show();
+}
+
+void CommandContext::showInInfoWindow(const QImage& picture) const { player.window->showInfoPicture(picture); }
+
+void CommandContext::setOpeningExternal(bool opening) const {
+    player.window->infoPanel->setOwnEnabled(!opening);
+    player.window->setHourglass(opening);
+}
+
+void CommandContext::repeatWhileHeld(int intervalMs) const {
+    Timer& repeat = *player.window->repeatTimer;
+    repeat.tag = line;
+    repeat.setInterval(intervalMs);
+    repeat.setEnabled(true);
+}
+
+void CommandContext::stopRepeat() const { player.window->repeatTimer->setEnabled(false); }
+void CommandContext::handOverPress() const { zk::handOverPress(*player.window); }
+void CommandContext::minimizeWindow() const { player.window->showMinimized(); }
+void CommandContext::closeWindow() const { player.window->close(); }
+bool CommandContext::stayOnTop() const { return player.window->stayOnTop(); }
+void CommandContext::setStayOnTop(bool onTop) const { player.window->setStayOnTop(onTop); }
+QWidget& CommandContext::pageParent() const { return *player.window; }
 
 bool CommandContext::deferredRun() const { return player.window->deferredTimer->enabled(); }
 

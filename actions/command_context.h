@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+class QImage;
+class QWidget;
+
 namespace zk {
 
 class Player;
@@ -24,8 +27,30 @@ struct CommandContext {
     bool has(size_t k) const { return k < items.size(); }
 
     LessonDocument& document() const;
-    MainWindow& window() const;
     PageRegistry& registry() const;
+
+    // What commands do to the window.
+    void setHourglass(bool on) const;
+    void setInputEnabled(bool on) const;
+    // The evaluation caption, shown in front.
+    void showReadOut() const;
+    // The picture over the whole window until it is clicked.
+    void showInInfoWindow(const QImage& picture) const;
+    // While the desktop opens something: the hourglass, and the picture
+    // overlay takes no clicks.
+    void setOpeningExternal(bool opening) const;
+    // The event's ondown runs again every intervalMs while the button is held.
+    void repeatWhileHeld(int intervalMs) const;
+    void stopRepeat() const;
+    // The held button is let go of what it pressed and pressed again on
+    // what now lies under the pointer.
+    void handOverPress() const;
+    void minimizeWindow() const;
+    void closeWindow() const;
+    bool stayOnTop() const;
+    void setStayOnTop(bool onTop) const;
+    // What the lines of an overlay page are built on.
+    QWidget& pageParent() const;
 
     // The deferred run: a command that must not do its work inside the event
     // that asked for it runs again a moment later with deferredTimer on.

@@ -5,7 +5,6 @@
 #include "pages/page_objects.h"
 #include "document/colours.h"
 #include "document/windows1250.h"
-#include "pages/main_window.h"
 #include "pages/player.h"
 #include "platform/controls.h"
 
@@ -29,14 +28,8 @@ void hideFamily(CommandContext& c, const char* prefix, int first, int last) {
         for (Control* object : objectsNamed(c.player, prefix + std::to_string(n))) object->hide();
 }
 
-// The picture of the first line named name: shown, hidden or asked.
-PictureControl* firstPictureNamed(CommandContext& c, const std::string& name) {
-    const int line = firstLineNamed(c.player, name);
-    return line >= 0 ? pictureAtLine(c.player, line) : nullptr;
-}
-
 void setPictureNamed(CommandContext& c, const std::string& name, bool visible) {
-    if (PictureControl* picture = firstPictureNamed(c, name)) picture->setVisible(visible);
+    if (PictureControl* picture = pictureNamed(c.player, name)) picture->setVisible(visible);
 }
 
 void hidePictureFamily(CommandContext& c, const char* prefix, int first, int last) {
@@ -45,7 +38,7 @@ void hidePictureFamily(CommandContext& c, const char* prefix, int first, int las
 
 // texton and textoff: styles added or removed, colours set at once.
 void changeText(CommandContext& c, bool add) {
-    LabelControl* label = c.line >= 0 ? labelOfLine(c.player, c.line) : nullptr;
+    LabelControl* label = labelOfLine(c.player, c.line);
     if (!label) return;
     QFont font = label->font();
     bool bold = font.bold(), italic = font.italic(), underline = font.underline(), strikeOut = font.strikeOut();
@@ -77,7 +70,7 @@ void changeText(CommandContext& c, bool add) {
 int shownLabelPicture(CommandContext& c) {
     int shown = 1;
     for (int k = 1; k <= 8; ++k)
-        if (PictureControl* picture = firstPictureNamed(c, "stit" + std::to_string(k)); picture && !picture->isHidden())
+        if (PictureControl* picture = pictureNamed(c.player, "stit" + std::to_string(k)); picture && !picture->isHidden())
             shown = k;
     return shown;
 }
@@ -91,10 +84,7 @@ void turnToLabelPicture(CommandContext& c, int n) {
 
 }  // namespace
 
-void cmd::ukaz(CommandContext& c) {
-    c.window().readOut->raise();
-    c.window().readOut->show();
-}
+void cmd::ukaz(CommandContext& c) { c.showReadOut(); }
 
 void cmd::texton(CommandContext& c) { changeText(c, true); }
 void cmd::textoff(CommandContext& c) { changeText(c, false); }
@@ -155,7 +145,7 @@ void cmd::studnaplus(CommandContext& c) {
     const int well = firstLineNamed(c.player, "studna");
     if (well < 0) return;
     // The count lives in the line's record and carries over between visits.
-    int& stage = c.document().records[static_cast<size_t>(well)][slot::kStateValue];
+    int& stage = c.document().record(well)[slot::kStateValue];
     stage = std::min(stage + 1, 9);
     hidePictureFamily(c, "stud", 0, 9);
     setPictureNamed(c, "stud" + std::to_string(stage), true);
@@ -183,7 +173,7 @@ void cmd::onpopis(CommandContext& c) {
     setPictureNamed(c, shown, true);
     for (int k = 1; k <= 7; ++k) {
         const int line = firstLineNamed(c.player, "stitek" + std::to_string(k));
-        LabelControl* label = labelAtLine(c.player, line);
+        LabelControl* label = labelOfLine(c.player, line);
         if (!label) continue;
         label->hide();
         // A label may belong to several pictures by listing them in its name1.
@@ -192,35 +182,15 @@ void cmd::onpopis(CommandContext& c) {
 }
 
 void cmd::onpopisd(CommandContext& c) {
-    LessonDocument& document = c.document();
-    for (int k = 1; k <= 7; ++k) {
-        const int line = document.findLine("name1=\"d" + std::to_string(k) + "\"", "", document.currentPage);
-        if (PictureControl* picture = line >= 0 ? pictureAtLine(c.player, line) : nullptr) picture->hide();
-    }
-    const int line = document.findLine("name1=\"" + c.item(1) + "\"", "", document.currentPage);
-    if (PictureControl* picture = line >= 0 ? pictureAtLine(c.player, line) : nullptr) picture->show();
+    for (int k = 1; k <= 7; ++k)
+        if (PictureControl* picture = pictureWithName1(c.player, "d" + std::to_string(k))) picture->hide();
+    if (PictureControl* picture = pictureWithName1(c.player, c.item(1))) picture->show();
 }
 
 void cmd::zf(CommandContext& c) {
-    Player& player = c.player;
-    MainWindow& window = c.window();
-    player.store->loadPicture(c.item(1));
-    const QImage& bitmap = player.store->workingBitmap;
-    // A new picture in the old one's place; the old goes later, never inside its own click.
-    window.infoPicture->release();
-    window.infoPicture = new PictureControl(window.infoPanel, player.services);
-    PanelControl* panel = window.infoPanel;
-    const auto closeInfoWindow = [panel](Control&) { panel->hide(); };
-    window.infoPicture->onClick = closeInfoWindow;
-    window.infoPanel->onClick = closeInfoWindow;
-    window.infoPanel->setGeometry(0, 0, window.width(), window.height());
-    window.infoPicture->setGeometry((window.width() - bitmap.width()) / 2, (window.height() - bitmap.height()) / 2,
-                               bitmap.width(), bitmap.height());
-    window.infoPicture->drawOnCanvas(0, 0, bitmap);
-    window.infoPicture->setCursor(Qt::PointingHandCursor);
-    window.infoPicture->show();
-    window.infoPanel->raise();
-    window.infoPanel->show();
+    MediaStore& store = *c.player.store;
+    store.loadPicture(c.item(1));
+    c.showInInfoWindow(store.workingBitmap);
 }
 
 void cmd::zobrazujsouradnice(CommandContext& c) { c.player.showCoordinates = true; }

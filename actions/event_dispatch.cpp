@@ -32,7 +32,13 @@ void runRepeat(Player& player) {
 
 }  // namespace
 
+void installTagBranches(TagTable&) {
+    // The tags of the exercises and games get their branches here, from the
+    // layer that builds them; every tag the pages build has its branch already.
+}
+
 void installActions(Player& player) {
+    installTagBranches(player.tags);
     PageEvents& events = player.events;
     events.actionInterpreter = [&player](const std::string& eventName, int line) {
         actionInterpreter(player, eventName, line);

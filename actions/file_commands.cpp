@@ -4,7 +4,6 @@
 
 #include "document/lesson_error.h"
 #include "document/windows1250.h"
-#include "pages/main_window.h"
 #include "pages/player.h"
 #include "platform/services.h"
 
@@ -15,12 +14,9 @@ namespace {
 // The hourglass and the picture overlay set aside while the desktop is asked.
 template <typename Fn>
 void whileOpening(CommandContext& c, Fn open) {
-    MainWindow& window = c.window();
-    window.infoPanel->setOwnEnabled(false);
-    window.setHourglass(true);
+    c.setOpeningExternal(true);
     open();
-    window.infoPanel->setOwnEnabled(true);
-    window.setHourglass(false);
+    c.setOpeningExternal(false);
 }
 
 bool hasScheme(const std::string& address) {

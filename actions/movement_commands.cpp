@@ -3,8 +3,9 @@
 
 #include "actions/commands.h"
 
+#include "exercises/dragging.h"
+
 #include "document/windows1250.h"
-#include "pages/main_window.h"
 #include "pages/page_objects.h"
 #include "pages/player.h"
 #include "platform/canvas.h"
@@ -14,57 +15,37 @@ namespace zk {
 
 namespace {
 
-PictureControl* pictureWithName1(CommandContext& c, const std::string& value) {
-    const LessonDocument& document = c.document();
-    return pictureAtLine(c.player, document.findLine("name1=\"" + value + "\"", "", document.currentPage));
-}
-
-LabelControl* labelWithName1(CommandContext& c, const std::string& value) {
-    const LessonDocument& document = c.document();
-    return labelAtLine(c.player, document.findLine("name1=\"" + value + "\"", "", document.currentPage));
-}
-
 enum class SubstitutePlace { BesidePressed, UnderPointer };
 
 void handToSubstitute(CommandContext& c, SubstitutePlace place) {
     Player& player = c.player;
-    PictureControl* pressed = c.line >= 0 ? pictureAtLine(player, c.line) : nullptr;
+    PictureControl* pressed = pictureOfLine(player, c.line);
     if (!pressed) return;
     const std::string key = c.document().attributeValue(c.line, "name1");
     pressed->hide();
     player.downX += pressed->x();
     player.downY += pressed->y();
-    PictureControl* substitute = pictureWithName1(c, "z" + key);
+    PictureControl* substitute = pictureWithName1(c.player, "z" + key);
     if (!substitute) return;
     if (place == SubstitutePlace::BesidePressed) substitute->move(pressed->x() - 2, pressed->y());
     else substitute->move(player.downX - substitute->width() / 2, player.downY - substitute->height() / 2);
     substitute->show();
     // The button is let go of the hidden picture and pressed again on the
     // substitute now under the pointer, inside the program.
-    handOverPress(c.window());
+    c.handOverPress();
 }
 
-// The strip 15 pixels on, within 28 and 996, its captions and arrows along;
-// the button's ondown then runs again every 50 ms while it is held.
+// The strip 15 pixels on, up to its bound on that side; the button's ondown
+// then runs again every 50 ms while it is held.
 void scrollStrip(CommandContext& c, int step) {
-    PictureControl* strip = pictureAtLine(c.player, firstLineNamed(c.player, c.item(1)));
+    PictureControl* strip = pictureNamed(c.player, c.item(1));
     if (!strip) return;
     const int old = strip->x(), width = strip->width();
     int left = old + step;
-    if (step < 0 && width + left < 996) left = 996 - width;
-    if (step > 0 && left > 28) left = 28;
-    strip->move(left, strip->y());
-    const LessonDocument& document = c.document();
-    if (const PageRange* page = document.page(document.currentPage))
-        for (int line = page->first; line <= page->last; ++line)
-            if (document.attributeValue(line, "name1") == "pruh")
-                if (LabelControl* caption = labelOfLine(c.player, line)) caption->move(caption->x() + left - old, caption->y());
-    if (PictureControl* arrow = pictureWithName1(c, "leva")) arrow->setVisible(left < 28);
-    if (PictureControl* arrow = pictureWithName1(c, "prava")) arrow->setVisible(width + left > 996);
-    Timer& repeat = *c.window().repeatTimer;
-    repeat.tag = c.line;
-    repeat.setInterval(50);
-    repeat.setEnabled(true);
+    if (step < 0 && width + left < kStripRightEdge) left = kStripRightEdge - width;
+    if (step > 0 && left > kStripLeftEdge) left = kStripLeftEdge;
+    placeStrip(c.player, *strip, left, width, old);
+    c.repeatWhileHeld(50);
 }
 
 }  // namespace
@@ -74,18 +55,18 @@ void cmd::zapnipresunluz(CommandContext& c) { handToSubstitute(c, SubstitutePlac
 
 void cmd::abiotprav(CommandContext& c) { scrollStrip(c, -15); }
 void cmd::abiotlev(CommandContext& c) { scrollStrip(c, 15); }
-void cmd::abiotoff(CommandContext& c) { c.window().repeatTimer->setEnabled(false); }
+void cmd::abiotoff(CommandContext& c) { c.stopRepeat(); }
 
 void cmd::vrstva(CommandContext& c) {
     const std::string shown = c.item(1) == "2" ? "2" : "1";
     const std::string other = shown == "2" ? "1" : "2";
-    if (PictureControl* view = pictureWithName1(c, "vrstva" + other)) view->hide();
-    if (LabelControl* lens = labelWithName1(c, "lupa" + other)) lens->hide();
-    if (PictureControl* view = pictureWithName1(c, "vrstva" + shown)) {
+    if (PictureControl* view = pictureWithName1(c.player, "vrstva" + other)) view->hide();
+    if (LabelControl* lens = labelWithName1(c.player, "lupa" + other)) lens->hide();
+    if (PictureControl* view = pictureWithName1(c.player, "vrstva" + shown)) {
         view->show();
         view->raise();
     }
-    if (LabelControl* lens = labelWithName1(c, "lupa" + shown)) {
+    if (LabelControl* lens = labelWithName1(c.player, "lupa" + shown)) {
         lens->show();
         lens->raise();
     }
@@ -95,9 +76,9 @@ void cmd::vrstva(CommandContext& c) {
     if (const PageRange* page = document.page(document.currentPage))
         for (int line = page->first; line <= page->last; ++line) {
             if (document.attributeValue(line, "vrstva").empty()) continue;
-            const int layer = document.records[static_cast<size_t>(line)][slot::kLayer];
+            const int layer = document.record(line)[slot::kLayer];
             if (layer == view || layer == 0)
-                if (PictureControl* picture = pictureAtLine(c.player, line)) picture->raise();
+                if (PictureControl* picture = pictureOfLine(c.player, line)) picture->raise();
         }
 }
 
@@ -113,7 +94,7 @@ void cmd::maxd(CommandContext& c) {
                                          : nullptr;
     if (!page) return;
     LessonDocument& document = c.document();
-    PictureControl* framed = pictureAtLine(player, firstLineNamed(player, "ramecek3"));
+    PictureControl* framed = pictureNamed(player, "ramecek3");
     const int keyLine = document.findLine("name1=\"" + argument.substr(2) + "\"", page, 0);
     if (keyLine < 0) return;
     MediaStore& store = *player.store;
@@ -135,20 +116,13 @@ void cmd::maxd(CommandContext& c) {
             framed->showPng(store.workingPng);
         }
     }
-    PictureControl* frame1 = pictureAtLine(player, firstLineNamed(player, "ramecek1"));
-    PictureControl* frame2 = pictureAtLine(player, firstLineNamed(player, "ramecek2"));
+    PictureControl* frame1 = pictureNamed(player, "ramecek1");
+    PictureControl* frame2 = pictureNamed(player, "ramecek2");
     std::string big = argument;
     if (big.size() > 2) big.erase(2, 1);
-    store.loadPicture("buffer:velkeobr/" + big + ".jpg");
-    if (frame2) {
-        const QImage& photo = store.workingBitmap;
-        frame2->resize(photo.size());
-        frame2->canvas = QImage();
-        frame2->drawOnCanvas(0, 0, photo);
-        frame2->move((732 - photo.width()) / 2 + 51, (477 - photo.height()) / 2 + 123);
-    }
+    showLargePhoto(player, "buffer:velkeobr/" + big + ".jpg");
     // From back to front: the dimmer, the two frames, the framed picture.
-    for (PictureControl* picture : {pictureAtLine(player, firstLineNamed(player, "mlici")), frame1, frame2, framed})
+    for (PictureControl* picture : {pictureNamed(player, "mlici"), frame1, frame2, framed})
         if (picture) {
             picture->raise();
             picture->show();
@@ -157,11 +131,11 @@ void cmd::maxd(CommandContext& c) {
 
 void cmd::statistika(CommandContext& c) {
     Player& player = c.player;
-    if (c.item(1) == "0") player.totalAnswers = player.correctAnswers = 0;
-    if (LabelControl* label = labelAtLine(player, firstLineNamed(player, "statistika")))
+    if (c.item(1) == "0") player.games.totalAnswers = player.games.correctAnswers = 0;
+    if (LabelControl* label = labelNamed(player, "statistika"))
         label->setCaption(QString(9, QChar(0x00A0)) + QString::fromUtf8("Celkem otázek: ") +
-                          QString::number(player.totalAnswers) + "\r\n" + QString::fromUtf8("Správných odpovědí: ") +
-                          QString::number(player.correctAnswers));
+                          QString::number(player.games.totalAnswers) + "\r\n" + QString::fromUtf8("Správných odpovědí: ") +
+                          QString::number(player.games.correctAnswers));
 }
 
 }  // namespace zk

@@ -7,25 +7,14 @@
 
 namespace zk {
 
-namespace {
-// The movie of the first line named name; nullptr when there is none.
-MovieControl* movieNamed(CommandContext& c, const std::string& name) {
-    const int line = firstLineNamed(c.player, name);
-    if (line < 0) return nullptr;
-    const int index = c.document().records[static_cast<size_t>(line)][slot::kObjectIndex];
-    const auto& movies = c.registry().flashes;
-    return index >= 0 && index < static_cast<int>(movies.size()) ? movies[static_cast<size_t>(index)].data() : nullptr;
-}
-}  // namespace
-
 void cmd::flashframe(CommandContext& c) {
-    MovieControl* movie = movieNamed(c, c.item(1));
+    MovieControl* movie = movieNamed(c.player, c.item(1));
     const int frame = requireInteger(c.item(2));
     if (movie) movie->setFrameNum(frame);
 }
 
 void cmd::flashplay(CommandContext& c) {
-    MovieControl* movie = movieNamed(c, c.item(1));
+    MovieControl* movie = movieNamed(c.player, c.item(1));
     const int frame = requireInteger(c.item(2));
     if (!movie) return;
     movie->setFrameNum(frame);
@@ -33,7 +22,7 @@ void cmd::flashplay(CommandContext& c) {
 }
 
 void cmd::changeflash(CommandContext& c) {
-    MovieControl* movie = movieNamed(c, c.item(1));
+    MovieControl* movie = movieNamed(c.player, c.item(1));
     const int left = requireInteger(c.item(2)), top = requireInteger(c.item(3));
     const int width = requireInteger(c.item(4)), height = requireInteger(c.item(5));
     if (!movie) return;

@@ -3,8 +3,8 @@
 #include "actions/commands.h"
 
 #include "document/windows1250.h"
-#include "pages/main_window.h"
 #include "pages/page_builder.h"
+#include "pages/page_objects.h"
 #include "pages/player.h"
 
 #include <algorithm>
@@ -16,9 +16,10 @@ namespace {
 // Frees the control a registry entry holds and empties the entry.
 template <typename T>
 void release(std::vector<QPointer<T>>& controls, int index) {
-    if (index < 0 || index >= static_cast<int>(controls.size()) || !controls[static_cast<size_t>(index)]) return;
-    controls[static_cast<size_t>(index)]->release();
-    controls[static_cast<size_t>(index)] = nullptr;
+    if (T* control = PageRegistry::at(controls, index)) {
+        control->release();
+        controls[static_cast<size_t>(index)] = nullptr;
+    }
 }
 
 const PageRange* overlayPage(CommandContext& c) {
@@ -38,14 +39,13 @@ void cmd::panelon(CommandContext& c) {
     if (std::find(registry.overlayPages.begin(), registry.overlayPages.end(), name) != registry.overlayPages.end())
         return;
     registry.overlayPages.push_back(name);
-    QWidget* parent = &c.window();
+    QWidget* parent = &c.pageParent();
     PanelControl* lastPanel = nullptr;
     for (int line = page->first; line <= page->last; ++line) {
         buildLine(c.player, line, *parent);
-        if (c.document().attributes[static_cast<size_t>(line)].front() != "<panel") continue;
-        const int index = c.document().records[static_cast<size_t>(line)][slot::kObjectIndex];
-        if (index >= 0 && index < static_cast<int>(registry.panels.size()) && registry.panels[static_cast<size_t>(index)]) {
-            lastPanel = registry.panels[static_cast<size_t>(index)];
+        if (c.document().tagOf(line) != "<panel") continue;
+        if (PanelControl* panel = panelOfLine(c.player, line)) {
+            lastPanel = panel;
             parent = lastPanel;
         }
     }
@@ -59,26 +59,20 @@ void cmd::paneloff(CommandContext& c) {
     PageRegistry& registry = c.registry();
     LessonDocument& document = c.document();
     if (!c.deferredRun()) {
-        for (int line = page->last; line >= page->first; --line) {
-            const LineObjectRecord& record = document.records[static_cast<size_t>(line)];
-            const int index = record[slot::kObjectIndex];
-            if (record[slot::kObjectKind] == kind::kPanel && index >= 0 && index < static_cast<int>(registry.panels.size()) &&
-                registry.panels[static_cast<size_t>(index)])
-                registry.panels[static_cast<size_t>(index)]->hide();
-        }
+        for (int line = page->last; line >= page->first; --line)
+            if (PanelControl* panel = panelOfLine(c.player, line)) panel->hide();
         c.defer();
         return;
     }
+    // Only what the overlay's own lines built on this visit goes: a line of
+    // a page that is not laid over this one has no object.
     for (int line = page->last; line >= page->first; --line) {
-        const LineObjectRecord& record = document.records[static_cast<size_t>(line)];
-        const int index = record[slot::kObjectIndex];
-        switch (record[slot::kObjectKind]) {
-        case kind::kPicture: release(registry.pictures, index); break;
-        case kind::kLabel: release(registry.labels, index); break;
-        case kind::kJustifiedLabel: release(registry.justifiedLabels, index); break;
-        case kind::kPanel: release(registry.panels, index); break;
-        default: break;  // movies and the like go with their panel; their entries empty themselves
-        }
+        const int index = document.record(line)[slot::kObjectIndex];
+        if (pictureOfLine(c.player, line)) release(registry.pictures, index);
+        else if (labelOfLine(c.player, line)) release(registry.labels, index);
+        else if (justifiedLabelOfLine(c.player, line)) release(registry.justifiedLabels, index);
+        else if (panelOfLine(c.player, line)) release(registry.panels, index);
+        // Movies and the like go with their panel; their entries empty themselves.
     }
     std::erase(registry.overlayPages, c.items[1]);
 }

@@ -4,31 +4,18 @@
 #include "actions/commands.h"
 
 #include "pages/page_objects.h"
-#include "pages/main_window.h"
 #include "pages/player.h"
 
 namespace zk {
 
-namespace {
+void cmd::minim(CommandContext& c) { c.minimizeWindow(); }
 
-void setAlwaysOnTop(MainWindow& window, bool onTop) {
-    if (bool(window.windowFlags() & Qt::WindowStaysOnTopHint) == onTop) return;
-    const bool shown = window.isVisible();
-    window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (shown) window.show();  // a change of window flags hides the window
-}
-
-}  // namespace
-
-void cmd::minim(CommandContext& c) { c.window().showMinimized(); }
-
-void cmd::kk(CommandContext& c) { c.window().close(); }
+void cmd::kk(CommandContext& c) { c.closeWindow(); }
 
 void cmd::staytop(CommandContext& c) {
-    MainWindow& window = c.window();
-    const bool onTop = !(window.windowFlags() & Qt::WindowStaysOnTopHint);
-    setAlwaysOnTop(window, onTop);
-    if (LabelControl* label = c.line >= 0 ? labelOfLine(c.player, c.line) : nullptr)
+    const bool onTop = !c.stayOnTop();
+    c.setStayOnTop(onTop);
+    if (LabelControl* label = labelOfLine(c.player, c.line))
         label->setHint(QString::fromUtf8(onTop ? "Okno vždy navrchu [ano]" : "Okno vždy navrchu [ne]"));
 }
 
@@ -37,7 +24,7 @@ void cmd::stayontop(CommandContext& c) {
         c.defer();
         return;
     }
-    setAlwaysOnTop(c.window(), true);
+    c.setStayOnTop(true);
 }
 
 void cmd::stayontoponstart(CommandContext& c) {

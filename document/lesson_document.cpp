@@ -95,8 +95,8 @@ void LessonDocument::readPages(std::vector<std::string> fileLines, MessageSink& 
     size_t fileBytes = 0;
     for (const std::string& line : fileLines) fileBytes += line.size() + 1;
     lines.reserve(fileLines.size());
-    attributes.reserve(fileLines.size());
-    records.reserve(fileLines.size());
+    attributes_.reserve(fileLines.size());
+    records_.reserve(fileLines.size());
     lineStarts_.reserve(fileLines.size() + 1);
     lowerText_.reserve(fileBytes);
     std::string lower;  // the current line lower-cased; its buffer serves every line
@@ -113,9 +113,9 @@ void LessonDocument::readPages(std::vector<std::string> fileLines, MessageSink& 
         const int i = lineCount();
         lower.assign(text);
         win1250::lowerInPlace(lower);
-        attributes.push_back(parseLine(text, lower));
+        attributes_.push_back(parseLine(text, lower));
         lines.push_back(std::move(text));
-        records.emplace_back();
+        records_.emplace_back();
         lineStarts_.push_back(lowerText_.size());
         lowerText_.append(lower).push_back('\n');
         // The tags below all start with "<".
@@ -176,7 +176,7 @@ int LessonDocument::pageNumberOf(std::string_view pageName) const {
 std::string LessonDocument::attributeValue(int lineIndex, std::string_view name) const {
     if (lineIndex < 0 || lineIndex >= lineCount()) return {};
     const std::string wanted = win1250::lower(name);
-    const LineAttributes& list = attributes[static_cast<size_t>(lineIndex)];
+    const LineAttributes& list = attributes_[static_cast<size_t>(lineIndex)];
     for (size_t k = 1; k < list.size(); ++k) {
         const std::string& entry = list[k];
         const size_t equals = entry.find('=');
@@ -184,6 +184,41 @@ std::string LessonDocument::attributeValue(int lineIndex, std::string_view name)
             return entry.substr(equals + 1);
     }
     return {};
+}
+
+void LessonDocument::requireLine(int lineIndex) const {
+    if (lineIndex < 0 || lineIndex >= lineCount())
+        throw LessonError("The lesson has no line " + std::to_string(lineIndex) + ".");
+}
+
+const LineAttributes& LessonDocument::attributesOf(int lineIndex) const {
+    requireLine(lineIndex);
+    return attributes_[static_cast<size_t>(lineIndex)];
+}
+
+void LessonDocument::setAttribute(int lineIndex, std::string_view name, std::string_view value) {
+    requireLine(lineIndex);
+    LineAttributes& list = attributes_[static_cast<size_t>(lineIndex)];
+    std::string entry = win1250::lower(name);
+    const size_t nameLength = entry.size();
+    entry += '=';
+    entry += value;
+    for (size_t k = 1; k < list.size(); ++k)
+        if (list[k].size() > nameLength && list[k][nameLength] == '=' && list[k].compare(0, nameLength, entry, 0, nameLength) == 0) {
+            list[k] = std::move(entry);
+            return;
+        }
+    list.push_back(std::move(entry));
+}
+
+LineObjectRecord& LessonDocument::record(int lineIndex) {
+    requireLine(lineIndex);
+    return records_[static_cast<size_t>(lineIndex)];
+}
+
+const LineObjectRecord& LessonDocument::record(int lineIndex) const {
+    requireLine(lineIndex);
+    return records_[static_cast<size_t>(lineIndex)];
 }
 
 std::string_view LessonDocument::lowerLine(int lineIndex) const {

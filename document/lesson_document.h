@@ -39,8 +39,6 @@ public:
     LessonDocument(MediaStore& store, MessageSink& messages, std::string_view fileName = kDefinitionFile);
 
     std::vector<std::string> lines;
-    std::vector<LineAttributes> attributes;
-    std::vector<LineObjectRecord> records;
     std::string sideSetting = "vpravo";
     std::vector<std::string> pageNames;  // entry k names page k; entry 0 is empty
     int currentPage = 0;
@@ -53,7 +51,22 @@ public:
     // Number of the first page of that name (letter case ignored), or -1.
     int pageNumberOf(std::string_view pageName) const;
 
+    // A line's attributes and its tag (entry 0). Throws LessonError for a
+    // line the document does not have.
+    const LineAttributes& attributesOf(int lineIndex) const;
+    const std::string& tagOf(int lineIndex) const { return attributesOf(lineIndex).front(); }
     std::string attributeValue(int lineIndex, std::string_view name) const;
+    // The one way a line's attribute changes while the lesson runs (an
+    // exercise rewriting what a click does): the value replaces the
+    // attribute's first entry, or is added as a new last entry. The line's
+    // text, and so what findLine finds, stays as read.
+    void setAttribute(int lineIndex, std::string_view name, std::string_view value);
+
+    // The line's record, kept across page visits. Throws LessonError for a
+    // line the document does not have.
+    LineObjectRecord& record(int lineIndex);
+    const LineObjectRecord& record(int lineIndex) const;
+
     int findLine(std::string_view text, std::string_view pageName, int pageNumber) const;
     int findLineFrom(std::string_view text, std::string_view pageName, int pageNumber, int startLine) const;
     NumberList parseNumberList(std::string_view text) const { return zk::parseNumberList(text, sideSetting); }
@@ -62,8 +75,11 @@ public:
     std::string_view lowerLine(int lineIndex) const;
 
 private:
+    void requireLine(int lineIndex) const;
     void readPages(std::vector<std::string> fileLines, MessageSink& messages);
 
+    std::vector<LineAttributes> attributes_;
+    std::vector<LineObjectRecord> records_;
     std::array<PageRange, kMaxPages + 1> pageTable_{};  // entry 0 unused
     int pageCount_ = 0;
     std::unordered_map<std::string, int> pageNumbers_;  // lower-case name -> first page

@@ -81,7 +81,7 @@ std::filesystem::path LessonFolder::resolve(std::string_view lessonName) const {
     return path;
 }
 
-QByteArray LessonFolder::readFile(std::string_view lessonName) const {
+QByteArray LessonFolder::readFile(std::string_view lessonName, qint64 sizeLimit) const {
     const std::filesystem::path path = resolve(lessonName);
     std::error_code error;
     if (std::filesystem::is_directory(path, error))
@@ -89,6 +89,9 @@ QByteArray LessonFolder::readFile(std::string_view lessonName) const {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw LessonError("Cannot open file " + quoted(lessonName) + ": " + std::strerror(errno) + ".");
     const std::streamoff size = in.tellg();
+    if (size > sizeLimit)
+        throw LessonError("Cannot read file " + quoted(lessonName) + ": it is larger than " + std::to_string(sizeLimit) +
+                          " bytes.");
     QByteArray bytes;
     if (size > 0) {
         bytes.resize(static_cast<qsizetype>(size));

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -24,8 +25,10 @@ public:
     // leads outside the folder (an absolute path, a drive, or ".." too far).
     std::filesystem::path resolve(std::string_view lessonName) const;
 
-    // The whole file, read at once. Throws LessonError naming the lesson name.
-    QByteArray readFile(std::string_view lessonName) const;
+    // The whole file, read at once. Throws LessonError naming the lesson
+    // name, also for a file longer than sizeLimit bytes, which is not read.
+    QByteArray readFile(std::string_view lessonName,
+                        qint64 sizeLimit = std::numeric_limits<qint64>::max()) const;
 
 private:
     // Lower-cased name on disk (UTF-8) -> the name as it is, per folder read.

@@ -11,15 +11,21 @@ constexpr std::string_view kBufferPrefix = "buffer:";
 constexpr QRgb kGifGround = qRgb(16, 16, 16);
 }  // namespace
 
+MediaKey mediaKey(std::string_view lessonName) {
+    MediaKey key{win1250::lower(lessonName), false};
+    if (key.name.starts_with(kBufferPrefix)) {
+        key.kept = true;
+        key.name.erase(0, kBufferPrefix.size());
+    }
+    return key;
+}
+
 MediaStore::MediaStore(const LessonFolder& folder, MessageSink& messages) : folder_(folder), messages_(messages) {}
 
 void MediaStore::loadMedia(std::string_view givenName) {
-    std::string name = win1250::lower(givenName);
-    bool keep = false;
-    if (name.find(kBufferPrefix) != std::string::npos) {
-        keep = true;
-        name.erase(0, kBufferPrefix.size());
-    }
+    // The old store cut seven characters off any name that held the prefix
+    // anywhere, which made another name of it; the prefix counts at the start.
+    auto [name, keep] = mediaKey(givenName);
     if (const auto cached = mediaCache_.find(name); cached != mediaCache_.end()) {
         mediaStream = cached->second;
         return;
@@ -34,8 +40,7 @@ void MediaStore::loadMedia(std::string_view givenName) {
 
 void MediaStore::descrambleMedia(std::string_view path, QByteArray& stream) {
     if (path.empty()) return;
-    std::string name = win1250::lower(path);
-    if (name.starts_with(kBufferPrefix)) name.erase(0, kBufferPrefix.size());
+    const std::string name = mediaKey(path).name;
     if (stream.size() > kLargeFileSize)
         messages_.showMessage("Pozor velky soubor: " + (folder_.root() / win1250::toUtf8(name)).string() + " : " +
                               std::to_string(stream.size()));
@@ -56,17 +61,12 @@ QImage onGifGround(const QImage& frame) {
     return bitmap;
 }
 
-std::string withoutPrefix(std::string lowerName) {
-    if (lowerName.find(kBufferPrefix) != std::string::npos) lowerName.erase(0, kBufferPrefix.size());
-    return lowerName;
-}
-
 }  // namespace
 
 void MediaStore::loadPicture(std::string_view givenName) {
     const std::string name = win1250::lower(givenName);
     loadMedia(name);
-    const std::string key = withoutPrefix(name);
+    const std::string key = mediaKey(name).name;
     // A file kept in the cache is the same file every time: its picture too.
     const bool cached = mediaCache_.count(key) > 0;
     if (cached) {

@@ -12,6 +12,15 @@
 
 namespace zk {
 
+// A lesson name as the store keys it: lower case, without the "buffer:"
+// prefix that asks for the file to be kept. The prefix counts only at the
+// very start of the name; elsewhere it is part of the name.
+struct MediaKey {
+    std::string name;
+    bool kept = false;
+};
+MediaKey mediaKey(std::string_view lessonName);
+
 // The media store: the only way lesson files are read. It finds a lesson name
 // in the lesson folder, reads the whole file, undoes its scrambling, keeps it
 // when the name starts with "buffer:", and decodes pictures by extension.

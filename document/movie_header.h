@@ -14,6 +14,9 @@ namespace zk {
 
 // No movie may decompress to more than this.
 inline constexpr qint64 kMovieDecompressedLimit = 64LL * 1024 * 1024;
+// Compressed movies are about as long as what they hold at most; a file
+// far longer than any movie may decompress to is not read.
+inline constexpr qint64 kMovieFileLimit = 2 * kMovieDecompressedLimit;
 // Neither side of a movie's stage may be larger than this many pixels.
 inline constexpr int kMovieStageLimit = 16384;
 

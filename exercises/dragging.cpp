@@ -11,8 +11,6 @@ namespace zk {
 
 namespace {
 
-LineObjectRecord& recordOf(Player& player, int line) { return player.document->records[static_cast<size_t>(line)]; }
-
 void dragMove(Player& player, Control& object, const MouseInfo& mouse) {
     if (!mouse.leftHeld()) return;
     // No bounds: an object may go partly or wholly off the page.
@@ -26,16 +24,14 @@ void dragRelease(Player& player, Control& object, const MouseInfo&) {
     if (!document || line < 0 || line >= document->lineCount()) return;
     const auto value = [&](const char* name) { return document->attributeValue(line, name); };
     if (!value("druh").empty()) {
-        PictureControl* view = pictureAtLine(player, document->findLine("name1=\"vrstva1\"", "", document->currentPage));
-        recordOf(player, line)[slot::kLayer] = view && !view->isHidden() ? 1 : 2;
+        PictureControl* view = pictureWithName1(player, "vrstva1");
+        player.document->record(line)[slot::kLayer] = view && !view->isHidden() ? 1 : 2;
     }
     const std::string up = value("onup");
     // "vyhodnothorni" drops are judged by the position exercises, which come later.
     if (up == "vyhodnotstredni") snapToAnswerSlot(player, line);
     if (value("name2") == "luzn2") snapToCheckedSlot(player, line);
-    // This release takes the place of the ordinary onup dispatch.
-    if (up.find("vyhodnotpangea") != std::string::npos) player.events.actionInterpreter("onup", line);
-    if (up.find("vyhodnotkras") != std::string::npos) player.events.actionInterpreter("onup", line);
+    for (int run = onUpRunsAtRelease(up); run > 0; --run) player.events.actionInterpreter("onup", line);
 }
 
 void stripPress(Player& player, Control&, const MouseInfo& mouse) {
@@ -44,30 +40,16 @@ void stripPress(Player& player, Control&, const MouseInfo& mouse) {
     player.window->coordinateReadOut(mouse.x, mouse.y);
 }
 
-// The strip scrolls between its right edge at 996 and its left edge at 28,
-// and the texts on it go along; the arrows show where more of it lies.
+// The strip follows the pointer within its bounds.
 void stripMove(Player& player, Control& object, const MouseInfo& mouse) {
     if (!mouse.leftHeld()) return;
-    const LessonDocument& document = *player.document;
-    PictureControl* strip = pictureAtLine(player, firstLineNamed(player, "pruh"));
+    PictureControl* strip = pictureNamed(player, "pruh");
     const int width = strip ? strip->width() : object.width();
     const int oldLeft = strip ? strip->x() : object.x();
     int left = object.x() + mouse.x - player.dragGrabX;
-    if (left + width < 996) left = 996 - width;
-    if (left > 28) left = 28;
-    if (const PageRange* page = document.page(document.currentPage))
-        for (int line = page->first; line <= page->last; ++line)
-            if (document.attributeValue(line, "name1") == "pruh")
-                if (Control* text = objectOfLine(player, line); text && !dynamic_cast<PictureControl*>(text))
-                    text->move(text->x() + left - oldLeft, text->y());
-    object.move(left, object.y());
-    const auto arrow = [&](const char* name, bool shown) {
-        if (PictureControl* picture =
-                pictureAtLine(player, document.findLine(std::string("name1=\"") + name + "\"", "", document.currentPage)))
-            picture->setVisible(shown);
-    };
-    arrow("leva", left < 28);
-    arrow("prava", left + width > 996);
+    if (left + width < kStripRightEdge) left = kStripRightEdge - width;
+    if (left > kStripLeftEdge) left = kStripLeftEdge;  // wins for a strip narrower than the bounds
+    placeStrip(player, object, left, width, oldLeft);
     player.window->coordinateReadOut(left, object.y());
 }
 
@@ -77,10 +59,10 @@ namespace {
 
 // The slot the object sat in is free again, and the object is in none.
 void leaveSlot(Player& player, int line) {
-    int& occupied = recordOf(player, line)[slot::kStateValue];
+    int& occupied = player.document->record(line)[slot::kStateValue];
     if (occupied == 0) return;
     const int old = firstLineNamed(player, "odp" + std::to_string(occupied));
-    if (old >= 0) recordOf(player, old)[slot::kStateValue] = 0;
+    if (old >= 0) player.document->record(old)[slot::kStateValue] = 0;
     occupied = 0;
 }
 
@@ -92,7 +74,7 @@ int freeSlotAtCentre(Player& player, const PictureControl& picture) {
     if (!page) return -1;
     const int cx = picture.x() + picture.width() / 2, cy = picture.y() + picture.height() / 2;
     for (int line = page->first; line <= page->last; ++line) {
-        if (!document.attributeValue(line, "name").starts_with("odp") || recordOf(player, line)[slot::kStateValue] != 0)
+        if (!document.attributeValue(line, "name").starts_with("odp") || player.document->record(line)[slot::kStateValue] != 0)
             continue;
         const NumberList at = document.parseNumberList(document.attributeValue(line, "pozice"));
         const NumberList size = document.parseNumberList(document.attributeValue(line, "velikost"));
@@ -110,19 +92,19 @@ int slotNumber(const LessonDocument& document, int slotLine) {
 void snapToAnswerSlot(Player& player, int line) {
     const LessonDocument& document = *player.document;
     leaveSlot(player, line);
-    PictureControl* picture = pictureAtLine(player, line);
+    PictureControl* picture = pictureOfLine(player, line);
     const int slotLine = picture ? freeSlotAtCentre(player, *picture) : -1;
     if (slotLine < 0) return;  // it stays where it was dropped
     const NumberList at = document.parseNumberList(document.attributeValue(slotLine, "pozice"));
     picture->move(at[0] + 4, at[1] + 3);
-    recordOf(player, slotLine)[slot::kStateValue] = requireInteger(document.attributeValue(line, "stredni"));
-    recordOf(player, line)[slot::kStateValue] = slotNumber(document, slotLine);
+    player.document->record(slotLine)[slot::kStateValue] = requireInteger(document.attributeValue(line, "stredni"));
+    player.document->record(line)[slot::kStateValue] = slotNumber(document, slotLine);
 }
 
 void snapToCheckedSlot(Player& player, int line) {
     const LessonDocument& document = *player.document;
     leaveSlot(player, line);
-    PictureControl* picture = pictureAtLine(player, line);
+    PictureControl* picture = pictureOfLine(player, line);
     const int slotLine = picture ? freeSlotAtCentre(player, *picture) : -1;
     if (slotLine < 0) return;
     const NumberList at = document.parseNumberList(document.attributeValue(slotLine, "pozice"));
@@ -132,10 +114,10 @@ void snapToCheckedSlot(Player& player, int line) {
     const NumberList accepted = document.parseNumberList(document.attributeValue(line, "spravne"));
     for (int k = 0; k < accepted.count; ++k)
         if (accepted[k] == number) {
-            recordOf(player, slotLine)[slot::kStateValue] = requireInteger(document.attributeValue(line, "name1"));
+            player.document->record(slotLine)[slot::kStateValue] = requireInteger(document.attributeValue(line, "name1"));
             break;
         }
-    recordOf(player, line)[slot::kStateValue] = number;
+    player.document->record(line)[slot::kStateValue] = number;
 }
 
 void piecePress(Player& player, Control& piece, const MouseInfo& mouse) {
@@ -145,25 +127,28 @@ void piecePress(Player& player, Control& piece, const MouseInfo& mouse) {
     player.window->coordinateReadOut(mouse.x, mouse.y);
 }
 
+void showLargePhoto(Player& player, const std::string& fileName) {
+    MediaStore& store = *player.store;
+    store.loadPicture(fileName);
+    PictureControl* frame = pictureNamed(player, "ramecek2");
+    if (!frame) return;
+    const QImage& photo = store.workingBitmap;
+    frame->resize(photo.size());
+    frame->canvas = QImage();
+    frame->drawOnCanvas(0, 0, photo);
+    frame->move((732 - photo.width()) / 2 + 51, (477 - photo.height()) / 2 + 123);
+}
+
 void enlargedSubstitutePress(Player& player, Control& picture, const MouseInfo&) {
     const LessonDocument& document = *player.document;
     const int line = picture.tag();
     const std::string name1 = document.attributeValue(line, "name1");
     const std::string key = name1.substr(std::min<size_t>(1, name1.size()));
-    PictureControl* frame1 = pictureAtLine(player, firstLineNamed(player, "ramecek1"));
+    PictureControl* frame1 = pictureNamed(player, "ramecek1");
     const int frame2Line = firstLineNamed(player, "ramecek2");
-    PictureControl* frame2 = pictureAtLine(player, frame2Line);
-    MediaStore& store = *player.store;
-    store.loadPicture("buffer:velkeobr/" + document.attributeValue(frame2Line, "name2") + key + ".jpg");
-    if (frame2) {
-        const QImage& photo = store.workingBitmap;
-        frame2->resize(photo.size());
-        frame2->canvas = QImage();
-        frame2->drawOnCanvas(0, 0, photo);
-        // Centred in the box at 51, 123 of 732 x 477; a larger photo reaches past it.
-        frame2->move((732 - photo.width()) / 2 + 51, (477 - photo.height()) / 2 + 123);
-    }
-    if (PictureControl* dimmer = pictureAtLine(player, firstLineNamed(player, "mlici"))) {
+    PictureControl* frame2 = pictureOfLine(player, frame2Line);
+    showLargePhoto(player, "buffer:velkeobr/" + document.attributeValue(frame2Line, "name2") + key + ".jpg");
+    if (PictureControl* dimmer = pictureNamed(player, "mlici")) {
         dimmer->raise();
         dimmer->show();
     }
@@ -172,6 +157,23 @@ void enlargedSubstitutePress(Player& player, Control& picture, const MouseInfo&)
     for (PictureControl* frame : {frame1, frame2})
         if (frame) frame->show();
     player.window->showDescriptionPicture(key);
+}
+
+int onUpRunsAtRelease(std::string_view onup) {
+    return (onup.find("vyhodnotpangea") != std::string_view::npos ? 1 : 0) +
+           (onup.find("vyhodnotkras") != std::string_view::npos ? 1 : 0);
+}
+
+void placeStrip(Player& player, Control& strip, int left, int width, int oldLeft) {
+    const LessonDocument& document = *player.document;
+    if (const PageRange* page = document.page(document.currentPage))
+        for (int line = page->first; line <= page->last; ++line)
+            if (document.attributeValue(line, "name1") == "pruh")
+                if (Control* text = objectOfLine(player, line); text && !pictureOfLine(player, line))
+                    text->move(text->x() + left - oldLeft, text->y());
+    strip.move(left, strip.y());
+    if (PictureControl* arrow = pictureWithName1(player, "leva")) arrow->setVisible(left < kStripLeftEdge);
+    if (PictureControl* arrow = pictureWithName1(player, "prava")) arrow->setVisible(left + width > kStripRightEdge);
 }
 
 void installDragging(Player& player) {

@@ -110,8 +110,7 @@ inline QByteArray lineScrambled(QByteArray text) {
 inline void checkDocument(const ScratchFolder& scratch, const LessonFolder& folder, MediaStore& store,
                           const LessonDocument& document) {
     const int lines = document.lineCount();
-    check(document.attributes.size() == size_t(lines) && document.records.size() == size_t(lines),
-          "every line has its attributes and its record");
+    for (int i = 0; i < lines; ++i) document.record(i);  // every line has its record (throws otherwise)
     check(document.pageCount() >= 0 && document.pageCount() <= LessonDocument::kMaxPages, "page count in range");
     check(document.pageNames.size() == size_t(document.pageCount()) + 1, "a name for every page");
     for (int p = 1; p <= document.pageCount(); ++p) {
@@ -136,7 +135,7 @@ inline void checkDocument(const ScratchFolder& scratch, const LessonFolder& fold
         return true;
     };
     for (int i = 0; i < lines && i < 64; ++i) {
-        const LineAttributes& list = document.attributes[size_t(i)];
+        const LineAttributes& list = document.attributesOf(i);
         check(!list.empty(), "a parse has its tag entry");
         // File names from the lesson may only ever reach the lesson's folder.
         if (const std::string source = document.attributeValue(i, "src"); !source.empty()) {
@@ -195,12 +194,17 @@ inline void feedDefinition(const ScratchFolder& scratch, const uint8_t* data, si
     } catch (const LessonError&) {
         check(false, "a scrambled definition is refused where the plain one reads");
     }
-    check(byTrailer->lines == asIs->lines && byTrailer->attributes == asIs->attributes,
+    const auto sameAttributes = [&](const LessonDocument& other, int offset) {
+        for (int i = 0; i < asIs->lineCount(); ++i)
+            if (other.attributesOf(i + offset) != asIs->attributesOf(i)) return false;
+        return true;
+    };
+    check(byTrailer->lines == asIs->lines && sameAttributes(*byTrailer, 0),
           "a trailer-scrambled definition reads as the plain one");
     check(byLines->lineCount() == asIs->lineCount() + 1 &&
               byLines->lines.front() == std::string(1, char(kLineScrambleMark - kScrambleOffset)) &&
               std::equal(asIs->lines.begin(), asIs->lines.end(), byLines->lines.begin() + 1) &&
-              std::equal(asIs->attributes.begin(), asIs->attributes.end(), byLines->attributes.begin() + 1),
+              sameAttributes(*byLines, 1),
           "a line-scrambled definition reads as the plain one after its mark line");
     check(byLines->pageCount() == asIs->pageCount() && byTrailer->pageCount() == asIs->pageCount(),
           "the same pages in every form");

@@ -13,15 +13,10 @@ class PanelControl;
 class Player;
 class WorkingLine;
 
-LineObjectRecord& recordOf(Player& player, int lineIndex);
-
 // The line records which control it built (its index and kind), and the
 // control carries the line's index as its tag.
 void recordBuilt(Player& player, int lineIndex, int index, int objectKind, Control& control);
 
-// The panel built by the line of the current page named name, or nullptr
-// when no such line built a panel.
-PanelControl* panelNamed(Player& player, const std::string& name);
 
 // "promena" k, v: slot k of the line's record := v. A slot number outside
 // the record is ignored.

@@ -6,6 +6,13 @@
 
 namespace zk {
 
+DragHandlers dragHandlersOf(const LessonDocument& document, int lineIndex, bool moveAllObjects) {
+    const std::string moving = win1250::lower(document.attributeValue(lineIndex, "presouvani"));
+    if (moving == "onspecialni1") return DragHandlers::Strip;
+    if (moving == "on" || moveAllObjects) return DragHandlers::Plain;
+    return DragHandlers::None;
+}
+
 void wireEvents(Player& player, int lineIndex, Control& control) {
     const LessonDocument& document = *player.document;
     const PageEvents& events = player.events;
@@ -20,7 +27,7 @@ void wireEvents(Player& player, int lineIndex, Control& control) {
     if (has("hint")) {
         const std::string hint = document.attributeValue(lineIndex, "hint");
         if (hint == "staytop")
-            control.setHint(QString::fromUtf8(player.window->windowFlags() & Qt::WindowStaysOnTopHint
+            control.setHint(QString::fromUtf8(player.window->stayOnTop()
                                                   ? "Okno vždy navrchu [ano]"
                                                   : "Okno vždy navrchu [ne]"));
         else
@@ -28,13 +35,13 @@ void wireEvents(Player& player, int lineIndex, Control& control) {
         control.setHintShown(true);
     }
     if (win1250::lower(document.attributeValue(lineIndex, "cursor")) == "hand") control.setCursor(Qt::PointingHandCursor);
-    const std::string moving = win1250::lower(document.attributeValue(lineIndex, "presouvani"));
-    if (moving == "on" || player.moveAllObjects) {
+    const DragHandlers drag = dragHandlersOf(document, lineIndex, player.moveAllObjects);
+    if (drag == DragHandlers::Plain) {
         control.onMouseDown = events.dragPress;
         control.onMouseMove = events.dragMove;
         control.onMouseUp = events.dragRelease;
     }
-    if (moving == "onspecialni1") {
+    if (drag == DragHandlers::Strip) {
         control.onMouseDown = events.stripPress;
         control.onMouseMove = events.stripMove;
         control.onMouseUp = events.stripRelease;

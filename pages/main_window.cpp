@@ -89,6 +89,31 @@ void MainWindow::setHourglass(bool on) {
     else QGuiApplication::restoreOverrideCursor();
 }
 
+void MainWindow::setStayOnTop(bool onTop) {
+    if (stayOnTop() == onTop) return;
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (shown) show();  // a change of window flags hides the window
+}
+
+void MainWindow::showInfoPicture(const QImage& picture) {
+    // A new picture in the old one's place; the old goes later, never inside its own click.
+    infoPicture->release();
+    infoPicture = new PictureControl(infoPanel, player_.services);
+    PanelControl* panel = infoPanel;
+    const auto closeInfoWindow = [panel](Control&) { panel->hide(); };
+    infoPicture->onClick = closeInfoWindow;
+    infoPanel->onClick = closeInfoWindow;
+    infoPanel->setGeometry(0, 0, width(), height());
+    infoPicture->setGeometry((width() - picture.width()) / 2, (height() - picture.height()) / 2, picture.width(),
+                             picture.height());
+    infoPicture->drawOnCanvas(0, 0, picture);
+    infoPicture->setCursor(Qt::PointingHandCursor);
+    infoPicture->show();
+    infoPanel->raise();
+    infoPanel->show();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     closed_ = true;
     QWidget::closeEvent(event);
@@ -107,9 +132,9 @@ void MainWindow::showDescriptionPicture(const std::string& key) {
     if (const PageRange* page = document.page(document.currentPage))
         for (int line = page->first; line <= page->last; ++line)
             if (document.attributeValue(line, "name1").starts_with('d'))
-                if (PictureControl* picture = pictureAtLine(player_, line)) picture->hide();
+                if (PictureControl* picture = pictureOfLine(player_, line)) picture->hide();
     const int shown = document.findLine("name1=\"d" + key + "\"", "", document.currentPage);
-    if (PictureControl* picture = pictureAtLine(player_, shown)) picture->show();
+    if (PictureControl* picture = pictureOfLine(player_, shown)) picture->show();
 }
 
 void MainWindow::dragPress(Control& sender, const MouseInfo& mouse) {
@@ -133,16 +158,16 @@ void MainWindow::dragPress(Control& sender, const MouseInfo& mouse) {
     const std::string down = value("ondown");
     if (down.starts_with("onstit")) {
         for (int k = 1; k <= 15; ++k)
-            if (PictureControl* picture = pictureAtLine(player_, firstLineNamed(player_, "stit" + std::to_string(k))))
+            if (PictureControl* picture = pictureNamed(player_, "stit" + std::to_string(k)))
                 picture->hide();
         const std::string rest = down.substr(std::min<size_t>(7, down.size()));
-        if (PictureControl* picture = pictureAtLine(player_, firstLineNamed(player_, rest))) picture->show();
+        if (PictureControl* picture = pictureNamed(player_, rest)) picture->show();
     }
     if (value("name2") == "luzn2") {
         for (int k = 1; k <= 11; ++k)
-            if (PictureControl* picture = pictureAtLine(player_, firstLineNamed(player_, "stit" + std::to_string(k))))
+            if (PictureControl* picture = pictureNamed(player_, "stit" + std::to_string(k)))
                 picture->hide();
-        if (PictureControl* picture = pictureAtLine(player_, firstLineNamed(player_, "stit" + value("name1"))))
+        if (PictureControl* picture = pictureNamed(player_, "stit" + value("name1")))
             picture->show();
     }
 }

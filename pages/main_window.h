@@ -46,6 +46,13 @@ public:
 
     bool closed() const { return closed_; }
 
+    bool stayOnTop() const { return windowFlags() & Qt::WindowStaysOnTopHint; }
+    void setStayOnTop(bool onTop);
+
+    // The info window over the whole window, with picture centred in it;
+    // a click on either hides it.
+    void showInfoPicture(const QImage& picture);
+
     // The press of every draggable object and of the move strip: records the
     // grab point, brings the object to the front and shows its description
     // and label pictures.

@@ -12,13 +12,13 @@ namespace zk {
 void buildMovie(Player& player, WorkingLine& line, QWidget&) {
     PageRegistry& registry = *player.registry;
     const int index = registry.addFlash();
-    recordOf(player, line.index)[slot::kObjectIndex] = index;  // the kind stays as it was
+    player.document->record(line.index)[slot::kObjectIndex] = index;  // the kind stays as it was
     MovieControl& movie = *registry.flashes[static_cast<size_t>(index)];
     movie.setTag(line.index);
     const NumberList at = line.numbers("pozice"), size = line.numbers("velikost");
     movie.setGeometry(at[0], at[1], std::max(size[0], 0), std::max(size[1], 0));
     const std::string source = line.value("src");
-    movie.setMovie(player.folder.resolve(source), win1250::toUtf8(source));
+    movie.setMovie(player.folder.readFile(source, kMovieFileLimit), win1250::toUtf8(source));
     if (line.has("frame")) movie.setFrameNum(requireInteger(line.value("frame")));
     if (shownByLine(line)) {
         movie.show();
@@ -37,9 +37,7 @@ void buildMovie(Player& player, WorkingLine& line, QWidget&) {
         // showWaitingMovie: the movie is shown 25 ms after its page was built.
         movieTimer.setOnTick([&player](Timer& self) {
             self.setEnabled(false);
-            const auto& movies = player.registry->flashes;
-            if (self.tag >= 0 && self.tag < static_cast<int>(movies.size()) && movies[static_cast<size_t>(self.tag)])
-                movies[static_cast<size_t>(self.tag)]->show();
+            if (MovieControl* movie = PageRegistry::at(player.registry->flashes, self.tag)) movie->show();
         });
         movieTimer.setInterval(25);
         movieTimer.tag = index;

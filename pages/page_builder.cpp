@@ -1,12 +1,9 @@
 #include "pages/page_builder.h"
 
 #include "pages/main_window.h"
-#include "pages/movie_branch.h"
-#include "pages/panel_branch.h"
-#include "pages/picture_branch.h"
-#include "pages/text_branch.h"
-#include "pages/working_line.h"
+#include "pages/page_objects.h"
 #include "pages/player.h"
+#include "pages/working_line.h"
 #include "platform/services.h"
 
 namespace zk {
@@ -24,7 +21,11 @@ void showPage(Player& player, std::string_view pageName, int pageNumber) {
     const PageRange* range = document ? document->page(pageNumber) : nullptr;
     if (range) {
         document->currentPage = pageNumber;
+        forgetBuiltObjects(player);
         player.registry->clearPage();
+        // Every line of the page has built nothing until its branch runs, so
+        // that after an error no line of the page points at a control.
+        for (int line = range->first; line <= range->last; ++line) document->record(line)[slot::kObjectIndex] = -1;
         // An error in a line ends the build there; the strip still comes and
         // the window takes input again, so the lesson goes on.
         runGuarded(player.services, [&] {
@@ -39,28 +40,8 @@ void buildLine(Player& player, int lineIndex, QWidget& parent) {
     LessonDocument& document = *player.document;
     // Branches read a copy: what they write into it never reaches the document.
     WorkingLine line(document, lineIndex);
-    document.records[static_cast<size_t>(lineIndex)][slot::kObjectIndex] = -1;
-    const std::string tag = line.tag();  // a copy: branches may add to the working line
-    if (tag == "<page") {
-        const std::string source = line.value("src");
-        if (!source.empty()) {
-            player.store->loadPicture(source);
-            // Not cleared first: where the picture does not reach, the
-            // previous page's background stays.
-            player.window->background->drawOnCanvas(0, 0, player.store->workingBitmap);
-        }
-    }
-    if (tag == "<img" || tag == "<picture" || tag == "<patropicture" || tag == "<zastupcepresun")
-        buildPicture(player, line, parent);
-    if (tag == "<lesnipatra") buildLayerAnchor(player, line, parent);
-    if (tag == "<zastupcepatra") buildLayerPicture(player, line, parent);
-    if (tag == "<text") buildText(player, line, parent);
-    if (tag == "<textjst") buildJustifiedText(player, line, parent);
-    if (tag == "<flash") buildMovie(player, line, parent);
-    if (tag == "<panel") buildPanel(player, line, parent);
-    // The command runs now, before the lines after it are built.
-    if (tag == "<spusti" && player.events.actionInterpreter)
-        player.events.actionInterpreter(line.value("prikaz"), -1);
+    document.record(lineIndex)[slot::kObjectIndex] = -1;
+    if (const TagRow* row = player.tags.find(line.tag()); row && row->build) row->build(player, line, parent);
 }
 
 }  // namespace zk

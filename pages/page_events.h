@@ -19,7 +19,16 @@ struct PageEvents {
     std::function<void(const std::string& eventName, int line)> actionInterpreter;
 };
 
+class LessonDocument;
 class Player;
+
+// Which drag handlers take the place of a line's own press, move and release.
+enum class DragHandlers {
+    None,   // the line's event attributes as they stand
+    Plain,  // "presouvani" "on" (or every object while all are movable)
+    Strip,  // "presouvani" "onspecialni1": the scrolling strip
+};
+DragHandlers dragHandlersOf(const LessonDocument& document, int lineIndex, bool moveAllObjects);
 
 // Attaches the handlers, the hint and the cursor that the line's attributes ask for.
 void wireEvents(Player& player, int lineIndex, Control& control);

@@ -5,16 +5,39 @@
 namespace zk {
 
 namespace {
-template <typename T>
-T* entry(const std::vector<QPointer<T>>& controls, int index) {
-    return index >= 0 && index < static_cast<int>(controls.size()) ? controls[static_cast<size_t>(index)].data() : nullptr;
-}
 
-const LineObjectRecord* recordOf(const Player& player, int line) {
+constexpr int kAnyKind = -1;
+
+// The control at the line's ObjectIndex in controls, when the line's
+// ObjectKind is kind (or kind is kAnyKind) and the control is the one this
+// line built: every built control carries its line as its tag, and the
+// registry is refilled at every page change.
+template <typename T>
+T* builtBy(const Player& player, int line, const std::vector<QPointer<T>>& controls, int kind) {
     const LessonDocument* document = player.document.get();
     if (!document || line < 0 || line >= document->lineCount()) return nullptr;
-    return &document->records[static_cast<size_t>(line)];
+    const LineObjectRecord& record = document->record(line);
+    if (kind != kAnyKind && record[slot::kObjectKind] != kind) return nullptr;
+    T* control = PageRegistry::at(controls, record[slot::kObjectIndex]);
+    return control && control->tag() == line ? control : nullptr;
 }
+
+int firstLineHolding(const Player& player, const std::string& text) {
+    const LessonDocument* document = player.document.get();
+    return document ? document->findLine(text, "", document->currentPage) : -1;
+}
+
+template <typename T>
+void forget(Player& player, const std::vector<QPointer<T>>& controls) {
+    LessonDocument& document = *player.document;
+    for (size_t index = 0; index < controls.size(); ++index) {
+        const T* control = controls[index].data();
+        if (!control || control->tag() < 0 || control->tag() >= document.lineCount()) continue;
+        int& objectIndex = document.record(control->tag())[slot::kObjectIndex];
+        if (objectIndex == static_cast<int>(index)) objectIndex = -1;
+    }
+}
+
 }  // namespace
 
 std::vector<int> linesNamed(const Player& player, const std::string& name) {
@@ -29,37 +52,62 @@ std::vector<int> linesNamed(const Player& player, const std::string& name) {
 }
 
 int firstLineNamed(const Player& player, const std::string& name) {
-    const LessonDocument* document = player.document.get();
-    return document ? document->findLine("name=\"" + name + "\"", "", document->currentPage) : -1;
+    return firstLineHolding(player, "name=\"" + name + "\"");
+}
+
+int lineWithName1(const Player& player, const std::string& value) {
+    return firstLineHolding(player, "name1=\"" + value + "\"");
 }
 
 Control* objectOfLine(const Player& player, int line) {
-    const LineObjectRecord* record = recordOf(player, line);
-    if (!record) return nullptr;
-    const PageRegistry& registry = *player.registry;
-    const int index = (*record)[slot::kObjectIndex];
-    switch ((*record)[slot::kObjectKind]) {
-    case kind::kPicture: return entry(registry.pictures, index);
-    case kind::kLabel: return entry(registry.labels, index);
-    case kind::kJustifiedLabel: return entry(registry.justifiedLabels, index);
-    default: return nullptr;
-    }
+    if (Control* picture = pictureOfLine(player, line)) return picture;
+    if (Control* label = labelOfLine(player, line)) return label;
+    return justifiedLabelOfLine(player, line);
 }
 
-PictureControl* pictureAtLine(const Player& player, int line) {
-    const LineObjectRecord* record = recordOf(player, line);
-    return record ? entry(player.registry->pictures, (*record)[slot::kObjectIndex]) : nullptr;
-}
-
-LabelControl* labelAtLine(const Player& player, int line) {
-    const LineObjectRecord* record = recordOf(player, line);
-    return record ? entry(player.registry->labels, (*record)[slot::kObjectIndex]) : nullptr;
+PictureControl* pictureOfLine(const Player& player, int line) {
+    return builtBy(player, line, player.registry->pictures, kind::kPicture);
 }
 
 LabelControl* labelOfLine(const Player& player, int line) {
-    const LineObjectRecord* record = recordOf(player, line);
-    if (!record || (*record)[slot::kObjectKind] != kind::kLabel) return nullptr;
-    return entry(player.registry->labels, (*record)[slot::kObjectIndex]);
+    return builtBy(player, line, player.registry->labels, kind::kLabel);
+}
+
+JustifiedLabel* justifiedLabelOfLine(const Player& player, int line) {
+    return builtBy(player, line, player.registry->justifiedLabels, kind::kJustifiedLabel);
+}
+
+PanelControl* panelOfLine(const Player& player, int line) {
+    return builtBy(player, line, player.registry->panels, kind::kPanel);
+}
+
+MovieControl* movieOfLine(const Player& player, int line) {
+    // A movie line leaves its ObjectKind as it was; the tag alone tells.
+    return builtBy(player, line, player.registry->flashes, kAnyKind);
+}
+
+PictureControl* pictureNamed(const Player& player, const std::string& name) {
+    return pictureOfLine(player, firstLineNamed(player, name));
+}
+
+LabelControl* labelNamed(const Player& player, const std::string& name) {
+    return labelOfLine(player, firstLineNamed(player, name));
+}
+
+PanelControl* panelNamed(const Player& player, const std::string& name) {
+    return panelOfLine(player, firstLineNamed(player, name));
+}
+
+MovieControl* movieNamed(const Player& player, const std::string& name) {
+    return movieOfLine(player, firstLineNamed(player, name));
+}
+
+PictureControl* pictureWithName1(const Player& player, const std::string& value) {
+    return pictureOfLine(player, lineWithName1(player, value));
+}
+
+LabelControl* labelWithName1(const Player& player, const std::string& value) {
+    return labelOfLine(player, lineWithName1(player, value));
 }
 
 std::vector<Control*> objectsNamed(const Player& player, const std::string& name) {
@@ -67,6 +115,16 @@ std::vector<Control*> objectsNamed(const Player& player, const std::string& name
     for (int line : linesNamed(player, name))
         if (Control* object = objectOfLine(player, line)) objects.push_back(object);
     return objects;
+}
+
+void forgetBuiltObjects(Player& player) {
+    if (!player.document) return;
+    const PageRegistry& registry = *player.registry;
+    forget(player, registry.pictures);
+    forget(player, registry.labels);
+    forget(player, registry.justifiedLabels);
+    forget(player, registry.panels);
+    forget(player, registry.flashes);
 }
 
 }  // namespace zk

@@ -31,6 +31,14 @@ public:
     // whose own event led here is never freed inside that event.
     void clearPage();
 
+    // The control at index, or nullptr for an index outside the array or an
+    // entry a command has freed.
+    template <typename T>
+    static T* at(const std::vector<QPointer<T>>& controls, int index) {
+        return index >= 0 && index < static_cast<int>(controls.size()) ? controls[static_cast<size_t>(index)].data()
+                                                                         : nullptr;
+    }
+
     int addPicture();
     int addLabel();
     int addJustifiedLabel();

@@ -1,6 +1,7 @@
 #include "pages/picture_branch.h"
 
 #include "pages/branch_helpers.h"
+#include "pages/page_objects.h"
 #include "pages/main_window.h"
 #include "pages/page_events.h"
 #include "pages/player.h"
@@ -126,7 +127,7 @@ void buildPicture(Player& player, WorkingLine& line, QWidget& parent) {
     if (line.has("parent"))
         if (PanelControl* panel = panelNamed(player, line.value("parent"))) control.setParentKeepingPosition(panel);
     // 17. - 20.
-    if (line.tag() == "<zastupcepresun") recordOf(player, line.index)[slot::kStateValue] = 0;
+    if (line.tag() == "<zastupcepresun") player.document->record(line.index)[slot::kStateValue] = 0;
     if (shownByLine(line)) control.show();
     storeSlotSetting(player, line);
     control.bringToFront();
@@ -137,8 +138,8 @@ void buildLayerAnchor(Player& player, WorkingLine& line, QWidget& parent) {
     store.loadPicture(line.value("src"));
     PictureControl& control = addPicture(player, line.index);
     const NumberList at = line.numbers("pozice");
-    recordOf(player, line.index)[slot::kOriginX] = at[0];
-    recordOf(player, line.index)[slot::kOriginY] = at[1];
+    player.document->record(line.index)[slot::kOriginX] = at[0];
+    player.document->record(line.index)[slot::kOriginY] = at[1];
     control.setGeometry(at[0], at[1], store.workingBitmap.width(), store.workingBitmap.height());
     control.drawOnCanvas(0, 0, store.workingBitmap);
     control.setParentKeepingPosition(&parent);
@@ -151,14 +152,14 @@ void buildLayerPicture(Player& player, WorkingLine& line, QWidget& parent) {
     // 1., 2.
     store.loadPicture(line.value("src"));
     PictureControl& control = addPicture(player, line.index);
-    LineObjectRecord& record = recordOf(player, line.index);
+    LineObjectRecord& record = player.document->record(line.index);
     record[slot::kStateValue] = requireInteger(line.value("druh"));
     record[slot::kLayer] = requireInteger(line.value("vrstva"));
     // 3. A page without an anchor places from the window's corner.
     const NumberList at = line.numbers("pozice");
     const int anchor = document.findLine("<lesnipatra", "", document.currentPage);
-    const int originX = anchor >= 0 ? recordOf(player, anchor)[slot::kOriginX] : 0;
-    const int originY = anchor >= 0 ? recordOf(player, anchor)[slot::kOriginY] : 0;
+    const int originX = anchor >= 0 ? player.document->record(anchor)[slot::kOriginX] : 0;
+    const int originY = anchor >= 0 ? player.document->record(anchor)[slot::kOriginY] : 0;
     control.move(originX + at[0] - 3, originY + at[1]);
     // 4., 5.
     const NumberList size = line.numbers("velikost");

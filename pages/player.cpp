@@ -42,26 +42,21 @@ Player::~Player() {
 }
 
 void Player::startUp() {
-    // 1. Switches and counters (the members' own starting values).
-    // 2. Centred on the screen, truncating toward zero.
+    // The switches and counters start with the members' own values. The
+    // window is centred on the screen, truncating toward zero.
     const QSize screen = services.screenSize();
     int left = (screen.width() - MainWindow::kWidth) / 2;
     int top = (screen.height() - MainWindow::kHeight) / 2;
-    // 3. Hints: 14 points, after 300 ms, for 10 s.
+    // Hints: 14 points, after 300 ms, for 10 s.
     QFont hintFont = QToolTip::font();
     hintFont.setPointSize(14);
     QToolTip::setFont(hintFont);
     if (!dynamic_cast<HintStyle*>(QApplication::style())) QApplication::setStyle(new HintStyle);
-    // 4. Lesson files are only ever opened for reading.
-    // 5. The random source.
     services.seedRandom();
-    // 6. The window's and the background's size (double buffering is Qt's own).
     window->background->resize(MainWindow::kWidth, MainWindow::kHeight);
-    // 7. The lesson folder is the folder given.
-    // 8. Small screens get the window at the top.
+    // Small screens get the window at the top.
     if (screen.height() < 801) top = 0;
     window->move(left, top);
-    // 9. The lists, the store, the registry, the document.
     store = std::make_unique<MediaStore>(folder, services);
     registry = std::make_unique<PageRegistry>(*window, services, scheduler);
     try {
@@ -71,7 +66,6 @@ void Player::startUp() {
         services.showError(error.what());
         return;
     }
-    // 10.
     showPage(*this, "", 1);
 }
 

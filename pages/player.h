@@ -3,8 +3,11 @@
 #include "document/lesson_document.h"
 #include "document/lesson_paths.h"
 #include "document/media_store.h"
+#include "pages/exercise_table.h"
+#include "pages/game_state.h"
 #include "pages/page_events.h"
 #include "pages/page_registry.h"
+#include "pages/tag_table.h"
 
 #include <filesystem>
 #include <functional>
@@ -25,7 +28,8 @@ class Player {
 public:
     // Makes the main window and runs its start-up: the lesson is read and
     // page 1 shown. lessonFolder plays the role of the executable's folder.
-    // installHandlers runs first, to fill in the page objects' handlers.
+    // installHandlers runs first, to fill in the page objects' handlers and
+    // the tag branches of the layers above the pages.
     Player(Services& services, Scheduler& scheduler, std::filesystem::path lessonFolder,
            const std::function<void(Player&)>& installHandlers = {});
     ~Player();
@@ -35,24 +39,22 @@ public:
     LessonFolder folder;
     std::unique_ptr<MainWindow> window;
 
-    // The lists the games fill from their side files.
-    std::vector<std::string> sideFileLines, gameList1, gameList2, gameList3;
     std::unique_ptr<MediaStore> store;
     std::unique_ptr<PageRegistry> registry;
     std::unique_ptr<LessonDocument> document;  // none when the definition file could not be read
 
     PageEvents events;
+    TagTable tags;
+    ExerciseTable exercises;
+    GameState games;
 
     // Switches and counters, set at start-up.
     bool showCoordinates = false;
     bool moveAllObjects = false;
     bool stayOnTopApplied = false;
-    int totalAnswers = 0;  // the tree quiz's answers, and the right ones
-    int correctAnswers = 0;
     std::string lastSavedName;  // the save dialog offers the name chosen last
     int storedPointerX = 0;
     int storedPointerY = 0;
-    int treeQuizPosition = -1;
     int dragGrabX = 0;
     int dragGrabY = 0;
     // The deferred run: the event (or, without a line, the command string) and its line.

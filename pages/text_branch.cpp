@@ -1,6 +1,7 @@
 #include "pages/text_branch.h"
 
 #include "pages/branch_helpers.h"
+#include "pages/page_objects.h"
 #include "pages/page_events.h"
 #include "pages/player.h"
 #include "pages/working_line.h"

@@ -12,7 +12,7 @@ namespace zk {
 class WorkingLine {
 public:
     WorkingLine(const LessonDocument& document, int lineIndex)
-        : index(lineIndex), attributes_(document.attributes[static_cast<size_t>(lineIndex)]), side_(document.sideSetting) {}
+        : index(lineIndex), attributes_(document.attributesOf(lineIndex)), side_(document.sideSetting) {}
 
     const int index;
     const std::string& tag() const { return attributes_.front(); }

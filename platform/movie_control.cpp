@@ -14,33 +14,6 @@
 
 namespace zk {
 
-namespace {
-
-// Compressed movies are about as long as what they hold at most; a file
-// far longer than any movie may decompress to is not read.
-constexpr qint64 kMovieFileLimit = 2 * kMovieDecompressedLimit;
-
-QByteArray readMovieFile(const std::filesystem::path& file, const std::string& name) {
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error))
-        throw LessonError("Cannot open file \"" + name + "\": it is a folder.");
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) throw LessonError("Cannot open file \"" + name + "\": " + std::strerror(errno) + ".");
-    const std::streamoff size = in.tellg();
-    if (size > kMovieFileLimit)
-        throw LessonError("Cannot read the movie \"" + name + "\": the file is larger than any movie may be.");
-    QByteArray bytes;
-    if (size > 0) {
-        bytes.resize(static_cast<qsizetype>(size));
-        in.seekg(0);
-        in.read(bytes.data(), size);
-    }
-    if (!in) throw LessonError("Cannot read file \"" + name + "\".");
-    return bytes;
-}
-
-}  // namespace
-
 MovieControl::MovieControl(QWidget* parent, Services& services, Scheduler& scheduler)
     : Control(parent, services), scheduler_(scheduler), timer_(std::make_unique<Timer>(scheduler, 1)) {
     timer_->setOnTick([this](Timer&) { tick(); });
@@ -48,8 +21,8 @@ MovieControl::MovieControl(QWidget* parent, Services& services, Scheduler& sched
 
 MovieControl::~MovieControl() = default;
 
-void MovieControl::setMovie(const std::filesystem::path& file, const std::string& nameForMessages) {
-    MovieInfo movie = readMovieHeader(readMovieFile(file, nameForMessages), nameForMessages);
+void MovieControl::setMovie(const QByteArray& file, const std::string& nameForMessages) {
+    MovieInfo movie = readMovieHeader(file, nameForMessages);
     stop();
     movie_ = std::move(movie);
     frame_ = 0;

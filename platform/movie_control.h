@@ -23,7 +23,7 @@ public:
     // Reads the movie; a file that cannot be read or is not a movie throws a
     // LessonError and leaves the control as it was. The new movie stands at
     // its first frame, stopped.
-    void setMovie(const std::filesystem::path& file, const std::string& nameForMessages);
+    void setMovie(const QByteArray& file, const std::string& nameForMessages);
     const MovieInfo& movie() const { return movie_; }
 
     int frameCount() const { return movie_.frameCount; }

@@ -32,8 +32,8 @@ TEST(MovieBranch, PlaceFrameVisibilityAndPlay) {
     EXPECT_EQ(f.movie(0).currentFrame(), 5);
     EXPECT_EQ(f.movie(1).currentFrame(), 10);
     // The movie line's kind stays as it was; only its index is recorded.
-    EXPECT_EQ(f.document().records[1][10], 0);
-    EXPECT_EQ(f.document().records[1][1], 0);
+    EXPECT_EQ(f.document().record(1)[10], 0);
+    EXPECT_EQ(f.document().record(1)[1], 0);
 }
 
 TEST(MovieBranch, AWaitMovieIsShownAfter25MillisecondsAndTheLaterTimerWins) {

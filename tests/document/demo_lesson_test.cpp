@@ -36,7 +36,7 @@ struct Demo {
     MediaStore store{folder, messages};
 };
 
-const std::string& tagOf(const LessonDocument& doc, int line) { return doc.attributes[static_cast<size_t>(line)].front(); }
+const std::string& tagOf(const LessonDocument& doc, int line) { return doc.attributesOf(line).front(); }
 
 // The tags whose src is a picture: the page background and the picture branches.
 bool isPictureLine(const LessonDocument& doc, int line) {
@@ -152,7 +152,7 @@ TEST(DemoLesson, LineScrambledCopyReadsAsTheDefinitionFile) {
     EXPECT_TRUE(demo.messages.shown.empty());
     ASSERT_EQ(copy.lineCount(), plain.lineCount() + 1);  // and the mark line before them
     EXPECT_EQ(std::vector<std::string>(copy.lines.begin() + 1, copy.lines.end()), plain.lines);
-    EXPECT_EQ(std::vector<LineAttributes>(copy.attributes.begin() + 1, copy.attributes.end()), plain.attributes);
+    for (int i = 0; i < plain.lineCount(); ++i) EXPECT_EQ(copy.attributesOf(i + 1), plain.attributesOf(i));
     EXPECT_EQ(copy.pageNames, plain.pageNames);
     ASSERT_EQ(copy.pageCount(), plain.pageCount());
     for (int k = 1; k <= plain.pageCount(); ++k) {
@@ -432,7 +432,7 @@ TEST(DemoLesson, SharedBarStandsInEveryPageThatIncludesIt) {
     std::set<int> including;
     for (int k = 1; k <= doc.pageCount(); ++k)
         for (int i = doc.page(k)->first; i <= doc.page(k)->last; ++i) {
-            if (doc.attributes[static_cast<size_t>(i)].front() != "<vlozstranu") continue;
+            if (doc.attributesOf(i).front() != "<vlozstranu") continue;
             EXPECT_EQ(win1250::lower(doc.attributeValue(i, "pagename")), "navigace");
             const auto copied = doc.lines.begin() + i + 1;
             ASSERT_LE(i + 1 + static_cast<int>(inner.size()), doc.page(k)->last);

@@ -58,8 +58,9 @@ TEST(LessonDocument, PagesAndTheirLines) {
     EXPECT_EQ(doc->page(0), nullptr);
     EXPECT_EQ(doc->sideSetting, "vpravo");
     EXPECT_EQ(doc->currentPage, 0);
-    EXPECT_EQ(doc->records.size(), 6u);
-    EXPECT_EQ(doc->records[1][1], 0);
+    EXPECT_NO_THROW(doc->record(5));  // a record for every line
+    EXPECT_THROW(doc->record(6), LessonError);
+    EXPECT_EQ(doc->record(1)[1], 0);
     EXPECT_EQ(doc->attributeValue(0, "SRC"), "a.bmp");
     EXPECT_EQ(doc->attributeValue(0, "nic"), "");
     EXPECT_EQ(doc->attributeValue(99, "src"), "");
@@ -100,8 +101,8 @@ TEST(LessonDocument, IncludedLinesStandInReverseOrderAndGetTheirOwnRecords) {
     const int inPageTwo = doc->findLine("b", "", 2);
     const int inPageThree = doc->findLine("b", "", 3);
     EXPECT_NE(inPageTwo, inPageThree);
-    (*doc).records[static_cast<size_t>(inPageTwo)][14] = 5;
-    EXPECT_EQ((*doc).records[static_cast<size_t>(inPageThree)][14], 0);
+    (*doc).record(inPageTwo)[14] = 5;
+    EXPECT_EQ((*doc).record(inPageThree)[14], 0);
 }
 
 TEST(LessonDocument, IncludesOfLaterOrUnknownPagesCopyNothing) {
@@ -186,7 +187,7 @@ TEST(LessonDocument, LineScrambledFileReadsAsThePlainOne) {
     // The mark line stays a line of its own that builds nothing.
     ASSERT_EQ(scrambledDoc->lineCount(), plainDoc->lineCount() + 1);
     EXPECT_EQ(scrambledDoc->lines[0], std::string(1, static_cast<char>('$' - kScrambleOffset)));
-    EXPECT_EQ(scrambledDoc->attributes[0], LineAttributes{""});
+    EXPECT_EQ(scrambledDoc->attributesOf(0), LineAttributes{""});
     for (int i = 0; i < plainDoc->lineCount(); ++i)
         EXPECT_EQ(scrambledDoc->lines[static_cast<size_t>(i) + 1], plainDoc->lines[static_cast<size_t>(i)]);
     EXPECT_EQ(scrambledDoc->page(1)->first, 1);

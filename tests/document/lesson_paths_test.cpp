@@ -52,6 +52,9 @@ TEST(LessonPaths, MissingFilesAndFoldersGiveAnErrorThatNamesThem) {
             EXPECT_NE(std::string(error.what()).find("\"" + name + "\""), std::string::npos) << error.what();
         }
     }
+    // A size limit refuses a longer file before reading it; one of the limit's length reads.
+    EXPECT_THROW(folder.readFile("media/a.txt", 0), LessonError);
+    EXPECT_EQ(folder.readFile("media/a.txt", 1).toStdString(), "a");
 }
 
 TEST(LessonPaths, AFolderIsListedOnceForManyNames) {

@@ -17,7 +17,7 @@ struct Drag : test::PlayerFixture {
         start("<page pagename=\"a\">\r\n" + lines + "</page>\r\n", installActions);
     }
     int state(const std::string& name) {
-        return document().records[static_cast<size_t>(document().findLine("name=\"" + name + "\"", "", 1))][14];
+        return document().record(document().findLine("name=\"" + name + "\"", "", 1))[14];
     }
 };
 
@@ -131,7 +131,7 @@ TEST(Dragging, TheClickComesBeforeTheRelease) {
         "<img src=\"a.bmp\" pozice=\"600,100\" name1=\"vrstva1\" visible=\"no\" name=\"pohled\">\r\n");
     f.drag(120, 120, 320, 320);
     const int line = f.document().findLine("name=\"p\"", "", 1);
-    EXPECT_EQ(f.document().records[static_cast<size_t>(line)][15], 1);
+    EXPECT_EQ(f.document().record(line)[15], 1);
 }
 
 }  // namespace

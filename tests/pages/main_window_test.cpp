@@ -1,6 +1,7 @@
 // The main window's start-up and page switching, on the offscreen platform
 // with virtual time and recording services.
 
+#include "pages/working_line.h"
 #include "tests/support/player_fixture.h"
 
 #include <gtest/gtest.h>
@@ -79,15 +80,15 @@ TEST(MainWindow, ShowingAPageRebuildsItFromScratch) {
     PlayerFixture f(kTwoPages);
     QPointer<LabelControl> firstStrip = f.registry().labels.front();
     f.registry().pictures.front()->move(300, 300);  // as if the pupil had dragged it
-    f.player->document->records[1][3] = 77;         // records persist across visits
+    f.player->document->record(1)[3] = 77;         // records persist across visits
     f.show("JEDNA");
     EXPECT_TRUE(firstStrip.isNull());  // freed, later, outside its own events
     ASSERT_EQ(f.registry().labels.size(), 1u);
     ASSERT_EQ(f.registry().pictures.size(), 1u);
     EXPECT_EQ(f.registry().pictures.front()->pos(), QPoint(10, 20));
-    EXPECT_EQ(f.player->document->records[1][1], 0);
-    EXPECT_EQ(f.player->document->records[2][1], -1);  // "</page" builds nothing
-    EXPECT_EQ(f.player->document->records[1][3], 77);
+    EXPECT_EQ(f.player->document->record(1)[1], 0);
+    EXPECT_EQ(f.player->document->record(2)[1], -1);  // "</page" builds nothing
+    EXPECT_EQ(f.player->document->record(1)[3], 77);
     f.show("dva");
     EXPECT_EQ(f.player->document->currentPage, 2);
     // The smaller picture covers its part; the previous background stays elsewhere.
@@ -113,12 +114,22 @@ TEST(MainWindow, AnErrorInAPageBuildEndsItButTheLessonGoesOn) {
     ASSERT_EQ(f.services.messages.size(), 1u);
     EXPECT_NE(f.services.messages[0].find("obr/nic.bmp"), std::string::npos) << f.services.messages[0];
     EXPECT_EQ(f.player->document->currentPage, 3);
-    EXPECT_EQ(f.player->document->records[6][1], 0);  // the line after the error was not built
+    EXPECT_EQ(f.player->document->record(6)[1], -1);  // the line after the error built nothing
     EXPECT_TRUE(f.window().inputEnabled());
     EXPECT_FALSE(f.window().hourglass());
     EXPECT_EQ(f.registry().labels.size(), 1u);  // the strip still comes
     f.show("jedna");
     EXPECT_EQ(f.player->document->currentPage, 1);
+}
+
+TEST(MainWindow, ATagIsBuiltByTheBranchALayerAboveGivesIt) {
+    test::PlayerFixture f;
+    f.start("<page pagename=\"a\">\r\n<puzzle src=\"x.txt\">\r\n</page>\r\n", [](Player& player) {
+        player.tags.setBranch("<puzzle", [](Player& p, WorkingLine& line, QWidget&) { p.games.chosenPicture = 100 + line.index; });
+    });
+    EXPECT_EQ(f.player->games.chosenPicture, 101);
+    EXPECT_EQ(TagTable().find("<puzzle")->build, nullptr) << "the pages do not build it themselves";
+    EXPECT_THROW(TagTable().setBranch("<nic", nullptr), std::logic_error);
 }
 
 TEST(MainWindow, AMissingDefinitionFileLeavesTheWindowWithoutAPage) {

@@ -170,8 +170,8 @@ TEST(PictureBranch, LayerPicturesStandFromTheirAnchor) {
     EXPECT_EQ(layer.geometry(), QRect(147, 420, 40 + 18, 30));
     EXPECT_EQ(layer.canvas.pixel(3, 0), coordinates().pixel(0, 0));  // drawn 3 pixels in
     const int line = f.document().findLine("name=\"z\"", "", 1);
-    EXPECT_EQ(f.document().records[static_cast<size_t>(line)][14], 2);
-    EXPECT_EQ(f.document().records[static_cast<size_t>(line)][15], 3);
+    EXPECT_EQ(f.document().record(line)[14], 2);
+    EXPECT_EQ(f.document().record(line)[15], 3);
     EXPECT_EQ(layer.cursor().shape(), Qt::PointingHandCursor);
 }
 
@@ -191,7 +191,7 @@ TEST(PictureBranch, PromenaSetsARecordSlot) {
         "<img src=\"a.bmp\" promena=\"25,3\" name=\"mimo\">\r\n"
         "<zastupcepresun src=\"a.bmp\" name=\"zp\">\r\n");
     const auto record = [&](const char* name) {
-        return f.document().records[static_cast<size_t>(f.document().findLine(std::string("name=\"") + name + "\"", "", 1))];
+        return f.document().record(f.document().findLine(std::string("name=\"") + name + "\"", "", 1));
     };
     EXPECT_EQ(record("p")[14], 3);
     EXPECT_EQ(record("mimo")[14], 0);  // a slot past the record is ignored

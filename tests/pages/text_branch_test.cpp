@@ -129,8 +129,8 @@ TEST(TextBranch, RecordsVisibilityAndAMissingSideFile) {
         "<text obsah=\"c\" name=\"potom\">\r\n");
     EXPECT_TRUE(f.label("skryty")->isHidden());
     const int line = f.document().findLine("name=\"skryty\"", "", 1);
-    EXPECT_EQ(f.document().records[static_cast<size_t>(line)][14], 3);
-    EXPECT_EQ(f.document().records[static_cast<size_t>(line)][10], 2);
+    EXPECT_EQ(f.document().record(line)[14], 3);
+    EXPECT_EQ(f.document().record(line)[10], 2);
     ASSERT_EQ(f.services.messages.size(), 1u);
     EXPECT_NE(f.services.messages[0].find("nic.txt"), std::string::npos);
     EXPECT_EQ(f.registry().labels.size(), 3u);  // two texts and the move strip: the last text was not built

@@ -5,7 +5,6 @@
 #include "document/lesson_error.h"
 #include "platform/movie_control.h"
 #include "platform/recording_services.h"
-#include "tests/support/temp_lesson.h"
 
 #include <QPainter>
 #include <gmock/gmock.h>
@@ -52,8 +51,7 @@ protected:
     MovieControlTest() : services(scheduler), movie(nullptr, services, scheduler) { movie.resize(100, 50); }
 
     void load(const QByteArray& file) {
-        lesson.write("media/film.swf", std::string_view(file.constData(), size_t(file.size())));
-        movie.setMovie(lesson.root() / "media/film.swf", "media/film.swf");
+        movie.setMovie(file, "media/film.swf");
     }
 
     // The frame at each of the given times on the virtual clock.
@@ -75,7 +73,6 @@ protected:
 
     VirtualScheduler scheduler;
     RecordingServices services;
-    test::TempLesson lesson;
     MovieControl movie;
 };
 
@@ -158,7 +155,6 @@ TEST_F(MovieControlTest, ANewMovieStartsAtItsFirstFrameStopped) {
 TEST_F(MovieControlTest, AMovieThatCannotBeReadIsAnErrorAndTheOldOneStays) {
     load(movieFile(10 << 8, 10));
     movie.setFrameNum(4);
-    EXPECT_THROW(movie.setMovie(lesson.root() / "media/none.swf", "media/none.swf"), LessonError);
     try {
         load("FWS\x0A garbage");
         ADD_FAILURE() << "garbage read as a movie";

@@ -71,7 +71,7 @@ struct PlayerFixture {
     T* built(const std::vector<QPointer<T>>& controls, const std::string& name) {
         const int line = document().findLine("name=\"" + name + "\"", "", document().currentPage);
         if (line < 0) return nullptr;
-        const int index = document().records[static_cast<size_t>(line)][1];
+        const int index = document().record(line)[1];
         return index >= 0 && index < static_cast<int>(controls.size()) ? controls[static_cast<size_t>(index)].data() : nullptr;
     }
     PictureControl* picture(const std::string& name) { return built(registry().pictures, name); }

@@ -107,6 +107,7 @@ TEST(LessonCheck, FindsEachFaultOnItsLineAndPage) {
         {16, "les", K::MissingObject, "no object \"nic\" on this page"},
         {17, "les", K::MissingFile, "missing file \"film/chybi.swf\""},
         {18, "les", K::MissingFile, "missing file \"buffer:dolnitok/sip7.gif\""},
+        {19, "les", K::UnbuiltTag, "tag \"<puzzle\" builds nothing in this version of the player"},
         {19, "les", K::MissingFile, "missing file \"hry/foto/b.jpg\" (listed in \"hry/seznam.txt\")"},
         {20, "les", K::MissingFile,
          "file \"../mimo.txt\" cannot be read: The file name \"../mimo.txt\" leads outside the lesson folder."},
@@ -150,10 +151,11 @@ TEST(LessonCheck, DraggedObjectsRunOnlyTheirLabelChecksOnRelease) {
         "</page>\r\n");
     // The release of a dragged object runs its onup only for the label checks;
     // press and move are the dragging's own; the strip's release runs nothing.
-    const std::vector<Finding> found = findingsOf(lesson.root());
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].line, 3);
-    EXPECT_NE(found[0].what.find("\"Ns\""), std::string::npos) << found[0].what;
+    const std::vector<Finding> expected = {
+        {3, "a", K::UnknownCommand, "unknown command \"Ns\" (the command is \"ns\")"},
+        {3, "a", K::UnbuiltCommand, "command \"vyhodnotkras\" does nothing in this version of the player"},
+    };
+    EXPECT_EQ(findingsOf(lesson.root()), expected);
 }
 
 TEST(LessonCheck, DemoLessonHasNoFaults) {

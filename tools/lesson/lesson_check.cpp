@@ -1,6 +1,9 @@
 #include "tools/lesson/lesson_check.h"
 
 #include "actions/action_interpreter.h"
+#include "exercises/dragging.h"
+#include "pages/page_events.h"
+#include "pages/tag_table.h"
 #include "document/lesson_document.h"
 #include "document/lesson_error.h"
 #include "document/media_store.h"
@@ -18,102 +21,9 @@ namespace zk::tool {
 
 namespace {
 
-// What the src attribute of a builder tag names, and how the player reads it.
-enum class Source {
-    None,
-    Picture,         // a picture, through the media store; an empty src fails too
-    PictureIfGiven,  // the same, only when src is not empty (page backgrounds)
-    TextIfGiven,     // a text file through the media store, only when src is not empty
-    SideFile,        // a game's side file through the media store, always read
-    Movie,           // a movie file, the lesson folder joined with src as written
-    PhotoList,       // a list of photos in "hry/foto/"
-    OldPhotoList,    // a list of photos in "odkr/", where "ne" lines are passed over
-};
-
-struct BuilderTag {
-    std::string_view tag;
-    Source source;
-    bool takesEvents;  // the object it builds is wired to the event attributes
-};
-
-// The page builder's tags, the one list of them in the tool.
-constexpr BuilderTag kBuilderTags[] = {
-    {"<page", Source::PictureIfGiven, false},
-    {"<img", Source::Picture, true},
-    {"<picture", Source::Picture, true},
-    {"<patropicture", Source::Picture, true},
-    {"<zastupcepresun", Source::Picture, true},
-    {"<lesnipatra", Source::Picture, false},
-    {"<zastupcepatra", Source::Picture, true},
-    {"<text", Source::TextIfGiven, true},
-    {"<textjst", Source::TextIfGiven, true},
-    {"<flash", Source::Movie, false},
-    {"<panel", Source::None, true},
-    {"<puzzle", Source::PhotoList, true},
-    {"<odkryvacka", Source::PhotoList, true},
-    {"<odkryvackastara", Source::OldPhotoList, true},
-    {"<otazky", Source::SideFile, false},
-    {"<kvizstromy", Source::SideFile, false},
-    {"<spojovani", Source::SideFile, false},
-    {"<spusti", Source::None, false},
-};
-
-const BuilderTag* builderTag(std::string_view tag) {
-    for (const BuilderTag& entry : kBuilderTags)
-        if (entry.tag == tag) return &entry;
-    return nullptr;
-}
-
 constexpr const char* kEventAttributes[] = {"onclick", "ondown", "onmove", "onup", "onover", "onout"};
 
-// What the arguments of a command word name.
-enum class Names {
-    Page,         // item 1, a page name
-    Object,       // item 1, an object's name
-    Name1Value,   // item 1, an object's name1 value
-    Objects,      // every item from 1 on, an object's name each
-    PictureFile,  // item 1, a picture read through the media store
-    LessonFile,   // item 1, a file of the lesson folder handed to the shell or copied
-    Address,      // item 1, a web address
-};
-
-struct CommandArguments {
-    std::string_view word;
-    Names names;
-    bool needed;  // without a name the command fails or does nothing at all
-};
-
-constexpr CommandArguments kCommandArguments[] = {
-    {"ns", Names::Page, true},
-    {"panelon", Names::Page, true},
-    {"paneloff", Names::Page, true},
-    {"zf", Names::PictureFile, true},
-    {"onoffobrenab", Names::Objects, true},
-    {"onoffobr", Names::Objects, true},
-    {"onoffobrtop", Names::Objects, true},
-    {"onoffgif", Names::Objects, false},    // alone it hides the whole GIF set
-    {"onobrtop", Names::Objects, true},
-    {"onstit", Names::Object, true},
-    {"onpopis", Names::Object, true},
-    {"onpopisd", Names::Name1Value, true},
-    {"onobr", Names::Objects, true},
-    {"offobr", Names::Objects, true},
-    {"flashframe", Names::Object, true},
-    {"flashplay", Names::Object, true},
-    {"changeflash", Names::Object, true},
-    {"onobrtext", Names::Objects, false},   // alone it hides the whole text set
-    {"abiotprav", Names::Object, true},
-    {"abiotlev", Names::Object, true},
-    {"spusti", Names::Address, true},
-    {"spustifile", Names::LessonFile, true},
-    {"ulozfile", Names::LessonFile, true},
-};
-
-const CommandArguments* commandArguments(std::string_view word) {
-    for (const CommandArguments& entry : kCommandArguments)
-        if (entry.word == word) return &entry;
-    return nullptr;
-}
+using Names = CommandArguments;
 
 const char* thingNamed(Names names) {
     switch (names) {
@@ -124,6 +34,7 @@ const char* thingNamed(Names names) {
     case Names::PictureFile:
     case Names::LessonFile: return "file";
     case Names::Address: return "address";
+    case Names::None: break;
     }
     return "";
 }
@@ -189,6 +100,7 @@ public:
             const std::string cut = raw.substr(0, comment);
             if (openValueStart(cut) != std::string::npos) cutLines_.try_emplace(cut, k);
         }
+        installTagBranches(tags_);
         for (int i = 0; i < document_.lineCount(); ++i)
             for (const std::string& command : commandStrings(i)) noteOverlay(i, command);
     }
@@ -201,14 +113,16 @@ public:
             if (page_ >= 1 || tag == "<vlozstranu") checkCutValue();
             checkInclusion();
             if (page_ < 1) continue;
-            if (const BuilderTag* entry = builderTag(tag)) checkSources(*entry);
+            // The files a tag names are checked even where this player does not
+            // build it yet: the lesson needs them all the same.
+            if (const TagRow* row = tags_.find(tag)) checkSources(*row);
             for (const std::string& command : commandStrings(line_)) checkCommand(command);
         }
         return std::move(findings_);
     }
 
 private:
-    const LineAttributes& attributes() const { return document_.attributes[static_cast<size_t>(line_)]; }
+    const LineAttributes& attributes() const { return document_.attributesOf(line_); }
     std::string value(std::string_view name) const { return document_.attributeValue(line_, name); }
 
     void add(FindingKind kind, std::string what) {
@@ -218,28 +132,23 @@ private:
 
     // The command strings that run for line i: its event attributes when its
     // object takes them, the prikaz of a <spusti line. Lines outside pages are
-    // never built and run nothing.
+    // never built and run nothing, nor do tags this player does not build.
     std::vector<std::string> commandStrings(int i) const {
         std::vector<std::string> commands;
         if (pageOf_[static_cast<size_t>(i)] < 1) return commands;
-        const std::string& tag = document_.attributes[static_cast<size_t>(i)].front();
-        const BuilderTag* entry = builderTag(tag);
-        if (entry == nullptr) return commands;
-        // A dragged object's press, move and release are the dragging's own:
-        // its release runs the onup string only for the two label checks.
-        const std::string moving = win1250::lower(document_.attributeValue(i, "presouvani"));
-        const bool dragged = moving == "on" || moving == "onspecialni1";
-        const bool strip = moving == "onspecialni1";  // its release does nothing at all
-        if (entry->takesEvents)
+        const std::string& tag = document_.tagOf(i);
+        const TagRow* row = tags_.find(tag);
+        if (row == nullptr || row->build == nullptr) return commands;
+        // A dragged object's press, move and release are the dragging's own.
+        const DragHandlers drag = dragHandlersOf(document_, i, false);
+        if (row->takesEvents)
             for (const char* event : kEventAttributes) {
                 std::string command = document_.attributeValue(i, event);
                 if (command.empty()) continue;
                 const std::string_view name = event;
-                if (dragged && (name == "ondown" || name == "onmove")) continue;
-                if (dragged && name == "onup" &&
-                    (strip || (command.find("vyhodnotpangea") == std::string::npos &&
-                               command.find("vyhodnotkras") == std::string::npos)))
-                    continue;
+                if (drag != DragHandlers::None && (name == "ondown" || name == "onmove")) continue;
+                if (drag == DragHandlers::Strip && name == "onup") continue;
+                if (drag == DragHandlers::Plain && name == "onup" && onUpRunsAtRelease(command) == 0) continue;
                 commands.push_back(std::move(command));
             }
         if (tag == "<spusti")
@@ -261,15 +170,18 @@ private:
 
     void checkTag(const std::string& tag) {
         if (tag.empty()) return;
+        const TagRow* row = tags_.find(tag);
         if (page_ < 1) {
             // Outside the pages only a builder tag is a fault: the document's
             // own wrapping (<html> and the like) is there for other readers.
-            if (builderTag(tag) != nullptr)
+            if (row != nullptr)
                 add(FindingKind::UnbuiltTag, "tag " + inQuotes(tag) + " stands outside any page and builds nothing");
             return;
         }
-        if (builderTag(tag) == nullptr && tag != "</page" && tag != "<vlozstranu")
+        if (row == nullptr && tag != "</page" && tag != "<vlozstranu")
             add(FindingKind::UnbuiltTag, "tag " + inQuotes(tag) + " builds nothing");
+        if (row != nullptr && row->build == nullptr)
+            add(FindingKind::UnbuiltTag, "tag " + inQuotes(tag) + " builds nothing in this version of the player");
     }
 
     void checkCutValue() {
@@ -336,21 +248,21 @@ private:
         return true;
     }
 
-    void checkSources(const BuilderTag& entry) {
+    void checkSources(const TagRow& row) {
         const std::string source = value("src");
-        switch (entry.source) {
-        case Source::None: break;
-        case Source::Picture:
-        case Source::SideFile: checkStoreFile(source); break;
-        case Source::PictureIfGiven:
-        case Source::TextIfGiven:
+        switch (row.source) {
+        case SourceKind::None: break;
+        case SourceKind::Picture:
+        case SourceKind::SideFile: checkStoreFile(source); break;
+        case SourceKind::PictureIfGiven:
+        case SourceKind::TextIfGiven:
             if (!source.empty()) checkStoreFile(source);
             break;
-        case Source::Movie: checkFolderFile(source); break;
-        case Source::PhotoList: checkPhotoList(source, "hry/foto/", false); break;
-        case Source::OldPhotoList: checkPhotoList(source, "odkr/", true); break;
+        case SourceKind::Movie: checkFolderFile(source); break;
+        case SourceKind::PhotoList: checkPhotoList(source, "hry/foto/", false); break;
+        case SourceKind::OldPhotoList: checkPhotoList(source, "odkr/", true); break;
         }
-        if (entry.tag == "<zastupcepatra")
+        if (row.tag == "<zastupcepatra")
             if (const std::string arrow = value("sipka"); !arrow.empty())
                 checkStoreFile("buffer:dolnitok/sip" + arrow + ".gif");
     }
@@ -399,7 +311,8 @@ private:
         case Names::Name1Value: return onPage("name1=\"" + name + "\"");
         case Names::PictureFile: return !fileProblem(storeName(name), name);
         case Names::LessonFile: return !fileProblem(name, name);
-        case Names::Address: return true;
+        case Names::Address:
+        case Names::None: return true;
         }
         return false;
     }
@@ -414,7 +327,8 @@ private:
             break;
         case Names::PictureFile: checkStoreFile(name); break;
         case Names::LessonFile: checkFolderFile(name); break;
-        case Names::Address: break;
+        case Names::Address:
+        case Names::None: break;
         }
     }
 
@@ -439,22 +353,26 @@ private:
         const std::vector<std::string> items = splitText("-", command);
         const std::string& word = items[0];
         if (word.empty()) return;
-        if (!isCommandWord(word)) {
+        const CommandWord* entry = findCommand(word);
+        if (entry == nullptr) {
             std::string what = "unknown command " + inQuotes(word);
             const std::string lowered = win1250::lower(word);
-            for (const CommandWord& entry : commandTable())
-                if (win1250::lower(entry.word) == lowered) {
-                    what += " (the command is \"" + std::string(entry.word) + "\")";
+            for (const CommandWord& known : commandTable())
+                if (win1250::lower(known.word) == lowered) {
+                    what += " (the command is \"" + std::string(known.word) + "\")";
                     break;
                 }
             add(FindingKind::UnknownCommand, std::move(what));
             return;
         }
-        const CommandArguments* arguments = commandArguments(word);
-        if (arguments == nullptr) return;
-        const Names names = arguments->names;
+        if (entry->run == nullptr) {
+            add(FindingKind::UnbuiltCommand, "command " + inQuotes(word) + " does nothing in this version of the player");
+            return;
+        }
+        const Names names = entry->arguments;
+        if (names == Names::None) return;
         if (items.size() < 2) {
-            if (arguments->needed)
+            if (entry->needsArgument)
                 add(FindingKind::MissingArgument, "command " + inQuotes(word) + " names no " + thingNamed(names));
             return;
         }
@@ -477,6 +395,7 @@ private:
 
     const LessonDocument& document_;
     MediaStore& store_;
+    TagTable tags_;  // filled as the player's
     const std::vector<std::string>& fileLines_;
     std::vector<int> pageOf_;                             // per line its page number, 0 outside any page
     std::vector<std::set<int>> hosts_;                    // per page the pages that lay it over themselves
@@ -487,15 +406,6 @@ private:
 };
 
 }  // namespace
-
-const std::vector<std::string_view>& builderTags() {
-    static const std::vector<std::string_view> tags = [] {
-        std::vector<std::string_view> list;
-        for (const BuilderTag& entry : kBuilderTags) list.push_back(entry.tag);
-        return list;
-    }();
-    return tags;
-}
 
 std::vector<std::string> definitionFileLines(MediaStore& store) {
     store.loadMedia(LessonDocument::kDefinitionFile);

@@ -22,6 +22,7 @@ enum class FindingKind {
     MissingObject,    // an object named in a command string that is not on the page
     MissingArgument,  // a command string that names nothing where its command needs a name
     UnknownCommand,   // a command word that is none of the interpreter's
+    UnbuiltCommand,   // a command word whose routine this player does not have yet
     UnbuiltTag,       // a markup line that no branch of the page builder builds
     CutValue,         // an attribute value that "//" cut, taking the rest of the line with it
     CutArgument,      // an argument that the hyphen between command items cut in two
@@ -35,8 +36,6 @@ struct Finding {
 };
 
 // Every tag the page builder acts on; "</page" and "<vlozstranu" act while
-// the definition file is read and are no builder tags.
-const std::vector<std::string_view>& builderTags();
 
 // The definition file's lines as the document reads them, line scrambling
 // undone, but with their comments still on: what the author wrote.

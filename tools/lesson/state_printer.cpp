@@ -107,7 +107,7 @@ void printPlayerState(const Player& player, bool wait, std::ostream& out) {
     if (!document) return;
     if (const PageRange* range = document->page(page)) {
         for (int line = range->first; line <= range->last; ++line) {
-            const LineObjectRecord& record = document->records[static_cast<size_t>(line)];
+            const LineObjectRecord& record = document->record(line);
             std::string slots;
             for (int slot = 1; slot <= LineObjectRecord::kSlots; ++slot)
                 if (slot != 1 && slot != 10 && record[slot] != 0)

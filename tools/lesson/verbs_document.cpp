@@ -51,7 +51,7 @@ int linesVerb(const Arguments& args) {
         last = range->last;
     }
     for (int i = first; i <= last; ++i) {
-        const LineAttributes& list = doc.attributes[static_cast<size_t>(i)];
+        const LineAttributes& list = doc.attributesOf(i);
         std::cout << i;
         for (const std::string& entry : list) std::cout << '\t' << field(entry);
         std::cout << '\n';

@@ -28,7 +28,7 @@ void dragRelease(Player& player, Control& object, const MouseInfo&) {
         player.document->record(line)[slot::kLayer] = view && !view->isHidden() ? 1 : 2;
     }
     const std::string up = value("onup");
-    // "vyhodnothorni" drops are judged by the position exercises, which come later.
+    // A "vyhodnothorni" drop has no column judgement in this player yet.
     if (up == "vyhodnotstredni") snapToAnswerSlot(player, line);
     if (value("name2") == "luzn2") snapToCheckedSlot(player, line);
     for (int run = onUpRunsAtRelease(up); run > 0; --run) player.events.actionInterpreter("onup", line);

@@ -53,21 +53,20 @@ void setTransparency(PictureControl& control) {
 void buildPicture(Player& player, WorkingLine& line, QWidget& parent) {
     LessonDocument& document = *player.document;
     MediaStore& store = *player.store;
-    // 1. A model line gives the geometry; a model that is not on the page gives none.
+    // A model line gives the geometry; a model that is not on the page gives none.
     int model = -1;
     if (line.value("name2") == "autovelikost")
         model = document.findLine("name1=\"z" + line.value("name1") + "\"", "", document.currentPage);
     const auto modelNumbers = [&](const char* name) {
         return document.parseNumberList(document.attributeValue(model, name));
     };
-    // 2.
     store.loadPicture(line.value("src"));
-    // 3.
+    // The picture centred on its right point.
     if (line.value("upravspravne") == "1") {
         const NumberList point = line.numbers("spravne"), size = line.numbers("velikost");
         line.set("pozice", std::to_string(point[0] - size[0] / 2) + "," + std::to_string(point[1] - size[1] / 2));
     }
-    // 4. The control shows the background that was under it; the background
+    // The control shows the background that was under it; the background
     // there gets the piece at 294, 99.
     if (line.has("stredni")) {
         const NumberList at = line.numbers("pozice"), size = line.numbers("velikost");
@@ -79,9 +78,8 @@ void buildPicture(Player& player, WorkingLine& line, QWidget& parent) {
         if (!empty) QPainter(&canvas).drawImage(at[0], at[1], canvas.copy(294, 99, size[0], size[1]));
         background.canvasChanged();
     }
-    // 5.
     PictureControl& control = addPicture(player, line.index);
-    // 6.
+    // A model's place is in the tray at the right.
     NumberList at = line.numbers("pozice");
     int left = at[0], top = at[1];
     if (model >= 0) {
@@ -90,7 +88,7 @@ void buildPicture(Player& player, WorkingLine& line, QWidget& parent) {
         top = at[1] + 43;
     }
     control.move(left, top);
-    // 7., 8.
+    // The picture's own size, unless the line (or its model) gives one.
     control.resize(store.workingBitmap.size());
     if (line.has("velikost")) {
         NumberList size = line.numbers("velikost");
@@ -102,31 +100,27 @@ void buildPicture(Player& player, WorkingLine& line, QWidget& parent) {
         }
         control.resize(std::max(w, 0), std::max(h, 0));
     }
-    // 9.
     const auto centreIn = [&](const NumberList& box) {
         control.move(control.x() + (box[0] - control.width()) / 2, control.y() + (box[1] - control.height()) / 2);
     };
     if (line.has("centrovat")) centreIn(line.numbers("centrovat"));
-    // 10.
+    // The part of the picture shown starts at posun.
     NumberList shift;
     if (line.has("posun")) shift = model >= 0 ? modelNumbers("posun") : line.numbers("posun");
-    // 11.
     if (line.has("gif")) control.showGif(store.workingGif, player.scheduler);
     else if (!isPngSource(line)) control.drawOnCanvas(-shift[0], -shift[1], store.workingBitmap);
     else showPngContent(player, control, line, shift);
-    // 12.
     control.bringToFront();
     wireEvents(player, line.index, control);
     control.setParentKeepingPosition(&parent);
-    // 13.
+    // Centred again in its parent's coordinates.
     if (line.has("center")) centreIn(line.numbers("center"));
-    // 14., 15.
     if (line.has("ramecek")) drawFrame(control, line.value("ramecek"));
     if (line.has("transparent")) setTransparency(control);
-    // 16. A parent that is not a panel of this page leaves the control where it is.
+    // A parent that is not a panel of this page leaves the control where it is.
     if (line.has("parent"))
         if (PanelControl* panel = panelNamed(player, line.value("parent"))) control.setParentKeepingPosition(panel);
-    // 17. - 20.
+    // A substitute starts in no answer slot.
     if (line.tag() == "<zastupcepresun") player.document->record(line.index)[slot::kStateValue] = 0;
     if (shownByLine(line)) control.show();
     storeSlotSetting(player, line);
@@ -149,38 +143,35 @@ void buildLayerAnchor(Player& player, WorkingLine& line, QWidget& parent) {
 void buildLayerPicture(Player& player, WorkingLine& line, QWidget& parent) {
     LessonDocument& document = *player.document;
     MediaStore& store = *player.store;
-    // 1., 2.
     store.loadPicture(line.value("src"));
     PictureControl& control = addPicture(player, line.index);
     LineObjectRecord& record = player.document->record(line.index);
     record[slot::kStateValue] = requireInteger(line.value("druh"));
     record[slot::kLayer] = requireInteger(line.value("vrstva"));
-    // 3. A page without an anchor places from the window's corner.
+    // A page without an anchor places from the window's corner.
     const NumberList at = line.numbers("pozice");
     const int anchor = document.findLine("<lesnipatra", "", document.currentPage);
     const int originX = anchor >= 0 ? player.document->record(anchor)[slot::kOriginX] : 0;
     const int originY = anchor >= 0 ? player.document->record(anchor)[slot::kOriginY] : 0;
     control.move(originX + at[0] - 3, originY + at[1]);
-    // 4., 5.
+    // Wider by the arrow's 18 pixels on its left.
     const NumberList size = line.numbers("velikost");
     if (line.has("velikost")) control.resize(std::max(size[0] + 18, 0), std::max(size[1], 0));
     else control.resize(store.workingBitmap.width() + 18, store.workingBitmap.height());
     NumberList shift;
     if (line.has("posun")) shift = line.numbers("posun");
-    // 6.
     if (!isPngSource(line)) {
         control.drawOnCanvas(-shift[0] + 3, -shift[1], store.workingBitmap);
     } else {
         if (line.has("velikost")) control.resize(std::max(size[0], 0), std::max(size[1], 0));
         showPngContent(player, control, line, shift);
     }
-    // 7. The arrow over the picture's left part; over a PNG it goes on top of it.
+    // The arrow over the picture's left part; over a PNG it goes on top of it.
     if (line.has("sipka")) {
         store.loadPicture("buffer:dolnitok/sip" + line.value("sipka") + ".gif");
         if (control.png().isNull()) control.drawOnCanvas(0, 0, store.workingBitmap);
         else QPainter(&control.ensureOverlay()).drawImage(0, 0, store.workingBitmap);
     }
-    // 8., 9., 10.
     if (line.has("transparent")) setTransparency(control);
     control.bringToFront();
     control.setCursor(Qt::PointingHandCursor);

@@ -21,12 +21,12 @@ enum class TextKind { Label, Justified };
 // "posun", never changes its wrapping and has no alignment of its own.
 void setUpText(Player& player, const WorkingLine& line, LabelControl& label, TextKind kind) {
     const bool plain = kind == TextKind::Label;
-    // 1.
+    // A plain text is moved by its posun.
     const NumberList at = line.numbers("pozice");
     const NumberList shift = line.numbers("posun");
     const bool shifted = plain && line.has("posun");
     label.move(at[0] + (shifted ? shift[0] : 0), at[1] + (shifted ? shift[1] : 0));
-    // 2., 3.
+    // Without a size the label grows with its text; with one, plain text wraps in it.
     if (plain) label.wordWrap = false;
     label.transparent = true;
     bool autoSize = true;
@@ -36,7 +36,6 @@ void setUpText(Player& player, const WorkingLine& line, LabelControl& label, Tex
         label.resize(std::max(size[0], 0), std::max(size[1], 0));
         if (plain) label.wordWrap = true;
     }
-    // 4. - 8.
     QFont font = label.font();
     if (line.has("namefont")) font.setFamily(win1250::toQString(line.value("namefont")));
     if (plain && line.has("align")) {
@@ -51,12 +50,11 @@ void setUpText(Player& player, const WorkingLine& line, LabelControl& label, Tex
     }
     if (line.has("height")) setLessonFontHeight(font, parseInteger(line.value("height")).value_or(0));
     if (line.has("size")) setLessonFontHeight(font, parseInteger(line.value("size")).value_or(0));
-    // 9.
     if (line.has("color")) {
         const int colour = parseLessonColour(line.value("color")).value_or(0);
         label.fontColour = QColor(redOf(colour), greenOf(colour), blueOf(colour));
     }
-    // 10. A style given replaces the whole style.
+    // A style given replaces the whole style.
     if (line.has("style")) {
         std::string style(1, '-');
         style += win1250::lower(line.value("style"));
@@ -69,7 +67,7 @@ void setUpText(Player& player, const WorkingLine& line, LabelControl& label, Tex
         font.setStrikeOut(names("strikeout", "-s"));
     }
     label.setFont(font);
-    // 11., 12. A side file's lines, each ended by CR LF.
+    // The caption, or a side file's lines, each ended by CR LF.
     std::string caption = line.value("obsah");
     if (line.has("src")) {
         player.store->loadMedia(line.value("src"));

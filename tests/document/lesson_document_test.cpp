@@ -66,6 +66,23 @@ TEST(LessonDocument, PagesAndTheirLines) {
     EXPECT_EQ(doc->attributeValue(99, "src"), "");
 }
 
+TEST(LessonDocument, SetAttributeReplacesTheFirstEntryOrAddsOne) {
+    Document doc(
+        "<page pagename=\"a\">\r\n"
+        "<img name=\"x\" onclick=\"ns-b\" onclick=\"ns-c\" ondown=\"d\">\r\n"
+        "</page>\r\n");
+    doc->setAttribute(1, "ONCLICK", "panelon-Foto");
+    doc->setAttribute(1, "onup", "abiotoff");
+    EXPECT_EQ(doc->attributesOf(1), (LineAttributes{"<img", "name=x", "onclick=panelon-Foto", "onclick=ns-c",
+                                                     "ondown=d", "onup=abiotoff"}));
+    EXPECT_EQ(doc->attributeValue(1, "onclick"), "panelon-Foto");
+    EXPECT_EQ(doc->findLine("panelon", "a", 0), -1) << "the line's text stays as read";
+    doc->setAttribute(1, "on", "x");  // a name that is the start of another is a name of its own
+    EXPECT_EQ(doc->attributeValue(1, "on"), "x");
+    EXPECT_EQ(doc->attributeValue(1, "onup"), "abiotoff");
+    EXPECT_THROW(doc->setAttribute(3, "onclick", "x"), LessonError);
+}
+
 TEST(LessonDocument, CommentsCutLinesEvenInsideValues) {
     Document doc(
         "<page pagename=\"a\">\n"

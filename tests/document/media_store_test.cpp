@@ -57,6 +57,16 @@ TEST(MediaStore, WithoutThePrefixNothingIsKept) {
     s.lesson.write("a.txt", "two");
     s.store.loadMedia("a.txt");
     EXPECT_EQ(s.store.mediaStream, "two");
+    // The prefix counts only at the start: elsewhere it is part of the name,
+    // never a cut of seven characters that would make another name of it.
+    s.lesson.write("xbuffer:a.txt", "three");
+    s.store.loadMedia("xbuffer:a.txt");
+    EXPECT_EQ(s.store.mediaStream, "three");
+    const MediaKey inside = mediaKey("OBR/buffer:A.bmp"), atStart = mediaKey("Buffer:OBR/A.bmp");
+    EXPECT_EQ(inside.name, "obr/buffer:a.bmp");
+    EXPECT_FALSE(inside.kept);
+    EXPECT_EQ(atStart.name, "obr/a.bmp");
+    EXPECT_TRUE(atStart.kept);
 }
 
 TEST(MediaStore, LargeFileWarningOnlyWhenReadFromDisk) {

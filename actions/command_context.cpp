@@ -50,6 +50,12 @@ QWidget& CommandContext::pageParent() const { return *player.window; }
 
 bool CommandContext::deferredRun() const { return player.window->deferredTimer->enabled(); }
 
+void CommandContext::deferAgain() const {
+    player.pendingEvent = eventName;
+    player.pendingLine = line;
+    player.deferredAgain = true;
+}
+
 void CommandContext::defer() const {
     player.pendingEvent = eventName;
     player.pendingLine = line;

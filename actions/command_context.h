@@ -56,6 +56,8 @@ struct CommandContext {
     // that asked for it runs again a moment later with deferredTimer on.
     bool deferredRun() const;
     void defer() const;
+    // In the deferred run: this command again on the next tick.
+    void deferAgain() const;
 };
 
 using CommandHandler = void (*)(CommandContext&);

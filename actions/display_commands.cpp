@@ -53,7 +53,9 @@ void changeText(CommandContext& c, bool add) {
         if (selects("underline", "u")) underline = add;
         if (selects("strikeout", "s")) strikeOut = add;
         if (argument.find("color") != std::string::npos || argument.starts_with('c')) {
-            const std::string colourText = argument.substr(argument.size() > 1 && argument[1] == 'o' ? 5 : 1);
+            // "co" and other short words have no colour text: black.
+            const size_t cut = argument.size() > 1 && argument[1] == 'o' ? 5 : 1;
+            const std::string colourText = argument.substr(std::min(cut, argument.size()));
             const int colour = colourText.empty() ? 0 : parseLessonColour(colourText).value_or(0);
             label->fontColour = QColor(redOf(colour), greenOf(colour), blueOf(colour));
             label->update();

@@ -14,7 +14,15 @@ namespace {
 // The deferred run: the same command string again, now with deferredTimer on.
 void runDeferred(Player& player) {
     MainWindow& window = *player.window;
+    player.deferredAgain = false;
     runGuarded(player.services, [&] { actionInterpreter(player, player.pendingEvent, player.pendingLine); });
+    if (player.deferredAgain) {
+        // A page switch asked for while the new page was being built runs on
+        // the next tick, after that page is whole.
+        window.setInputEnabled(false);
+        window.setHourglass(true);
+        return;
+    }
     // Also after a failure: the run is not repeated, and the window takes
     // input again with the normal cursor.
     window.deferredTimer->setEnabled(false);
@@ -26,8 +34,8 @@ void runDeferred(Player& player) {
 void runRepeat(Player& player) {
     Timer& timer = *player.window->repeatTimer;
     timer.setEnabled(false);
-    runGuarded(player.services, [&] { actionInterpreter(player, "ondown", timer.tag); });
-    timer.setEnabled(true);
+    // A failing command is shown once and not repeated every 50 ms.
+    if (runGuarded(player.services, [&] { actionInterpreter(player, "ondown", timer.tag); })) timer.setEnabled(true);
 }
 
 }  // namespace
@@ -55,8 +63,14 @@ void installActions(Player& player) {
     events.runOnUp = [&player](Control& sender, const MouseInfo&) {
         actionInterpreter(player, "onup", sender.tag());
     };
-    events.runOnOver = [&player](Control& sender) { actionInterpreter(player, "onover", sender.tag()); };
-    events.runOnOut = [&player](Control& sender) { actionInterpreter(player, "onout", sender.tag()); };
+    // A window that takes no input (a page switch is pending) still hears the
+    // pointer come and go; its objects' commands wait like every other input.
+    events.runOnOver = [&player](Control& sender) {
+        if (player.window->inputEnabled()) actionInterpreter(player, "onover", sender.tag());
+    };
+    events.runOnOut = [&player](Control& sender) {
+        if (player.window->inputEnabled()) actionInterpreter(player, "onout", sender.tag());
+    };
     installDragging(player);
     MainWindow& window = *player.window;
     window.deferredTimer->setOnTick([&player](Timer&) { runDeferred(player); });

@@ -25,7 +25,12 @@ bool hasScheme(const std::string& address) {
     for (size_t k = 0; k < colon; ++k)
         if (!std::isalnum(static_cast<unsigned char>(address[k])) && address[k] != '+' && address[k] != '.')
             return false;
-    return true;
+    // A host with a port ("localhost:8000", "www.example.cz:8080/lekce") is
+    // a web address without its scheme.
+    const size_t portEnd = std::min(address.find_first_not_of("0123456789", colon + 1), address.size());
+    const bool port = portEnd > colon + 1 && (portEnd == address.size() || address[portEnd] == '/' ||
+                                               address[portEnd] == '?' || address[portEnd] == '#');
+    return !port;
 }
 
 }  // namespace

@@ -22,11 +22,13 @@ void handToSubstitute(CommandContext& c, SubstitutePlace place) {
     PictureControl* pressed = pictureOfLine(player, c.line);
     if (!pressed) return;
     const std::string key = c.document().attributeValue(c.line, "name1");
+    // Without its substitute the pressed picture stays as it is (the old
+    // player hid it first and left the pupil with nothing to drag).
+    PictureControl* substitute = pictureWithName1(c.player, "z" + key);
+    if (!substitute) return;
     pressed->hide();
     player.downX += pressed->x();
     player.downY += pressed->y();
-    PictureControl* substitute = pictureWithName1(c.player, "z" + key);
-    if (!substitute) return;
     if (place == SubstitutePlace::BesidePressed) substitute->move(pressed->x() - 2, pressed->y());
     else substitute->move(player.downX - substitute->width() / 2, player.downY - substitute->height() / 2);
     substitute->show();

@@ -35,20 +35,30 @@ void cmd::panelon(CommandContext& c) {
     const PageRange* page = overlayPage(c);
     if (!page) return;
     PageRegistry& registry = c.registry();
-    const std::string& name = c.items[1];
+    const std::string name = c.items[1];
     if (std::find(registry.overlayPages.begin(), registry.overlayPages.end(), name) != registry.overlayPages.end())
         return;
     registry.overlayPages.push_back(name);
     QWidget* parent = &c.pageParent();
     PanelControl* lastPanel = nullptr;
-    for (int line = page->first; line <= page->last; ++line) {
-        buildLine(c.player, line, *parent);
-        if (c.document().tagOf(line) != "<panel") continue;
-        if (PanelControl* panel = panelOfLine(c.player, line)) {
-            lastPanel = panel;
-            parent = lastPanel;
+    ++c.player.pageBuilds;
+    try {
+        for (int line = page->first; line <= page->last; ++line) {
+            buildLine(c.player, line, *parent);
+            if (c.document().tagOf(line) != "<panel") continue;
+            if (PanelControl* panel = panelOfLine(c.player, line)) {
+                lastPanel = panel;
+                parent = lastPanel;
+            }
         }
+    } catch (...) {
+        // An overlay whose build failed is not laid over the page, so that a
+        // later panelon of it builds it again.
+        --c.player.pageBuilds;
+        std::erase(registry.overlayPages, name);
+        throw;
     }
+    --c.player.pageBuilds;
     if (lastPanel) lastPanel->show();
 }
 

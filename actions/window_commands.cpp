@@ -13,10 +13,12 @@ void cmd::minim(CommandContext& c) { c.minimizeWindow(); }
 void cmd::kk(CommandContext& c) { c.closeWindow(); }
 
 void cmd::staytop(CommandContext& c) {
+    // Only the switch's own label toggles the window.
+    LabelControl* label = labelOfLine(c.player, c.line);
+    if (!label) return;
     const bool onTop = !c.stayOnTop();
     c.setStayOnTop(onTop);
-    if (LabelControl* label = labelOfLine(c.player, c.line))
-        label->setHint(QString::fromUtf8(onTop ? "Okno vždy navrchu [ano]" : "Okno vždy navrchu [ne]"));
+    label->setHint(QString::fromUtf8(onTop ? "Okno vždy navrchu [ano]" : "Okno vždy navrchu [ne]"));
 }
 
 void cmd::stayontop(CommandContext& c) {
@@ -31,6 +33,12 @@ void cmd::stayontoponstart(CommandContext& c) {
     if (c.player.stayOnTopApplied) return;
     if (!c.deferredRun()) {
         c.defer();
+        return;
+    }
+    if (c.player.pageBuilds > 0) {
+        // The switch it runs may stand later on the page being built: it runs
+        // once the page is whole.
+        c.deferAgain();
         return;
     }
     c.player.stayOnTopApplied = true;

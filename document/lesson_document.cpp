@@ -169,6 +169,8 @@ const PageRange* LessonDocument::page(int pageNumber) const {
 }
 
 int LessonDocument::pageNumberOf(std::string_view pageName) const {
+    // An empty name names no page, not the first page without a name.
+    if (pageName.empty()) return -1;
     const auto found = pageNumbers_.find(win1250::lower(pageName));
     return found == pageNumbers_.end() ? -1 : found->second;
 }

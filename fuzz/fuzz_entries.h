@@ -117,7 +117,8 @@ inline void checkDocument(const ScratchFolder& scratch, const LessonFolder& fold
         const PageRange* range = document.page(p);
         check(range != nullptr && range->first <= range->last && range->first >= 0 && range->last < lines,
               "page range inside the document");
-        check(document.pageNumberOf(document.pageNames[size_t(p)]) >= 1, "a page is found by its name");
+        check(document.pageNames[size_t(p)].empty() || document.pageNumberOf(document.pageNames[size_t(p)]) >= 1,
+              "a named page is found by its name");
         if (p <= 8) {
             const int found = document.findLine("<img", "", p);
             check(found == -1 || (found >= range->first && found <= range->last), "a line found on its page");

@@ -28,9 +28,11 @@ void showPage(Player& player, std::string_view pageName, int pageNumber) {
         for (int line = range->first; line <= range->last; ++line) document->record(line)[slot::kObjectIndex] = -1;
         // An error in a line ends the build there; the strip still comes and
         // the window takes input again, so the lesson goes on.
+        ++player.pageBuilds;
         runGuarded(player.services, [&] {
             for (int line = range->first; line <= range->last; ++line) buildLine(player, line, window);
         });
+        --player.pageBuilds;
     }
     addMoveStrip(player);
     window.setInputEnabled(true);

@@ -47,11 +47,12 @@ void Player::startUp() {
     const QSize screen = services.screenSize();
     int left = (screen.width() - MainWindow::kWidth) / 2;
     int top = (screen.height() - MainWindow::kHeight) / 2;
-    // Hints: 14 points, after 300 ms, for 10 s.
+    // Hints: 14 points, after 300 ms, for 10 s. The style comes first: setting
+    // the application's style resets the hint font.
+    if (!dynamic_cast<HintStyle*>(QApplication::style())) QApplication::setStyle(new HintStyle);
     QFont hintFont = QToolTip::font();
     hintFont.setPointSize(14);
     QToolTip::setFont(hintFont);
-    if (!dynamic_cast<HintStyle*>(QApplication::style())) QApplication::setStyle(new HintStyle);
     services.seedRandom();
     window->background->resize(MainWindow::kWidth, MainWindow::kHeight);
     // Small screens get the window at the top.

@@ -60,6 +60,10 @@ public:
     // The deferred run: the event (or, without a line, the command string) and its line.
     std::string pendingEvent;
     int pendingLine = -1;
+    // Set by a command of the deferred run that asks to run once more.
+    bool deferredAgain = false;
+    // Above 0 while lines of a page are being built.
+    int pageBuilds = 0;
     // Where the last "ondown" pressed its object, in the object's pixels.
     int downX = 0;
     int downY = 0;

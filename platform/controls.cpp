@@ -70,7 +70,12 @@ void Control::mousePressEvent(QMouseEvent* event) {
     deliver(onMouseDown, event, event->button());
 }
 
-void Control::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+// The second press of a double click is a press and then a release, but no
+// click: a toggle double-clicked ends as it began, a "next" link goes one page.
+void Control::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) leftPressedHere_ = false;
+    deliver(onMouseDown, event, event->button());
+}
 
 void Control::mouseMoveEvent(QMouseEvent* event) { deliver(onMouseMove, event, Qt::NoButton); }
 

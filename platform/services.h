@@ -46,9 +46,9 @@ protected:
 };
 
 // Runs an event handler or a timer tick: an error that abandons it is shown
-// and the program goes on.
+// and the program goes on. True when fn ran to its end.
 template <typename Fn>
-void runGuarded(Services& services, Fn&& fn);
+bool runGuarded(Services& services, Fn&& fn);
 
 }  // namespace zk
 

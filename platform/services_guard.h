@@ -8,9 +8,10 @@
 namespace zk {
 
 template <typename Fn>
-void runGuarded(Services& services, Fn&& fn) {
+bool runGuarded(Services& services, Fn&& fn) {
     try {
         fn();
+        return true;
     } catch (const LessonError& error) {
         services.showError(error.what());
     } catch (const std::bad_alloc&) {
@@ -18,6 +19,7 @@ void runGuarded(Services& services, Fn&& fn) {
     } catch (const std::exception& error) {
         services.showError(std::string("Unexpected error: ") + error.what());
     }
+    return false;
 }
 
 }  // namespace zk

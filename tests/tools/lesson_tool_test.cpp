@@ -4,8 +4,11 @@
 #include "document/scrambling.h"
 #include "tests/support/temp_lesson.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace zk {
 namespace {
@@ -117,6 +120,81 @@ TEST(LessonTool, ScrambleAndDescrambleRoundTrip) {
     const ToolRun refused = tool({"scramble", "--lines", str(dir.root() / "zly.htm"), str(dir.root() / "x")});
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("line end"), std::string::npos) << refused.err;
+}
+
+// The kind and name field of each obj line, in order, and the lines of the
+// other kinds by their first word.
+struct StateLines {
+    std::vector<std::pair<std::string, std::string>> objects;
+    std::vector<std::string> others;
+};
+
+StateLines stateLines(const std::string& output) {
+    StateLines result;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> fields;
+        std::istringstream row(line);
+        for (std::string f; std::getline(row, f, '\t');) fields.push_back(f);
+        if (fields.empty()) continue;
+        if (fields[0] == "obj" && fields.size() > 4) result.objects.emplace_back(fields[1], fields[4]);
+        else result.others.push_back(line);
+    }
+    return result;
+}
+
+using Objects = std::vector<std::pair<std::string, std::string>>;
+
+TEST(LessonTool, StateWithNamesPrintsOnlyTheirObjectLines) {
+    TempLesson lesson;
+    QImage square(10, 10, QImage::Format_RGB32);
+    square.fill(Qt::red);
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    square.save(&buffer, "bmp");
+    lesson.write("obr/a.bmp", bmp.toStdString());
+    lesson.writeDefinition(
+        "<page pagename=\"a\">\r\n"
+        "<img src=\"obr/a.bmp\" pozice=\"10,20\" promena=\"14,3\" name=\"strom\">\r\n"
+        "<img src=\"obr/a.bmp\" pozice=\"40,20\" name=\"Strom\">\r\n"
+        "<text pozice=\"10,60\" velikost=\"50,20\" obsah=\"L\xEDpa\" name=\"l\xEDpa\">\r\n"
+        "<img src=\"obr/a.bmp\" pozice=\"70,20\">\r\n"
+        "<img src=\"obr/chybi.bmp\" name=\"chybi\">\r\n"
+        "</page>\r\n");
+    TempLesson scripts;
+    scripts.write("s.script", "state strom l\xC3\xADpa -\nstate nikdo\nstate\n");
+    const ToolRun run = tool({"run", str(lesson.root()), str(scripts.root() / "s.script")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    // Three states, each starting with its page line.
+    std::vector<std::string> states;
+    for (size_t at = run.out.find("page\t"); at != std::string::npos;) {
+        const size_t next = run.out.find("\npage\t", at);
+        states.push_back(run.out.substr(at, next == std::string::npos ? std::string::npos : next + 1 - at));
+        at = next == std::string::npos ? next : next + 1;
+    }
+    ASSERT_EQ(states.size(), 3u) << run.out;
+    // Names as printed, letter case kept; "-" is the name field of the
+    // objects without a name: the unnamed picture, the strip, label1, panel1.
+    const StateLines named = stateLines(states[0]);
+    EXPECT_EQ(named.objects, (Objects{{"picture", "name=strom"}, {"picture", "name=-"}, {"label", "name=lípa"},
+                                      {"label", "name=-"}, {"label1", "name=-"}, {"panel1", "name=-"}}));
+    // The page, window, record and message lines come as always.
+    ASSERT_EQ(named.others.size(), 4u) << states[0];
+    EXPECT_EQ(named.others[0], "page\t1\ta");
+    EXPECT_TRUE(named.others[1].starts_with("window\t")) << named.others[1];
+    EXPECT_EQ(named.others[2], "record\t1\t14=3");
+    EXPECT_TRUE(named.others[3].starts_with("message\t")) << named.others[3];
+    EXPECT_NE(named.others[3].find("chybi.bmp"), std::string::npos) << named.others[3];
+    // A name no object has: no obj line at all, the rest as before (the
+    // message was shown once, so it is not listed again).
+    const StateLines none = stateLines(states[1]);
+    EXPECT_TRUE(none.objects.empty()) << states[1];
+    EXPECT_EQ(none.others, (std::vector<std::string>{named.others[0], named.others[1], named.others[2]}));
+    // Without names, every object.
+    EXPECT_EQ(stateLines(states[2]).objects,
+              (Objects{{"picture", "name=strom"}, {"picture", "name=Strom"}, {"picture", "name=-"},
+                       {"label", "name=lípa"}, {"label", "name=-"}, {"label1", "name=-"}, {"panel1", "name=-"}}));
 }
 
 }  // namespace

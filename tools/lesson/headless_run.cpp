@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <istream>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -83,8 +84,9 @@ QImage HeadlessRun::windowImage() const {
     return player_->window->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-void HeadlessRun::printState() {
-    printPlayerState(*player_, false, out_);
+void HeadlessRun::printState(const std::vector<std::string>& names) {
+    const std::set<std::string> wanted(names.begin(), names.end());
+    printPlayerState(*player_, false, out_, names.empty() ? nullptr : &wanted);
     for (; messagesShown_ < services_.messages.size(); ++messagesShown_)
         out_ << "message\t" << utf8Field(services_.messages[messagesShown_]) << '\n';
     for (; opensShown_ < services_.opened.size(); ++opensShown_)
@@ -105,7 +107,7 @@ void HeadlessRun::execute(const std::string& line) {
         if (w.size() < count + 1) throw std::runtime_error(command + " needs " + std::to_string(count) + " arguments");
     };
     if (command == "state") {
-        printState();
+        printState({w.begin() + 1, w.end()});
     } else if (command == "show") {
         need(1);
         showPage(rest);

@@ -11,6 +11,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zk {
 class Player;
@@ -37,7 +38,8 @@ public:
 
 private:
     void settle();
-    void printState();
+    // With names, only the obj lines of the objects of those names.
+    void printState(const std::vector<std::string>& names);
 
     VirtualScheduler scheduler_;
     RecordingServices services_;

@@ -32,14 +32,17 @@ int zOrder(const QWidget& widget) {
 
 class Printer {
 public:
-    Printer(const Player& player, std::ostream& out) : player_(player), out_(out) {}
+    Printer(const Player& player, std::ostream& out, const std::set<std::string>* onlyNames)
+        : player_(player), out_(out), onlyNames_(onlyNames) {}
 
     void control(const char* kind, size_t index, const Control& control, const LabelControl* label,
                  const MovieControl* movie = nullptr) {
         const LessonDocument* document = player_.document.get();
         std::string name;
         if (document) name = document->attributeValue(control.tag(), "name");
-        out_ << "obj\t" << kind << '\t' << index << "\ttag=" << control.tag() << "\tname=" << (name.empty() ? "-" : field(name))
+        const std::string nameField = name.empty() ? "-" : field(name);
+        if (onlyNames_ && !onlyNames_->contains(nameField)) return;
+        out_ << "obj\t" << kind << '\t' << index << "\ttag=" << control.tag() << "\tname=" << nameField
              << "\tvis=" << !control.isHidden() << "\ten=" << control.ownEnabled() << '\t' << control.x() << ','
              << control.y() << ',' << control.width() << 'x' << control.height() << "\tparent=" << parent(control)
              << "\tz=" << zOrder(control);
@@ -63,6 +66,7 @@ private:
 
     const Player& player_;
     std::ostream& out_;
+    const std::set<std::string>* onlyNames_;
 };
 
 std::string cursorName(const MainWindow& window, bool wait) {
@@ -77,7 +81,7 @@ std::string cursorName(const MainWindow& window, bool wait) {
 
 }  // namespace
 
-void printPlayerState(const Player& player, bool wait, std::ostream& out) {
+void printPlayerState(const Player& player, bool wait, std::ostream& out, const std::set<std::string>* onlyNames) {
     const MainWindow& window = *player.window;
     const LessonDocument* document = player.document.get();
     const int page = document ? document->currentPage : 0;
@@ -89,7 +93,7 @@ void printPlayerState(const Player& player, bool wait, std::ostream& out) {
         << "\tcursor=" << cursorName(window, wait || window.hourglass()) << "\tminimized=" << window.isMinimized()
         << "\tclosed=" << window.closed() << '\n';
 
-    Printer printer(player, out);
+    Printer printer(player, out, onlyNames);
     const PageRegistry& registry = *player.registry;
     for (size_t k = 0; k < registry.pictures.size(); ++k)
         if (registry.pictures[k]) printer.control("picture", k, *registry.pictures[k], nullptr);

@@ -1,5 +1,8 @@
 # Runs one lesson tool script and compares what it prints with the expected
-# output. Arguments: TOOL, LESSON, SCRIPT, EXPECTED, and optionally ARGS.
+# output. Arguments: TOOL, LESSON, SCRIPT, EXPECTED, and optionally ARGS and
+# ACTUAL (where a differing output is written; by default
+# script-output/NAME.actual below the folder the test runs in, which ctest
+# makes the build folder, never the source tree).
 separate_arguments(extra UNIX_COMMAND "${ARGS}")
 execute_process(
   COMMAND "${TOOL}" run "${LESSON}" ${extra} "${SCRIPT}"
@@ -13,6 +16,10 @@ endif()
 string(REPLACE "${LESSON}" "LESSON" output "${output}")
 file(READ "${EXPECTED}" expected)
 if(NOT output STREQUAL expected)
-  file(WRITE "${SCRIPT}.actual" "${output}")
-  message(FATAL_ERROR "the output differs from ${EXPECTED}; it is in ${SCRIPT}.actual:\n${output}")
+  if(NOT ACTUAL)
+    get_filename_component(name "${SCRIPT}" NAME_WE)
+    set(ACTUAL "${CMAKE_CURRENT_BINARY_DIR}/script-output/${name}.actual")
+  endif()
+  file(WRITE "${ACTUAL}" "${output}")
+  message(FATAL_ERROR "the output differs from ${EXPECTED}; it is in ${ACTUAL}:\n${output}")
 endif()

@@ -26,6 +26,10 @@ MainWindow::MainWindow(Player& player) : player_(player) {
     setWindowFlag(Qt::FramelessWindowHint);
     setWindowTitle(kTitle);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // Hints show whether or not the window is the active one: it is not, for
+    // a while, after the stay-on-top switch makes it anew, nor on a board
+    // where another program holds the focus.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     QPalette palette;
     palette.setColor(QPalette::Window, kSilver);
     setPalette(palette);

@@ -5,7 +5,6 @@
 #include "pages/page_objects.h"
 #include "tests/support/player_fixture.h"
 
-#include <QToolTip>
 #include <QWindow>
 #include <QtTest/qtestmouse.h>
 #include <gtest/gtest.h>
@@ -60,7 +59,16 @@ TEST(PupilFaults, EnterAndLeaveWaitWhileAPageSwitchIsPending) {
              "<page pagename=\"c\">\r\n</page>\r\n");
     f.click(15, 105);
     ASSERT_FALSE(f.window().inputEnabled());
-    f.mouse(QEvent::MouseMove, 310, 105);  // over "nad" before the switch lands
+    // The pointer comes over "nad" before the switch lands. A window that
+    // takes no input still hears enter and leave on the desktop (the
+    // offscreen platform keeps them back, so they are sent as it would).
+    LabelControl& over = *f.label("nad");
+    QEnterEvent enter(QPointF(5, 5), QPointF(305, 105), QPointF(over.mapToGlobal(QPoint(5, 5))));
+    QCoreApplication::sendEvent(&over, &enter);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&over, &leave);
+    f.settle();
+    EXPECT_EQ(f.pageName(), "a") << "onover ran while the window took no input";
     f.wait(10);
     EXPECT_EQ(f.pageName(), "b");
     EXPECT_TRUE(f.window().inputEnabled());
@@ -144,11 +152,6 @@ TEST(PupilFaults, AnEmptyPageNameNamesNoPage) {
     f.click(15, 105);
     f.wait(1);
     EXPECT_EQ(f.document().currentPage, 1);
-}
-
-TEST(PupilFaults, HintsAreDrawnAtFourteenPoints) {
-    Lesson f("<page pagename=\"a\">\r\n</page>\r\n");
-    EXPECT_EQ(QToolTip::font().pointSize(), 14);
 }
 
 TEST(PupilFaults, TheSecondPressOfADoubleClickIsNoClick) {

@@ -23,18 +23,16 @@ namespace {
 
 constexpr const char* kEventAttributes[] = {"onclick", "ondown", "onmove", "onup", "onover", "onout"};
 
-using Names = CommandArguments;
-
-const char* thingNamed(Names names) {
+const char* thingNamed(CommandArguments names) {
     switch (names) {
-    case Names::Page: return "page";
-    case Names::Object:
-    case Names::Name1Value:
-    case Names::Objects: return "object";
-    case Names::PictureFile:
-    case Names::LessonFile: return "file";
-    case Names::Address: return "address";
-    case Names::None: break;
+    case CommandArguments::Page: return "page";
+    case CommandArguments::Object:
+    case CommandArguments::Name1Value:
+    case CommandArguments::Objects: return "object";
+    case CommandArguments::PictureFile:
+    case CommandArguments::LessonFile: return "file";
+    case CommandArguments::Address: return "address";
+    case CommandArguments::None: break;
     }
     return "";
 }
@@ -53,14 +51,8 @@ std::string joinItems(const std::vector<std::string>& items, size_t first, size_
     return text;
 }
 
-// The name the media store looks a lesson name up by. Like loadMedia it drops
-// the first seven characters when "buffer:" stands anywhere in the name.
-std::string storeName(std::string_view name) {
-    std::string lookup = win1250::lower(name);
-    constexpr std::string_view prefix = "buffer:";
-    if (lookup.find(prefix) != std::string::npos) lookup.erase(0, prefix.size());
-    return lookup;
-}
+// The name the media store looks a lesson name up by.
+std::string storeName(std::string_view name) { return mediaKey(name).name; }
 
 // Where a value that is still open at the end of a markup line begins (just
 // after its opening quote), found the way the line parser walks the
@@ -303,47 +295,47 @@ private:
         return false;
     }
 
-    bool resolves(Names names, const std::string& name) const {
+    bool resolves(CommandArguments names, const std::string& name) const {
         switch (names) {
-        case Names::Page: return pageExists(name);
-        case Names::Object:
-        case Names::Objects: return onPage("name=\"" + name + "\"");
-        case Names::Name1Value: return onPage("name1=\"" + name + "\"");
-        case Names::PictureFile: return !fileProblem(storeName(name), name);
-        case Names::LessonFile: return !fileProblem(name, name);
-        case Names::Address:
-        case Names::None: return true;
+        case CommandArguments::Page: return pageExists(name);
+        case CommandArguments::Object:
+        case CommandArguments::Objects: return onPage("name=\"" + name + "\"");
+        case CommandArguments::Name1Value: return onPage("name1=\"" + name + "\"");
+        case CommandArguments::PictureFile: return !fileProblem(storeName(name), name);
+        case CommandArguments::LessonFile: return !fileProblem(name, name);
+        case CommandArguments::Address:
+        case CommandArguments::None: return true;
         }
         return false;
     }
 
-    void reportUnresolved(Names names, const std::string& name) {
+    void reportUnresolved(CommandArguments names, const std::string& name) {
         switch (names) {
-        case Names::Page: add(FindingKind::MissingPage, "no page " + inQuotes(name)); break;
-        case Names::Object:
-        case Names::Objects: add(FindingKind::MissingObject, "no object " + inQuotes(name) + " on this page"); break;
-        case Names::Name1Value:
+        case CommandArguments::Page: add(FindingKind::MissingPage, "no page " + inQuotes(name)); break;
+        case CommandArguments::Object:
+        case CommandArguments::Objects: add(FindingKind::MissingObject, "no object " + inQuotes(name) + " on this page"); break;
+        case CommandArguments::Name1Value:
             add(FindingKind::MissingObject, "no object with name1 " + inQuotes(name) + " on this page");
             break;
-        case Names::PictureFile: checkStoreFile(name); break;
-        case Names::LessonFile: checkFolderFile(name); break;
-        case Names::Address:
-        case Names::None: break;
+        case CommandArguments::PictureFile: checkStoreFile(name); break;
+        case CommandArguments::LessonFile: checkFolderFile(name); break;
+        case CommandArguments::Address:
+        case CommandArguments::None: break;
         }
     }
 
     // The item at first names something only when joined with the items
     // after it: the last of them, or nothing.
-    std::optional<size_t> cutEnd(Names names, const std::vector<std::string>& items, size_t first) const {
+    std::optional<size_t> cutEnd(CommandArguments names, const std::vector<std::string>& items, size_t first) const {
         for (size_t last = first + 1; last < items.size(); ++last)
             if (resolves(names, joinItems(items, first, last))) return last;
         return std::nullopt;
     }
 
-    void reportCut(Names names, const std::vector<std::string>& items, size_t first, size_t last) {
+    void reportCut(CommandArguments names, const std::vector<std::string>& items, size_t first, size_t last) {
         std::string readAs = inQuotes(items[first]);
         // A list reads every piece as a name of its own; the others ignore what follows.
-        if (names == Names::Objects)
+        if (names == CommandArguments::Objects)
             for (size_t k = first + 1; k <= last; ++k) readAs += ", " + inQuotes(items[k]);
         add(FindingKind::CutArgument, std::string("argument cut by \"-\": ") + thingNamed(names) + " " +
                                           inQuotes(joinItems(items, first, last)) + " is read as " + readAs);
@@ -369,19 +361,19 @@ private:
             add(FindingKind::UnbuiltCommand, "command " + inQuotes(word) + " does nothing in this version of the player");
             return;
         }
-        const Names names = entry->arguments;
-        if (names == Names::None) return;
+        const CommandArguments names = entry->arguments;
+        if (names == CommandArguments::None) return;
         if (items.size() < 2) {
             if (entry->needsArgument)
                 add(FindingKind::MissingArgument, "command " + inQuotes(word) + " names no " + thingNamed(names));
             return;
         }
-        if (names == Names::Address) {
+        if (names == CommandArguments::Address) {
             // The address ends at the first hyphen; the rest is ignored.
             if (items.size() > 2) reportCut(names, items, 1, items.size() - 1);
             return;
         }
-        const size_t lastName = names == Names::Objects ? items.size() - 1 : 1;
+        const size_t lastName = names == CommandArguments::Objects ? items.size() - 1 : 1;
         for (size_t k = 1; k <= lastName; ++k) {
             if (resolves(names, items[k])) continue;
             if (const auto last = cutEnd(names, items, k)) {

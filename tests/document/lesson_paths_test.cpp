@@ -34,7 +34,7 @@ TEST(LessonPaths, NamesLeavingTheFolderAreRefused) {
     lesson.write("media/a.txt", "a");
     const LessonFolder folder(lesson.root() / "media");
     for (const std::string name : {"../media/a.txt", "..\\media\\a.txt", "a/../../x", "/etc/passwd", "\\windows\\x",
-                                   "c:\\windows\\win.ini", "C:x", "", ".", "a/.."}) {
+                                   "c:\\windows\\win.ini", "C:x", "d:", "", ".", "a/.."}) {
         EXPECT_THROW(folder.resolve(name), LessonError) << name;
     }
     EXPECT_EQ(folder.readFile("a.txt").toStdString(), "a");

@@ -97,3 +97,21 @@ TEST(Lookups, ALineNotBuiltOnThisVisitPointsAtNoControl) {
 
 }  // namespace
 }  // namespace zk
+
+namespace zk {
+namespace {
+
+TEST(Lookups, ADraggedTextHasNoPictureToSnapIntoASlot) {
+    Lesson f("<page pagename=\"a\">\r\n"
+             "<img name=\"odp1\" src=\"obr/x.bmp\" pozice=\"0,0\" velikost=\"400,400\">\r\n"
+             "<text name=\"t\" obsah=\"Text\" pozice=\"10,100\" velikost=\"60,20\" presouvani=\"on\" "
+             "onup=\"vyhodnotstredni\" stredni=\"1\">\r\n"
+             "</page>\r\n");
+    f.drag(15, 105, 25, 115);
+    EXPECT_EQ(f.document().record(firstLineNamed(*f.player, "odp1"))[slot::kStateValue], 0);
+    EXPECT_EQ(f.label("t")->pos(), QPoint(20, 110)) << "it was dragged, and stays where it was let go";
+    EXPECT_TRUE(f.services.messages.empty());
+}
+
+}  // namespace
+}  // namespace zk

@@ -176,6 +176,30 @@ ToolRun checkVerb(const QStringList& arguments) {
             process.readAllStandardError().toStdString()};
 }
 
+TEST(LessonCheck, TheOldUncoverListPassesOverItsNeLines) {
+    TempLesson lesson;
+    lesson.write("odkr/a.jpg", "x");
+    lesson.write("stara.txt", "ne\r\na.jpg\r\n");
+    lesson.write("jen-ne.txt", "ne\r\n");
+    lesson.write("nova.txt", "ne\r\n");
+    lesson.writeDefinition(
+        "<page pagename=\"a\">\r\n"
+        "<odkryvackastara src=\"stara.txt\">\r\n"
+        "<odkryvackastara src=\"jen-ne.txt\">\r\n"
+        "<odkryvacka src=\"nova.txt\">\r\n"
+        "</page>\r\n");
+    const std::string unbuilt = " builds nothing in this version of the player";
+    const std::vector<Finding> expected = {
+        {1, "a", K::UnbuiltTag, "tag \"<odkryvackastara\"" + unbuilt},
+        {2, "a", K::UnbuiltTag, "tag \"<odkryvackastara\"" + unbuilt},
+        {2, "a", K::MissingFile, "picture list \"jen-ne.txt\" names only \"ne\""},
+        {3, "a", K::UnbuiltTag, "tag \"<odkryvacka\"" + unbuilt},
+        // The newer game takes "ne" for a photo's name.
+        {3, "a", K::MissingFile, "missing file \"hry/foto/ne\" (listed in \"nova.txt\")"},
+    };
+    EXPECT_EQ(findingsOf(lesson.root()), expected);
+}
+
 TEST(LessonCheck, VerbPrintsFindingsAndTellsByItsStatus) {
     const struct {
         const char* name;

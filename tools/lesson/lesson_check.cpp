@@ -232,12 +232,8 @@ private:
 
     // A name joined to the lesson folder as it is written (movies, files
     // handed to the shell or copied).
-    bool checkFolderFile(std::string_view name) {
-        if (const auto problem = fileProblem(name, name)) {
-            add(FindingKind::MissingFile, *problem);
-            return false;
-        }
-        return true;
+    void checkFolderFile(std::string_view name) {
+        if (const auto problem = fileProblem(name, name)) add(FindingKind::MissingFile, *problem);
     }
 
     void checkSources(const TagRow& row) {

@@ -307,31 +307,500 @@ QImage decodePng(const QByteArray& bytes, const std::string& name) {
 
 // ---------------------------------------------------------------------------
 // JPEG: libjpeg only warns about a file that ends early and fills the rest
-// grey, so the markers are walked up to the end-of-image mark first.
+// grey, so the markers are walked up to the end-of-image mark first. A file
+// that lacks only that mark is shown, as libjpeg shows it: whether every scan
+// the picture needs is there and whole is told by walking the scans' coded
+// data (Huffman-coded files; any other coding without its end mark is taken
+// as cut).
 
-void checkJpegComplete(const QByteArray& b, const std::string& name) {
-    if (b.size() < 2 || uchar(b[0]) != 0xFF || uchar(b[1]) != 0xD8) return;  // not JPEG: Qt says so
+// A Huffman table in its canonical form.
+class HuffmanTable {
+public:
+    bool defined() const { return defined_; }
+
+    // counts: the number of codes of each length 1..16; values in code order.
+    bool set(const uchar* counts, const uchar* values) {
+        int code = 0, index = 0;
+        for (int length = 1; length <= 16; ++length) {
+            const int count = counts[length - 1];
+            first_[size_t(length)] = code;
+            offset_[size_t(length)] = index;
+            count_[size_t(length)] = count;
+            code += count;
+            index += count;
+            if (code > (1 << length)) return false;  // more codes than the length can hold
+            code <<= 1;
+        }
+        if (index > 256) return false;
+        values_.assign(values, values + index);
+        defined_ = true;
+        return true;
+    }
+
+    // The value of the next code read bit by bit; -1 when the bits run out
+    // or make no code.
+    template <typename NextBit>
+    int decode(NextBit&& nextBit) const {
+        int code = 0;
+        for (int length = 1; length <= 16; ++length) {
+            const int bit = nextBit();
+            if (bit < 0) return -1;
+            code = code << 1 | bit;
+            const int index = code - first_[size_t(length)];
+            if (index >= 0 && index < count_[size_t(length)]) return values_[size_t(offset_[size_t(length)] + index)];
+        }
+        return -1;
+    }
+
+private:
+    bool defined_ = false;
+    std::array<int, 17> first_{}, offset_{}, count_{};
+    std::vector<uchar> values_;
+};
+
+// The tables of the JPEG standard's annex K, which motion-JPEG frames leave
+// out and libjpeg puts in: DC and AC for luminance (slot 0) and chrominance
+// (slot 1). The AC values not listed come after the listed ones in
+// ascending order.
+void setStandardTables(std::array<HuffmanTable, 4>& dc, std::array<HuffmanTable, 4>& ac) {
+    static constexpr uchar kDcLuminanceCounts[16] = {0, 1, 5, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
+    static constexpr uchar kDcChrominanceCounts[16] = {0, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0};
+    static constexpr uchar kDcValues[12] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    static constexpr uchar kAcLuminanceCounts[16] = {0, 2, 1, 3, 3, 2, 4, 3, 5, 5, 4, 4, 0, 0, 1, 0x7D};
+    static constexpr uchar kAcChrominanceCounts[16] = {0, 2, 1, 2, 4, 4, 3, 4, 7, 5, 4, 4, 0, 1, 2, 0x77};
+    static constexpr uchar kAcLuminanceFirst[] = {
+        0x01, 0x02, 0x03, 0x00, 0x04, 0x11, 0x05, 0x12, 0x21, 0x31, 0x41, 0x06, 0x13, 0x51, 0x61, 0x07, 0x22, 0x71, 0x14, 0x32,
+        0x81, 0x91, 0xA1, 0x08, 0x23, 0x42, 0xB1, 0xC1, 0x15, 0x52, 0xD1, 0xF0, 0x24, 0x33, 0x62, 0x72, 0x82, 0x09, 0x0A};
+    static constexpr uchar kAcChrominanceFirst[] = {
+        0x00, 0x01, 0x02, 0x03, 0x11, 0x04, 0x05, 0x21, 0x31, 0x06, 0x12, 0x41, 0x51, 0x07, 0x61, 0x71, 0x13, 0x22,
+        0x32, 0x81, 0x08, 0x14, 0x42, 0x91, 0xA1, 0xB1, 0xC1, 0x09, 0x23, 0x33, 0x52, 0xF0, 0x15, 0x62, 0x72, 0xD1,
+        0x0A, 0x16, 0x24, 0x34, 0xE1, 0x25, 0xF1};
+    // Every AC value: end of block, sixteen zeros, and each run 0-15 with each size 1-10.
+    const auto acValues = [](const uchar* first, size_t count) {
+        std::vector<uchar> values(first, first + count);
+        for (int value = 0; value < 256; ++value) {
+            const bool used = value == 0x00 || value == 0xF0 || ((value & 15) >= 1 && (value & 15) <= 10);
+            if (used && std::find(values.begin(), values.end(), uchar(value)) == values.end()) values.push_back(uchar(value));
+        }
+        return values;
+    };
+    dc[0].set(kDcLuminanceCounts, kDcValues);
+    dc[1].set(kDcChrominanceCounts, kDcValues);
+    ac[0].set(kAcLuminanceCounts, acValues(kAcLuminanceFirst, std::size(kAcLuminanceFirst)).data());
+    ac[1].set(kAcChrominanceCounts, acValues(kAcChrominanceFirst, std::size(kAcChrominanceFirst)).data());
+}
+
+// The bits of one scan's coded data, with stuffed zero bytes taken out; the
+// bits end at a marker or at the end of the file.
+class CodedBits {
+public:
+    CodedBits(const QByteArray& b, qsizetype at) : b_(b), at_(at) {}
+
+    qsizetype position() const { return at_; }
+
+    int bit() {
+        if (count_ == 0) {
+            if (!fill()) return -1;
+        }
+        --count_;
+        return (buffer_ >> count_) & 1;
+    }
+    // count bits (at most 16) as a number; -1 when they run out.
+    int bits(int count) {
+        int value = 0;
+        for (int i = 0; i < count; ++i) {
+            const int b = bit();
+            if (b < 0) return -1;
+            value = value << 1 | b;
+        }
+        return value;
+    }
+
+    // After a restart interval: the bits left in the byte are padding, then
+    // a restart mark must follow. False when the data end or another mark follows.
+    bool restart() {
+        count_ = 0;
+        atMarker_ = false;
+        const qsizetype size = b_.size();
+        while (true) {
+            while (at_ < size && uchar(b_[at_]) != 0xFF) ++at_;
+            while (at_ < size && uchar(b_[at_]) == 0xFF) ++at_;
+            if (at_ >= size) return false;
+            const int marker = uchar(b_[at_++]);
+            if (marker >= 0xD0 && marker <= 0xD7) return true;
+            if (marker != 0x00) return false;
+        }
+    }
+
+private:
+    bool fill() {
+        const qsizetype size = b_.size();
+        if (atMarker_ || at_ >= size) return false;
+        uchar byte = uchar(b_[at_]);
+        if (byte == 0xFF) {
+            qsizetype next = at_ + 1;
+            while (next < size && uchar(b_[next]) == 0xFF) ++next;
+            if (next >= size || uchar(b_[next]) != 0x00) {
+                atMarker_ = true;  // stays before the mark, for the marker walk
+                return false;
+            }
+            at_ = next + 1;
+        } else {
+            ++at_;
+        }
+        buffer_ = byte;
+        count_ = 8;
+        return true;
+    }
+
+    const QByteArray& b_;
+    qsizetype at_;
+    quint32 buffer_ = 0;
+    int count_ = 0;
+    bool atMarker_ = false;
+};
+
+class JpegScanWalk {
+public:
+    JpegScanWalk(const QByteArray& bytes, const std::string& name) : b_(bytes), name_(name) {}
+
+    // Where the data of the scan that completes the picture end, once every
+    // scan the picture needs is there and whole; -1 when the file lacks one.
+    qsizetype endOfLastScan() {
+        setStandardTables(dc_, ac_);
+        at_ = 2;
+        const qsizetype size = b_.size();
+        while (true) {
+            // Stray bytes and stuffed zeros between segments are skipped, as libjpeg does.
+            while (at_ < size && uchar(b_[at_]) != 0xFF) ++at_;
+            while (at_ < size && uchar(b_[at_]) == 0xFF) ++at_;
+            if (at_ >= size) return -1;
+            const int marker = uchar(b_[at_++]);
+            if (marker == 0xD9) return -1;
+            if (marker == 0x00 || marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7)) continue;
+            if (size - at_ < 2) return -1;
+            const int length = uchar(b_[at_]) << 8 | uchar(b_[at_ + 1]);
+            if (length < 2 || size - at_ < length) return -1;
+            const QByteArray segment = b_.mid(at_ + 2, length - 2);
+            at_ += length;
+            switch (marker) {
+            case 0xC0:
+            case 0xC1:
+            case 0xC2:
+                if (framed_ || !readFrame(segment, marker == 0xC2)) return -1;
+                break;
+            case 0xC4:
+                if (!readTables(segment)) return -1;
+                break;
+            case 0xDD:
+                if (segment.size() < 2) return -1;
+                restartInterval_ = uchar(segment[0]) << 8 | uchar(segment[1]);
+                break;
+            case 0xDA:
+                if (!framed_ || !walkScan(segment)) return -1;
+                // What follows the last scan the picture needs is ignored, as
+                // what follows an end mark is.
+                if (everyCoefficientCoded()) return at_;
+                break;
+            case 0xC3:
+            case 0xC5:
+            case 0xC6:
+            case 0xC7:
+            case 0xC9:
+            case 0xCA:
+            case 0xCB:
+            case 0xCD:
+            case 0xCE:
+            case 0xCF:
+                return -1;  // lossless, hierarchical or arithmetic coding: not walked here
+            default:
+                break;
+            }
+        }
+    }
+
+private:
+    struct Component {
+        int id = 0, h = 1, v = 1;
+        qint64 blocksWide = 0, blocksHigh = 0;  // the blocks a scan of this component alone codes
+        qint64 paddedWide = 0;                  // blocks in a row of whole MCUs
+        std::vector<quint64> nonzero;           // progressive: per block, the AC coefficients already nonzero
+        std::array<int, 64> coded{};            // progressive: the lowest bit coded per coefficient, -1 none
+        bool scanned = false;
+    };
+
+    bool readFrame(const QByteArray& s, bool progressive) {
+        if (s.size() < 6) return false;
+        const int height = uchar(s[1]) << 8 | uchar(s[2]);
+        const int width = uchar(s[3]) << 8 | uchar(s[4]);
+        const int count = uchar(s[5]);
+        if (height == 0 || count < 1 || count > 4 || s.size() < 6 + 3 * count) return false;
+        checkPixelCount(width, height, name_);
+        progressive_ = progressive;
+        int hMax = 1, vMax = 1;
+        for (int i = 0; i < count; ++i) {
+            Component c;
+            c.id = uchar(s[6 + 3 * i]);
+            c.h = uchar(s[7 + 3 * i]) >> 4;
+            c.v = uchar(s[7 + 3 * i]) & 15;
+            if (c.h < 1 || c.h > 4 || c.v < 1 || c.v > 4) return false;
+            c.coded.fill(-1);
+            hMax = std::max(hMax, c.h);
+            vMax = std::max(vMax, c.v);
+            components_.push_back(std::move(c));
+        }
+        mcusWide_ = (width + 8 * hMax - 1) / (8 * hMax);
+        mcusHigh_ = (height + 8 * vMax - 1) / (8 * vMax);
+        for (Component& c : components_) {
+            const qint64 samplesWide = (qint64(width) * c.h + hMax - 1) / hMax;
+            const qint64 samplesHigh = (qint64(height) * c.v + vMax - 1) / vMax;
+            c.blocksWide = (samplesWide + 7) / 8;
+            c.blocksHigh = (samplesHigh + 7) / 8;
+            c.paddedWide = mcusWide_ * c.h;
+            if (progressive) c.nonzero.assign(size_t(c.paddedWide * mcusHigh_ * c.v), 0);
+        }
+        framed_ = true;
+        return true;
+    }
+
+    bool readTables(const QByteArray& s) {
+        qsizetype at = 0;
+        while (at < s.size()) {
+            if (s.size() - at < 17) return false;
+            const int kind = uchar(s[at]) >> 4, slot = uchar(s[at]) & 15;
+            if (kind > 1 || slot > 3) return false;
+            const auto* counts = reinterpret_cast<const uchar*>(s.constData() + at + 1);
+            int total = 0;
+            for (int i = 0; i < 16; ++i) total += counts[i];
+            if (s.size() - at - 17 < total) return false;
+            if (!(kind == 0 ? dc_ : ac_)[size_t(slot)].set(counts, counts + 16)) return false;
+            at += 17 + total;
+        }
+        return true;
+    }
+
+    struct ScanPart {
+        Component* component;
+        const HuffmanTable* dc;
+        const HuffmanTable* ac;
+    };
+
+    bool walkScan(const QByteArray& s) {
+        if (s.isEmpty()) return false;
+        const int count = uchar(s[0]);
+        if (count < 1 || count > 4 || s.size() < 1 + 2 * count + 3) return false;
+        std::vector<ScanPart> parts;
+        int blocksPerMcu = 0;
+        for (int i = 0; i < count; ++i) {
+            const int id = uchar(s[1 + 2 * i]), tables = uchar(s[2 + 2 * i]);
+            const auto c = std::find_if(components_.begin(), components_.end(), [id](const Component& k) { return k.id == id; });
+            if (c == components_.end()) return false;
+            for (const ScanPart& p : parts)
+                if (p.component == &*c) return false;
+            if ((tables >> 4) > 3 || (tables & 15) > 3) return false;
+            parts.push_back({&*c, &dc_[size_t(tables >> 4)], &ac_[size_t(tables & 15)]});
+            blocksPerMcu += c->h * c->v;
+        }
+        if (count > 1 && blocksPerMcu > 10) return false;
+        start_ = uchar(s[1 + 2 * count]);
+        end_ = uchar(s[2 + 2 * count]);
+        high_ = uchar(s[3 + 2 * count]) >> 4;
+        low_ = uchar(s[3 + 2 * count]) & 15;
+        if (progressive_) {
+            if (start_ == 0 ? end_ != 0 : (end_ < start_ || end_ > 63 || count != 1)) return false;
+            if (low_ > 13) return false;
+        } else {
+            start_ = 0;
+            end_ = 63;
+        }
+        // The tables this kind of scan reads.
+        const bool dcFirst = !progressive_ || (start_ == 0 && high_ == 0);
+        const bool acCoded = !progressive_ || start_ > 0;
+        for (const ScanPart& p : parts)
+            if ((dcFirst && start_ == 0 && !p.dc->defined()) || (acCoded && !p.ac->defined())) return false;
+
+        CodedBits bits(b_, at_);
+        eobRun_ = 0;
+        const qint64 mcus = count == 1 ? parts[0].component->blocksWide * parts[0].component->blocksHigh
+                                       : mcusWide_ * mcusHigh_;
+        for (qint64 mcu = 0; mcu < mcus; ++mcu) {
+            if (restartInterval_ > 0 && mcu > 0 && mcu % restartInterval_ == 0) {
+                if (!bits.restart()) return false;
+                eobRun_ = 0;
+            }
+            if (count == 1) {
+                Component& c = *parts[0].component;
+                const qint64 row = mcu / c.blocksWide, column = mcu % c.blocksWide;
+                if (!walkBlock(bits, parts[0], row * c.paddedWide + column)) return false;
+                continue;
+            }
+            const qint64 mcuRow = mcu / mcusWide_, mcuColumn = mcu % mcusWide_;
+            for (const ScanPart& p : parts) {
+                const Component& c = *p.component;
+                for (int y = 0; y < c.v; ++y)
+                    for (int x = 0; x < c.h; ++x)
+                        if (!walkBlock(bits, p, (mcuRow * c.v + y) * c.paddedWide + mcuColumn * c.h + x)) return false;
+            }
+        }
+        for (const ScanPart& p : parts) {
+            p.component->scanned = true;
+            if (progressive_)
+                for (int k = start_; k <= end_; ++k) p.component->coded[size_t(k)] = low_;
+        }
+        at_ = bits.position();
+        return true;
+    }
+
+    // One block of the scan; false when its bits run out or make no code.
+    bool walkBlock(CodedBits& bits, const ScanPart& p, qint64 block) {
+        const auto nextBit = [&bits] { return bits.bit(); };
+        if (!progressive_ || (start_ == 0 && high_ == 0)) {
+            const int size = p.dc->decode(nextBit);
+            if (size < 0 || size > 16 || bits.bits(size) < 0) return false;
+            return progressive_ || walkSequentialAc(bits, *p.ac);
+        }
+        if (start_ == 0) return bits.bit() >= 0;  // one more bit of the DC coefficient
+        quint64& nonzero = p.component->nonzero[size_t(block)];
+        return high_ == 0 ? walkFirstAc(bits, *p.ac, nonzero) : walkRefinedAc(bits, *p.ac, nonzero);
+    }
+
+    static bool walkSequentialAc(CodedBits& bits, const HuffmanTable& table) {
+        const auto nextBit = [&bits] { return bits.bit(); };
+        for (int k = 1; k < 64; ++k) {
+            const int symbol = table.decode(nextBit);
+            if (symbol < 0) return false;
+            const int run = symbol >> 4, size = symbol & 15;
+            if (size != 0) {
+                k += run;
+                if (bits.bits(size) < 0) return false;
+            } else if (run == 15) {
+                k += 15;
+            } else {
+                break;
+            }
+        }
+        return true;
+    }
+
+    bool walkFirstAc(CodedBits& bits, const HuffmanTable& table, quint64& nonzero) {
+        if (eobRun_ > 0) {
+            --eobRun_;
+            return true;
+        }
+        const auto nextBit = [&bits] { return bits.bit(); };
+        for (int k = start_; k <= end_; ++k) {
+            const int symbol = table.decode(nextBit);
+            if (symbol < 0) return false;
+            const int run = symbol >> 4, size = symbol & 15;
+            if (size != 0) {
+                k += run;
+                if (bits.bits(size) < 0) return false;
+                if (k < 64) nonzero |= quint64(1) << k;
+            } else if (run == 15) {
+                k += 15;
+            } else {
+                const int extra = run > 0 ? bits.bits(run) : 0;
+                if (extra < 0) return false;
+                eobRun_ = (1 << run) + extra - 1;
+                break;
+            }
+        }
+        return true;
+    }
+
+    // A refinement scan: one bit more of every coefficient already nonzero,
+    // and the coefficients that become nonzero now.
+    bool walkRefinedAc(CodedBits& bits, const HuffmanTable& table, quint64& nonzero) {
+        const auto nextBit = [&bits] { return bits.bit(); };
+        const auto isNonzero = [&nonzero](int k) { return (nonzero >> k & 1) != 0; };
+        int k = start_;
+        if (eobRun_ == 0) {
+            for (; k <= end_; ++k) {
+                const int symbol = table.decode(nextBit);
+                if (symbol < 0) return false;
+                int run = symbol >> 4;
+                const int size = symbol & 15;
+                if (size != 0) {
+                    if (bits.bit() < 0) return false;  // the new coefficient's sign
+                } else if (run != 15) {
+                    const int extra = run > 0 ? bits.bits(run) : 0;
+                    if (extra < 0) return false;
+                    eobRun_ = (1 << run) + extra;
+                    break;
+                }
+                // Past the nonzero coefficients, each with its correction bit,
+                // and run zero ones, to where the new coefficient goes.
+                for (; k <= end_; ++k) {
+                    if (isNonzero(k)) {
+                        if (bits.bit() < 0) return false;
+                    } else if (--run < 0) {
+                        break;
+                    }
+                }
+                if (size != 0 && k <= end_) nonzero |= quint64(1) << k;
+            }
+        }
+        if (eobRun_ > 0) {
+            for (; k <= end_; ++k)
+                if (isNonzero(k) && bits.bit() < 0) return false;
+            --eobRun_;
+        }
+        return true;
+    }
+
+    bool everyCoefficientCoded() const {
+        for (const Component& c : components_) {
+            if (!progressive_ && !c.scanned) return false;
+            if (progressive_)
+                for (int bit : c.coded)
+                    if (bit != 0) return false;
+        }
+        return true;
+    }
+
+    const QByteArray& b_;
+    const std::string& name_;
+    qsizetype at_ = 0;
+    std::array<HuffmanTable, 4> dc_, ac_;
+    std::vector<Component> components_;
+    bool framed_ = false, progressive_ = false;
+    qint64 mcusWide_ = 0, mcusHigh_ = 0;
+    int restartInterval_ = 0;
+    int start_ = 0, end_ = 63, high_ = 0, low_ = 0;
+    int eobRun_ = 0;
+};
+
+// -1 when the file has its end-of-image mark; when it lacks only that mark,
+// where its picture's data end. Refuses a file that lacks more.
+qsizetype jpegEndWithoutMark(const QByteArray& b, const std::string& name) {
+    if (b.size() < 2 || uchar(b[0]) != 0xFF || uchar(b[1]) != 0xD8) return -1;  // not JPEG: Qt says so
+    // The file ended before its end-of-image mark.
+    const auto endedEarly = [&] {
+        const qsizetype end = JpegScanWalk(b, name).endOfLastScan();
+        if (end < 0) refuseCutShort(name);
+        return end;
+    };
     qsizetype at = 2;
     const qsizetype size = b.size();
     while (true) {
         // Stray bytes before a marker are skipped, as libjpeg does.
         while (at < size && uchar(b[at]) != 0xFF) ++at;
         while (at < size && uchar(b[at]) == 0xFF) ++at;
-        if (at >= size) refuseCutShort(name);
+        if (at >= size) return endedEarly();
         const int marker = uchar(b[at++]);
-        if (marker == 0xD9) return;                                           // end of image
+        if (marker == 0xD9) return -1;                                        // end of image
         if (marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
-        if (size - at < 2) refuseCutShort(name);
+        if (size - at < 2) return endedEarly();
         const int length = uchar(b[at]) << 8 | uchar(b[at + 1]);
         if (length < 2) refuse(name, "the data are damaged");
-        if (size - at < length) refuseCutShort(name);
+        if (size - at < length) return endedEarly();
         at += length;
         if (marker != 0xDA) continue;
         // Entropy-coded data run to the next marker that is neither a
         // stuffed zero nor a restart mark.
         while (true) {
             while (at < size && uchar(b[at]) != 0xFF) ++at;
-            if (size - at < 2) refuseCutShort(name);
+            if (size - at < 2) return endedEarly();
             const int next = uchar(b[at + 1]);
             if (next == 0x00 || (next >= 0xD0 && next <= 0xD7)) {
                 at += 2;
@@ -633,7 +1102,12 @@ QImage decodePicture(const QByteArray& bytes, const char* format, const std::str
     if (kind == "bmp") return decodeBmp(bytes, nameForMessages);
     if (kind == "png") return decodePng(bytes, nameForMessages);
     if (kind == "gif") return decodeGif(bytes, nameForMessages).frames.front();
-    if (kind == "jpeg" || kind == "jpg") checkJpegComplete(bytes, nameForMessages);
+    if (kind == "jpeg" || kind == "jpg") {
+        // A JPEG that lacks only its end mark gets one where its last scan
+        // ends, so that libjpeg ends there as it would at the mark.
+        if (const qsizetype end = jpegEndWithoutMark(bytes, nameForMessages); end >= 0)
+            return readWithQt(bytes.left(end) + "\xFF\xD9", format, nameForMessages);
+    }
     return readWithQt(bytes, format, nameForMessages);
 }
 

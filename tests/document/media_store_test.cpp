@@ -173,6 +173,27 @@ TEST(MediaStore, ScrambledPictureDecodesAsThePlainOne) {
     EXPECT_EQ(s.store.workingBitmap.convertToFormat(QImage::Format_RGB32), picture);
 }
 
+TEST(MediaStore, AJpegWithoutItsEndMarkShowsItsPictureAndACutOneIsRefused) {
+    Store s;
+    const QByteArray jpeg = QByteArray::fromStdString(encode(sample(40, 24), "jpeg"));
+    ASSERT_TRUE(jpeg.endsWith("\xFF\xD9"));
+    const QImage whole = decodePicture(jpeg, "jpeg", "whole.jpg");
+    s.lesson.write("bez.jpg", jpeg.chopped(2).toStdString());
+    // Scrambled, the picture's first bytes stand after its data, where the end mark would be.
+    s.lesson.write("bezs.jpg", scramblePicture(jpeg.chopped(2)).toStdString());
+    s.lesson.write("kus.jpg", jpeg.chopped(3).toStdString());
+    for (const char* name : {"bez.jpg", "bezs.jpg"}) {
+        ASSERT_NO_THROW(s.store.loadPicture(name)) << name;
+        EXPECT_EQ(s.store.workingBitmap, whole) << name;
+    }
+    try {
+        s.store.loadPicture("kus.jpg");
+        ADD_FAILURE() << "a JPEG cut in its scan was shown";
+    } catch (const LessonError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot read the picture \"kus.jpg\": the file is cut short.");
+    }
+}
+
 TEST(MediaStore, RefusedPicturesNameTheFile) {
     Store s;
     s.lesson.write("zly.jpg", "\xFF\xD8\xFF garbage");

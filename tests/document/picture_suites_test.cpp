@@ -17,6 +17,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -504,7 +505,12 @@ std::vector<GoodFile> goodFiles() {
 TEST(PictureSuiteTruncated, EveryGoodFileCutShortIsRefused) {
     for (const GoodFile& file : goodFiles()) {
         const QByteArray bytes = readBytes(images() / file.path);
-        for (const qsizetype length : {bytes.size() / 2, bytes.size() - 2}) {
+        // Every good JPEG ends with its two-byte end mark, whose loss alone is
+        // shown (below): the JPEG cut also loses the last byte of its last
+        // scan, which in extraneous-data.jpg six inserted bytes follow.
+        const bool jpeg = std::string(file.format) == "jpeg";
+        const qsizetype intoTheLastScan = 2 + (file.path == "jpeg/extraneous-data.jpg" ? 6 : 0) + 1;
+        for (const qsizetype length : {bytes.size() / 2, bytes.size() - (jpeg ? intoTheLastScan : 2)}) {
             const std::string name = file.path + " cut to " + std::to_string(length) + " bytes";
             SCOPED_TRACE(name);
             const QByteArray cut = bytes.left(length);
@@ -514,6 +520,63 @@ TEST(PictureSuiteTruncated, EveryGoodFileCutShortIsRefused) {
                 expectPictureRefused(cut, file.format, name);
         }
     }
+}
+
+// A JPEG that lost only its end mark, or the mark's last byte, with every
+// scan whole, is shown as the whole file is. A progressive file whose scans
+// do not code every coefficient to its last bit cannot be told from one cut
+// between scans: refused.
+const std::set<std::string> kJpegPartialProgressions = {"jpeg/partial_progressive.jpg",
+                                                        "jpeg/progressive-missing-ac.jpg",
+                                                        "jpeg/progressive-missing-dc.jpg"};
+
+TEST(PictureSuiteTruncated, AJpegWithoutItsEndMarkIsShownWhole) {
+    int shown = 0;
+    for (const GoodFile& file : goodFiles()) {
+        if (std::string(file.format) != "jpeg") continue;
+        SCOPED_TRACE(file.path);
+        const QByteArray bytes = readBytes(images() / file.path);
+        ASSERT_TRUE(bytes.endsWith("\xFF\xD9"));
+        const QImage whole = decodePicture(bytes, "jpeg", file.path);
+        for (const int lost : {2, 1}) {
+            const std::string name = file.path + " without " + std::to_string(lost) + " bytes";
+            if (kJpegPartialProgressions.count(file.path)) {
+                expectPictureRefused(bytes.chopped(lost), "jpeg", name);
+                continue;
+            }
+            QImage cut;
+            ASSERT_NO_THROW(cut = decodePicture(bytes.chopped(lost), "jpeg", name)) << name;
+            EXPECT_EQ(pixelDifference(cut, whole), "") << name;
+            ++shown;
+        }
+    }
+    // Baseline, extended, progressive, restart intervals, the standard tables (mjpeg.jpg).
+    EXPECT_GE(shown, 2 * 30);
+}
+
+// Cut anywhere in its last scan's data, or between two scans of a
+// progressive file, a JPEG is refused even though it ends without its mark.
+TEST(PictureSuiteTruncated, AJpegCutInsideOrBetweenItsScansIsRefused) {
+    int betweenScans = 0;
+    for (const GoodFile& file : goodFiles()) {
+        if (std::string(file.format) != "jpeg" || kJpegPartialProgressions.count(file.path)) continue;
+        const QByteArray bytes = readBytes(images() / file.path);
+        const qsizetype codedEnd = bytes.size() - 2 - (file.path == "jpeg/extraneous-data.jpg" ? 6 : 0);
+        for (const int lost : {2, 3, 5, 8, 13}) {
+            const std::string name = file.path + " cut " + std::to_string(lost) + " bytes into its last scan";
+            expectPictureRefused(bytes.left(codedEnd - lost), "jpeg", name);
+        }
+        // Right before each table or scan header that follows the first scan.
+        const qsizetype firstScan = bytes.indexOf("\xFF\xDA");
+        for (qsizetype at = bytes.indexOf('\xFF', firstScan + 2); at >= 0 && at + 1 < codedEnd;
+             at = bytes.indexOf('\xFF', at + 1)) {
+            const uchar marker = uchar(bytes[at + 1]);
+            if (marker != 0xC4 && marker != 0xDA) continue;
+            expectPictureRefused(bytes.left(at), "jpeg", file.path + " cut before the mark at " + std::to_string(at));
+            ++betweenScans;
+        }
+    }
+    EXPECT_GT(betweenScans, 10);  // the progressive files have many scans
 }
 
 // The one cut that is shown: a GIF that lost only its trailer byte has

@@ -24,6 +24,15 @@ namespace {
 
 std::string quoted(std::string_view lessonName) { return "\"" + win1250::toUtf8(lessonName) + "\""; }
 
+// Lessons were written where file and folder names cannot end with blanks or
+// dots, and such ends in a name are dropped: "a.bmp " and "obr./a.bmp" name
+// "a.bmp" and "obr/a.bmp".
+std::string withoutTrailingBlanksAndDots(std::string part) {
+    const size_t last = part.find_last_not_of(" .");
+    part.erase(last == std::string::npos ? 0 : last + 1);
+    return part;
+}
+
 // The folder names of a lesson name, with "." and empty names dropped and
 // ".." applied. Throws when the name leaves the lesson folder.
 std::vector<std::string> components(std::string_view lessonName) {
@@ -42,6 +51,10 @@ std::vector<std::string> components(std::string_view lessonName) {
             else result.pop_back();
             continue;
         }
+        // Only ".." itself goes up: ".. " or "..." loses its ends and names
+        // no folder, so it is passed over like ".".
+        part = withoutTrailingBlanksAndDots(std::move(part));
+        if (part.empty()) continue;
         result.push_back(win1250::toUtf8(part));
     }
     // Lesson files are content from anywhere: they may only read their own folder.

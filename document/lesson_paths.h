@@ -18,7 +18,8 @@ public:
 
     const std::filesystem::path& root() const { return root_; }
 
-    // The file a lesson name stands for. A name that matches no file exactly
+    // The file a lesson name stands for. Blanks and dots that end a folder
+    // or file name are dropped. A name that matches no file exactly
     // is matched component by component ignoring letter case; a name that
     // still matches nothing gives the path it would have, so that opening it
     // fails as usual. Throws LessonError for an empty name and for one that

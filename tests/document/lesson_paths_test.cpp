@@ -29,6 +29,33 @@ TEST(LessonPaths, BothSeparatorsAndAnyLetterCase) {
     for (const auto& c : cases) EXPECT_EQ(folder.readFile(c.name).toStdString(), c.content) << c.name;
 }
 
+TEST(LessonPaths, BlanksAndDotsThatEndANameAreDropped) {
+    TempLesson lesson;
+    lesson.write("Obr/Strom.BMP", "s");
+    lesson.write("Obr/list", "l");
+    const LessonFolder folder(lesson.root());
+    for (const std::string name : {"obr/strom.bmp ", "obr/strom.bmp.", "obr/strom.bmp . .", "obr /strom.bmp",
+                                   "obr./strom.bmp", "OBR. .\\Strom.bmp  ", "Obr/Strom.BMP ", "./obr . /strom.bmp"})
+        EXPECT_EQ(folder.readFile(name).toStdString(), "s") << '"' << name << '"';
+    // A name without an extension, then a dot: the dot goes.
+    EXPECT_EQ(folder.readFile("obr/list.").toStdString(), "l");
+    // Blanks and dots inside a name stay.
+    EXPECT_THROW(folder.readFile("obr/strom .bmp"), LessonError);
+    EXPECT_THROW(folder.readFile("obr/strom..bmp"), LessonError);
+}
+
+TEST(LessonPaths, NamesOfBlanksAndDotsNeverLeadOutOfTheFolder) {
+    TempLesson lesson;
+    lesson.write("x.txt", "outside");
+    lesson.write("media/x.txt", "inside");
+    const LessonFolder folder(lesson.root() / "media");
+    // Only ".." goes up; what becomes empty once its ends are dropped names no folder.
+    for (const std::string name : {".. /x.txt", "... /x.txt", ".. ./x.txt", ". ./x.txt", " /x.txt", "a/.. /../x.txt"})
+        EXPECT_EQ(folder.readFile(name).toStdString(), "inside") << '"' << name << '"';
+    for (const std::string name : {"../x.txt", "../x.txt ", ".. /../x.txt", "a/../../x.txt.", ". .", "..."})
+        EXPECT_THROW(folder.readFile(name), LessonError) << '"' << name << '"';
+}
+
 TEST(LessonPaths, NamesLeavingTheFolderAreRefused) {
     TempLesson lesson;
     lesson.write("media/a.txt", "a");

@@ -165,6 +165,16 @@ TEST(MediaStore, ACachedPictureComesBackWhole) {
     EXPECT_EQ(s.store.diskReads(), 3);
 }
 
+TEST(MediaStore, ANameEndingInBlanksOrDotsFindsItsPicture) {
+    Store s;
+    const QImage picture = sample(6, 4);
+    s.lesson.write("Obr/A.bmp", encode(picture, "bmp"));
+    for (const char* name : {"obr/a.bmp ", "obr. /a.bmp.", "buffer:OBR /A.BMP  "}) {
+        ASSERT_NO_THROW(s.store.loadPicture(name)) << '"' << name << '"';
+        EXPECT_EQ(s.store.workingBitmap.convertToFormat(QImage::Format_RGB32), picture) << '"' << name << '"';
+    }
+}
+
 TEST(MediaStore, ScrambledPictureDecodesAsThePlainOne) {
     Store s;
     const QImage picture = sample(20, 10);

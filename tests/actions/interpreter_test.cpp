@@ -4,6 +4,9 @@
 #include "actions/action_interpreter.h"
 #include "tests/support/player_fixture.h"
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -94,6 +97,41 @@ TEST(Interpreter, EventAttributesAndTheirHandlers) {
     EXPECT_TRUE(f.player->showCoordinates);
     f.click(11, 85);  // a further item changes nothing
     EXPECT_TRUE(f.player->moveAllObjects);
+}
+
+TEST(Interpreter, PointerComingGoingAndMovingRunTheirOwnAttributes) {
+    Commands f(
+        "<text pozice=\"300,300\" velikost=\"100,40\" obsah=\"Nad\" onover=\"onobr-znak\" onout=\"offobr-znak\" "
+        "onmove=\"ukaz\" name=\"cil\">\r\n"
+        "<text pozice=\"300,400\" velikost=\"100,40\" obsah=\"Pohyb\" onmove=\"onobr-stopa\" name=\"jen\">\r\n"
+        "<text pozice=\"600,300\" velikost=\"20,20\" obsah=\"Z\" visible=\"no\" name=\"znak\">\r\n"
+        "<text pozice=\"600,400\" velikost=\"20,20\" obsah=\"S\" visible=\"no\" name=\"stopa\">\r\n");
+    f.input->hover({200, 200});
+    f.input->hover({310, 310});  // in: onover, and the move over it: onmove
+    EXPECT_FALSE(f.label("znak")->isHidden());
+    EXPECT_FALSE(f.window().readOut->isHidden());
+    f.input->hover({200, 200});  // out: onout
+    EXPECT_TRUE(f.label("znak")->isHidden());
+    // A move with no button held runs onmove; coming in alone runs nothing else.
+    f.input->hover({310, 410});
+    EXPECT_FALSE(f.label("stopa")->isHidden());
+    EXPECT_TRUE(f.label("znak")->isHidden());
+    EXPECT_TRUE(f.services.messages.empty()) << f.services.messages.front();
+}
+
+TEST(Interpreter, AHintIsShownWhenThePointerRestsOnItsObject) {
+    Commands f(
+        "<text pozice=\"300,300\" velikost=\"100,40\" obsah=\"Nad\" hint=\"Dotkni se\" name=\"s\">\r\n"
+        "<text pozice=\"300,400\" velikost=\"100,40\" obsah=\"Bez\" name=\"bez\">\r\n");
+    LabelControl& hinted = *f.label("s");
+    EXPECT_EQ(hinted.hint(), "Dotkni se");
+    EXPECT_TRUE(hinted.hintShown());
+    EXPECT_FALSE(f.label("bez")->hintShown());
+    // The tooltip event that the pointer's rest brings shows it.
+    QHelpEvent rest(QEvent::ToolTip, QPoint(10, 10), hinted.mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(&hinted, &rest);
+    EXPECT_EQ(QToolTip::text(), "Dotkni se");
+    QToolTip::hideText();
 }
 
 }  // namespace

@@ -48,6 +48,22 @@ TEST(MovieBranch, AWaitMovieIsShownAfter25MillisecondsAndTheLaterTimerWins) {
     EXPECT_FALSE(f.window().movieTimer->enabled());
 }
 
+TEST(MovieBranch, TheTimerWordStartsTheMovieTimerAtItsInterval) {
+    const struct {
+        const char* timer;
+        bool started;
+        int interval;
+    } cases[] = {
+        {"animace1", true, 500}, {"animace2", true, 750}, {"wait", true, 25}, {"Animace1", false, 1000}, {"", false, 1000},
+    };
+    for (const auto& c : cases) {
+        Movies f(std::string("<flash src=\"film.swf\" velikost=\"10,10\" timer=\"") + c.timer + "\" name=\"f\">\r\n");
+        const Timer& timer = *f.window().movieTimer;
+        EXPECT_EQ(timer.enabled(), c.started) << c.timer;
+        EXPECT_EQ(timer.interval(), c.interval) << c.timer;
+    }
+}
+
 TEST(MovieBranch, AFileThatIsNoMovieStopsThePage) {
     Movies f(
         "<flash src=\"nic.swf\" velikost=\"10,10\" name=\"f\">\r\n"

@@ -95,6 +95,27 @@ TEST(LessonDocument, CommentsCutLinesEvenInsideValues) {
     EXPECT_EQ(doc->lines[2], "<img src=\"a.bmp\"> ");
 }
 
+TEST(LessonDocument, ALineIsCutAtItsFirstCommentMarkOfSeveral) {
+    Document doc(
+        "<page pagename=\"a\">\n"
+        "<img src=\"a.bmp\" name=\"x\"> // one // two\n"
+        "<spusti prikaz=\"spusti-http://a.cz//b\" name=\"y\"> // web\n"
+        "</page>\n");
+    EXPECT_EQ(doc->lines[1], "<img src=\"a.bmp\" name=\"x\"> ");
+    EXPECT_EQ(doc->attributeValue(1, "name"), "x");
+    EXPECT_EQ(doc->lines[2], "<spusti prikaz=\"spusti-http:");
+}
+
+TEST(LessonDocument, OfTwoEqualAttributesTheFirstIsRead) {
+    Document doc(
+        "<page pagename=\"a\">\r\n"
+        "<img src=\"prvni.bmp\" name=\"x\" SRC=\"druhy.bmp\" src=\"treti.bmp\">\r\n"
+        "</page>\r\n");
+    EXPECT_EQ(doc->attributeValue(1, "src"), "prvni.bmp");
+    EXPECT_EQ(doc->attributeValue(1, "SRC"), "prvni.bmp");
+    EXPECT_EQ(doc->attributesOf(1).size(), 5u) << "both stay in the list";
+}
+
 TEST(LessonDocument, IncludedLinesStandInReverseOrderAndGetTheirOwnRecords) {
     Document doc(
         "<page pagename=\"spolecne\">\n"

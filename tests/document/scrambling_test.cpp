@@ -58,6 +58,17 @@ TEST(Scrambling, FilesWithoutTheTrailerOrShorterThanItStayAsTheyAre) {
     }
 }
 
+TEST(Scrambling, AFileThatIsOnlyTheTrailer) {
+    // A text of no bytes, scrambled: nothing is left.
+    QByteArray text("<%C#>");
+    descrambleInPlace(text, "a.txt", "a.txt");
+    EXPECT_TRUE(text.isEmpty());
+    EXPECT_EQ(scrambleText(QByteArray()), QByteArray("<%C#>"));
+    // A picture needs its block before the trailer.
+    QByteArray picture("<%C#>");
+    EXPECT_THROW(descrambleInPlace(picture, "a.bmp", "a.bmp"), LessonError);
+}
+
 TEST(Scrambling, LinesRoundTripKeepsLineEnds) {
     const QByteArray plain = "<page pagename=\"\xFAvod\">\r\n<img src=\"a.bmp\">\r\n\r\n</page>\r\n";
     const QByteArray scrambled = scrambleLines(plain);

@@ -87,6 +87,78 @@ TEST(Dragging, ACheckedSlotStaysFreeForAPictureItDoesNotAccept) {
     f.drag(30, 120, 260, 260);
     EXPECT_EQ(f.picture("q")->pos(), QPoint(200, 200));
     EXPECT_EQ(f.state("odp1"), 6);
+    EXPECT_EQ(f.state("q"), 1);
+    // Taken out again and dropped outside every slot: the slot it left is free.
+    f.drag(210, 210, 610, 610);
+    EXPECT_EQ(f.picture("q")->pos(), QPoint(600, 600));
+    EXPECT_EQ(f.state("q"), 0);
+    EXPECT_EQ(f.state("odp1"), 0);
+}
+
+TEST(Dragging, ACheckedSlotIsFreedWhenItsPictureMovesToAnother) {
+    Drag f(
+        "<img src=\"a.bmp\" pozice=\"10,10\" presouvani=\"on\" name2=\"luzn2\" name1=\"6\" spravne=\"1,2\" name=\"q\">\r\n"
+        "<text pozice=\"200,200\" velikost=\"100,100\" obsah=\"\" name=\"odp1\">\r\n"
+        "<text pozice=\"400,200\" velikost=\"100,100\" obsah=\"\" name=\"odp2\">\r\n");
+    f.drag(30, 30, 250, 250);
+    EXPECT_EQ(f.state("odp1"), 6);
+    f.drag(210, 210, 450, 250);
+    EXPECT_EQ(f.picture("q")->pos(), QPoint(400, 200));
+    EXPECT_EQ(f.state("q"), 2);
+    EXPECT_EQ(f.state("odp1"), 0);
+    EXPECT_EQ(f.state("odp2"), 6);
+}
+
+TEST(Dragging, AnOccupantNumberThatIsNoIntegerStopsTheReleaseAfterTheSnap) {
+    Drag f(
+        "<img src=\"a.bmp\" pozice=\"10,10\" velikost=\"40,40\" presouvani=\"on\" onup=\"vyhodnotstredni\" stredni=\"7x\" name=\"p\">\r\n"
+        "<text pozice=\"200,200\" velikost=\"100,100\" obsah=\"\" name=\"odp1\">\r\n");
+    f.drag(30, 30, 250, 250);
+    ASSERT_EQ(f.services.messages.size(), 1u);
+    EXPECT_NE(f.services.messages[0].find("\"7x\""), std::string::npos) << f.services.messages[0];
+    EXPECT_EQ(f.picture("p")->pos(), QPoint(204, 203));  // the snap stays
+    EXPECT_EQ(f.state("odp1"), 0);
+    EXPECT_EQ(f.state("p"), 0);
+}
+
+TEST(Dragging, TheReleaseRecordsTheLayerViewShown) {
+    const struct {
+        const char* view;  // the line of the first layer view, if any
+        int layer;
+    } cases[] = {
+        {"<img src=\"a.bmp\" pozice=\"600,100\" name1=\"vrstva1\" name=\"pohled\">\r\n", 1},
+        {"<img src=\"a.bmp\" pozice=\"600,100\" name1=\"vrstva1\" visible=\"no\" name=\"pohled\">\r\n", 2},
+        {"", 2},
+    };
+    for (const auto& c : cases) {
+        Drag f(std::string("<img src=\"a.bmp\" pozice=\"100,100\" presouvani=\"on\" druh=\"1\" name=\"p\">\r\n"
+                           "<img src=\"a.bmp\" pozice=\"100,300\" presouvani=\"on\" name=\"bez\">\r\n") +
+               c.view);
+        f.drag(120, 120, 320, 320);
+        EXPECT_EQ(f.document().record(f.document().findLine("name=\"p\"", "", 1))[15], c.layer) << c.view;
+        // A picture without druh belongs to no view: nothing is recorded.
+        f.drag(120, 320, 320, 520);
+        EXPECT_EQ(f.document().record(f.document().findLine("name=\"bez\"", "", 1))[15], 0) << c.view;
+    }
+}
+
+TEST(Dragging, AfterPresunujobjektyEveryObjectBuiltFromThenOnDrags) {
+    Drag f(
+        "<img src=\"a.bmp\" pozice=\"100,100\" name=\"pred\">\r\n"
+        "<spusti prikaz=\"presunujobjekty\">\r\n"
+        "<img src=\"a.bmp\" pozice=\"300,100\" name=\"po\">\r\n"
+        "<text pozice=\"500,100\" velikost=\"60,20\" obsah=\"text\" name=\"text\">\r\n");
+    ASSERT_TRUE(f.player->moveAllObjects);
+    f.drag(110, 110, 160, 210);
+    EXPECT_EQ(f.picture("pred")->pos(), QPoint(100, 100));  // wired before the switch
+    f.drag(310, 110, 360, 210);
+    EXPECT_EQ(f.picture("po")->pos(), QPoint(350, 200));
+    f.drag(510, 105, 560, 205);
+    EXPECT_EQ(f.label("text")->pos(), QPoint(550, 200));
+    // Built again, the first picture drags too.
+    f.show("a");
+    f.drag(110, 110, 160, 210);
+    EXPECT_EQ(f.picture("pred")->pos(), QPoint(150, 200));
 }
 
 TEST(Dragging, TheStripNeverShowsAGap) {

@@ -108,6 +108,44 @@ TEST(MainWindow, AMissingPageChangesNothingButAddsAStrip) {
     EXPECT_EQ(f.registry().labels.size(), 4u);
 }
 
+TEST(MainWindow, APageChangeStopsTheTimersTwoToFiveButNotTheDeferral) {
+    const struct {
+        const char* name;
+        std::unique_ptr<Timer> MainWindow::*timer;
+        bool stopped;
+    } cases[] = {
+        {"motionTimer", &MainWindow::motionTimer, true},
+        {"movieTimer", &MainWindow::movieTimer, true},
+        {"repeatTimer", &MainWindow::repeatTimer, true},
+        {"searchTimer", &MainWindow::searchTimer, true},
+        {"deferredTimer", &MainWindow::deferredTimer, false},  // the deferred run that may be switching the page
+    };
+    for (const auto& c : cases) {
+        PlayerFixture f(kTwoPages);
+        Timer& timer = *(f.window().*c.timer);
+        timer.setEnabled(true);
+        f.show("dva");
+        EXPECT_EQ(timer.enabled(), !c.stopped) << c.name;
+        // Also when the page asked for is not there.
+        timer.setEnabled(true);
+        f.show("nikde");
+        EXPECT_EQ(timer.enabled(), !c.stopped) << c.name << " (a missing page)";
+    }
+}
+
+TEST(MainWindow, APageChangeHidesTheInfoWindowAndForgetsTheOverlays) {
+    PlayerFixture f(kTwoPages);
+    f.window().showInfoPicture(test::filled({50, 40}, Qt::green));
+    f.registry().overlayPages = {"prekryv"};
+    ASSERT_FALSE(f.window().infoPanel->isHidden());
+    f.show("dva");
+    EXPECT_TRUE(f.window().infoPanel->isHidden());
+    EXPECT_TRUE(f.registry().overlayPages.empty());
+    f.window().showInfoPicture(test::filled({50, 40}, Qt::green));
+    f.show("nikde");  // a page that is not there still hides it
+    EXPECT_TRUE(f.window().infoPanel->isHidden());
+}
+
 TEST(MainWindow, AnErrorInAPageBuildEndsItButTheLessonGoesOn) {
     PlayerFixture f(kTwoPages);
     f.show("tri");
@@ -115,6 +153,7 @@ TEST(MainWindow, AnErrorInAPageBuildEndsItButTheLessonGoesOn) {
     EXPECT_NE(f.services.messages[0].find("obr/nic.bmp"), std::string::npos) << f.services.messages[0];
     EXPECT_EQ(f.player->document->currentPage, 3);
     EXPECT_EQ(f.player->document->record(6)[1], -1);  // the line after the error built nothing
+    EXPECT_TRUE(f.registry().pictures.empty());
     EXPECT_TRUE(f.window().inputEnabled());
     EXPECT_FALSE(f.window().hourglass());
     EXPECT_EQ(f.registry().labels.size(), 1u);  // the strip still comes

@@ -30,15 +30,25 @@ QImage coordinatesWithAlpha() {
     return image;
 }
 
+// A 20x20 picture in the key colour, magenta, at its top left corner; each
+// other corner has a colour of its own, the centre is green.
+QImage keyed() {
+    QImage image = filled({20, 20}, QColor(255, 0, 255));
+    image.setPixel(19, 0, qRgb(255, 255, 0));
+    image.setPixel(0, 19, qRgb(0, 255, 255));
+    image.setPixel(19, 19, qRgb(255, 128, 0));
+    image.setPixel(10, 10, qRgb(0, 255, 0));
+    return image;
+}
+
 struct Pictures : test::PlayerFixture {
     explicit Pictures(const std::string& lines) {
         lesson.write("pozadi.bmp", encoded(filled({1024, 768}, QColor(0, 0, 200)), "bmp"));
         lesson.write("a.bmp", encoded(coordinates(), "bmp"));
         lesson.write("a.png", encoded(coordinatesWithAlpha(), "png"));
-        QImage keyed = filled({20, 20}, QColor(255, 0, 255));
-        keyed.setPixel(10, 10, qRgb(0, 255, 0));
-        lesson.write("klic.bmp", encoded(keyed, "bmp"));
+        lesson.write("klic.bmp", encoded(keyed(), "bmp"));
         lesson.write("zelena.bmp", encoded(filled({30, 30}, Qt::green), "bmp"));
+        lesson.write("dolnitok/sip4.gif", test::readBinary(test::sourcePath("tests/lessons/movement/obr/sipka.gif")));
         start("<page pagename=\"a\" src=\"pozadi.bmp\">\r\n" + lines + "</page>\r\n");
     }
 };
@@ -136,9 +146,114 @@ TEST(PictureBranch, FramesLieFlushInsideTheControl) {
 TEST(PictureBranch, TransparencyByTheTopLeftPixelShowsWhatLiesBehind) {
     Pictures f("<img src=\"klic.bmp\" pozice=\"300,300\" transparent=\"1\" name=\"k\">\r\n");
     const QImage shown = f.windowImage();
-    EXPECT_EQ(shown.pixel(300, 300), qRgb(0, 0, 200));  // the background, exactly
-    EXPECT_EQ(shown.pixel(319, 319), qRgb(0, 0, 200));
+    // The key is the top left pixel's colour: there and wherever else it
+    // stands, the background shows, exactly; the other corners keep theirs.
+    EXPECT_EQ(shown.pixel(300, 300), qRgb(0, 0, 200));
+    EXPECT_EQ(shown.pixel(305, 312), qRgb(0, 0, 200));
+    EXPECT_EQ(shown.pixel(319, 300), qRgb(255, 255, 0));
+    EXPECT_EQ(shown.pixel(300, 319), qRgb(0, 255, 255));
+    EXPECT_EQ(shown.pixel(319, 319), qRgb(255, 128, 0));
     EXPECT_EQ(shown.pixel(310, 310), qRgb(0, 255, 0));
+}
+
+TEST(PictureBranch, CentrovatAndCenterCentreTheControlInTheirBox) {
+    // The 40x30 picture at 100,100; divisions truncate toward zero.
+    const struct {
+        std::string attributes;
+        QRect geometry;
+    } cases[] = {
+        {"centrovat=\"100,50\"", {130, 110, 40, 30}},
+        {"centrovat=\"41,31\"", {100, 100, 40, 30}},
+        {"centrovat=\"11,11\"", {86, 91, 40, 30}},  // -29 / 2 and -19 / 2
+        {"velikost=\"20,10\" centrovat=\"100,50\"", {140, 120, 20, 10}},
+        {"center=\"100,50\"", {130, 110, 40, 30}},
+        {"centrovat=\"100,50\" center=\"60,50\"", {140, 120, 40, 30}},  // both: each from where the other left it
+    };
+    for (const auto& c : cases) {
+        Pictures f("<img src=\"a.bmp\" pozice=\"100,100\" " + c.attributes + " name=\"c\">\r\n");
+        const PictureControl& picture = *f.picture("c");
+        EXPECT_EQ(picture.geometry(), c.geometry) << c.attributes;
+        // The picture is drawn from the control's own corner.
+        EXPECT_EQ(picture.canvas.pixel(0, 0), coordinates().pixel(0, 0)) << c.attributes;
+    }
+}
+
+TEST(PictureBranch, AModelLineGivesPlaceSizeAndPartInTheTray) {
+    Pictures f(
+        "<img src=\"a.bmp\" pozice=\"1,2\" velikost=\"5,5\" posun=\"1,1\" name1=\"x\" name2=\"autovelikost\" "
+        "name=\"kopie\">\r\n"
+        "<img src=\"a.bmp\" pozice=\"50,60\" velikost=\"20,10\" posun=\"5,6\" name1=\"zx\" name=\"model\">\r\n"
+        "<img src=\"a.bmp\" pozice=\"1,2\" name1=\"y\" name2=\"autovelikost\" name=\"bezmodelu\">\r\n");
+    const PictureControl& copy = *f.picture("kopie");
+    // The model's place 810 and 43 on, its size 3 wider, its part.
+    EXPECT_EQ(copy.geometry(), QRect(860, 103, 23, 10));
+    EXPECT_EQ(copy.canvas.pixel(0, 0), coordinates().pixel(5, 6));
+    EXPECT_EQ(copy.canvas.pixel(22, 9), coordinates().pixel(27, 15));
+    // Without its model a line keeps its own geometry.
+    EXPECT_EQ(f.picture("bezmodelu")->geometry(), QRect(1, 2, 40, 30));
+}
+
+TEST(PictureBranch, LayerPicturesOfPngSourcesAndTheirParts) {
+    Pictures f(
+        "<lesnipatra src=\"a.bmp\" pozice=\"50,400\" name=\"kotva\">\r\n"
+        "<lesnipatra src=\"a.bmp\" pozice=\"500,10\" name=\"druha\">\r\n"
+        "<zastupcepatra src=\"a.png\" pozice=\"100,20\" velikost=\"20,10\" druh=\"1\" vrstva=\"1\" name=\"velikost\">\r\n"
+        "<zastupcepatra src=\"a.png\" pozice=\"100,20\" druh=\"1\" vrstva=\"1\" name=\"cela\">\r\n"
+        "<zastupcepatra src=\"a.png\" pozice=\"100,20\" velikost=\"20,10\" posun=\"5,6\" druh=\"1\" vrstva=\"1\" "
+        "name=\"cast\">\r\n"
+        "<zastupcepatra src=\"a.bmp\" pozice=\"100,20\" velikost=\"20,10\" posun=\"5,6\" druh=\"1\" vrstva=\"1\" "
+        "name=\"bitmapa\">\r\n");
+    ASSERT_TRUE(f.services.messages.empty()) << f.services.messages.front();
+    // Placed from the page's first anchor.
+    EXPECT_EQ(f.picture("velikost")->pos(), QPoint(147, 420));
+    // A PNG layer picture takes its size as given, with no room for an arrow.
+    EXPECT_EQ(f.picture("velikost")->size(), QSize(20, 10));
+    EXPECT_EQ(f.picture("cela")->size(), QSize(40 + 18, 30));
+    EXPECT_EQ(f.picture("velikost")->png().pixel(0, 0), coordinatesWithAlpha().pixel(0, 0));
+    // posun shows the part from that point, in a PNG and in a bitmap (3 pixels in).
+    EXPECT_EQ(f.picture("cast")->png().pixel(0, 0), coordinatesWithAlpha().pixel(5, 6));
+    EXPECT_EQ(f.picture("cast")->png().pixel(19, 9), coordinatesWithAlpha().pixel(24, 15));
+    const PictureControl& bitmap = *f.picture("bitmapa");
+    EXPECT_EQ(bitmap.size(), QSize(20 + 18, 10));
+    EXPECT_EQ(bitmap.canvas.pixel(3, 0), coordinates().pixel(5, 6));
+    EXPECT_EQ(bitmap.canvas.pixel(22, 9), coordinates().pixel(24, 15));
+}
+
+TEST(PictureBranch, TheArrowLiesOverTheLeftOfALayerPicture) {
+    Pictures f(
+        "<lesnipatra src=\"a.bmp\" pozice=\"50,400\" name=\"kotva\">\r\n"
+        "<zastupcepatra src=\"a.bmp\" pozice=\"100,20\" sipka=\"4\" druh=\"1\" vrstva=\"1\" name=\"z\">\r\n");
+    ASSERT_TRUE(f.services.messages.empty()) << f.services.messages.front();
+    const QImage arrow =
+        QImage(QString::fromStdString(test::sourcePath("tests/lessons/movement/obr/sipka.gif").string()))
+            .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(arrow.size(), QSize(20, 20));
+    ASSERT_NE(arrow.pixel(0, 0), QColor(Qt::white).rgb());
+    const QImage& canvas = f.picture("z")->canvas;
+    ASSERT_EQ(canvas.size(), QSize(40 + 18, 30));
+    // From the control's corner: the arrow over the picture, then the picture.
+    EXPECT_EQ(canvas.pixel(0, 0), arrow.pixel(0, 0));
+    EXPECT_EQ(canvas.pixel(19, 19), arrow.pixel(19, 19));
+    EXPECT_EQ(canvas.pixel(20, 0), coordinates().pixel(17, 0));
+    EXPECT_EQ(canvas.pixel(3, 25), coordinates().pixel(0, 25));
+}
+
+TEST(PanelBranch, ColourByNumberOrTheButtonFace) {
+    const struct {
+        const char* colour;  // the color attribute, if any
+        QRgb shown;
+    } cases[] = {
+        {nullptr, qRgb(192, 192, 192)},
+        {"zelena", qRgb(192, 192, 192)},  // no number: the button face
+        {"#FF8000", qRgb(255, 128, 0)},
+        {"255", qRgb(255, 0, 0)},
+        {"$FF0000", qRgb(0, 0, 255)},
+    };
+    for (const auto& c : cases) {
+        Pictures f(std::string("<panel pozice=\"100,200\" velikost=\"300,200\" visible=\"yes\"") +
+                   (c.colour ? std::string(" color=\"") + c.colour + "\"" : std::string()) + " name=\"deska\">\r\n");
+        EXPECT_EQ(f.windowImage().pixel(250, 300), c.shown) << (c.colour ? c.colour : "none");
+    }
 }
 
 TEST(PictureBranch, OnAPanelTheControlCountsFromThePanelsCorner) {

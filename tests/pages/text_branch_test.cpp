@@ -136,5 +136,83 @@ TEST(TextBranch, RecordsVisibilityAndAMissingSideFile) {
     EXPECT_EQ(f.registry().labels.size(), 3u);  // two texts and the move strip: the last text was not built
 }
 
+// Where the label's text is drawn: the box of its dark pixels on white.
+QRect ink(LabelControl& label) {
+    QImage image(label.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    label.render(&image);
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+TEST(TextBranch, VerticalPlacementByTheFirstLetterOfValign) {
+    const struct {
+        const char* valign;
+        Qt::Alignment vertical;
+    } cases[] = {
+        {"bottom", Qt::AlignBottom}, {"b", Qt::AlignBottom}, {"middle", Qt::AlignVCenter},
+        {"top", Qt::AlignTop},       {"x", Qt::AlignTop},    {"Bottom", Qt::AlignTop},  // a capital is not "b"
+    };
+    for (const auto& c : cases) {
+        Texts f(std::string("<text pozice=\"10,10\" velikost=\"100,90\" obsah=\"Ab\" valign=\"") + c.valign +
+                "\" align=\"right\" name=\"t\">\r\n");
+        LabelControl& label = *f.label("t");
+        EXPECT_EQ(label.alignment & Qt::AlignVertical_Mask, c.vertical) << c.valign;
+        EXPECT_EQ(label.alignment & Qt::AlignHorizontal_Mask, Qt::AlignRight) << c.valign << ": align kept";
+        // Where it is painted: in the top, middle or bottom third.
+        const QRect box = ink(label);
+        ASSERT_FALSE(box.isEmpty()) << c.valign;
+        const int third = c.vertical == Qt::AlignBottom ? 2 : c.vertical == Qt::AlignVCenter ? 1 : 0;
+        EXPECT_GE(box.top(), third * 30) << c.valign;
+        EXPECT_LT(box.bottom(), (third + 1) * 30) << c.valign;
+    }
+}
+
+TEST(TextBranch, PaintedWrappedInItsSizeAndAligned) {
+    Texts f(
+        "<text pozice=\"0,0\" velikost=\"60,200\" obsah=\"jedna dva tri ctyri pet sest\" name=\"zalomeny\">\r\n"
+        "<text pozice=\"0,300\" velikost=\"200,20\" obsah=\"ab\" align=\"right\" name=\"vpravo\">\r\n"
+        "<text pozice=\"0,400\" velikost=\"200,20\" obsah=\"ab\" align=\"center\" name=\"stred\">\r\n"
+        "<text pozice=\"0,500\" velikost=\"200,20\" obsah=\"ab\" name=\"vlevo\">\r\n");
+    LabelControl& wrapped = *f.label("zalomeny");
+    const QRect lines = ink(wrapped);
+    const int lineHeight = cellMetrics(wrapped.font()).height();
+    EXPECT_GT(lines.height(), 2 * lineHeight) << "three lines at least";
+    EXPECT_LT(lines.right(), 60);
+    // "ab" is far narrower than 200: flush right, in the middle, flush left.
+    const QRect right = ink(*f.label("vpravo")), centre = ink(*f.label("stred")), left = ink(*f.label("vlevo"));
+    EXPECT_GT(right.left(), 150);
+    EXPECT_GE(right.right(), 190);
+    EXPECT_GT(centre.left(), 60);
+    EXPECT_LT(centre.right(), 140);
+    EXPECT_LT(left.left(), 10);
+    EXPECT_LT(left.right(), 50);
+}
+
+TEST(TextBranch, OnAPanelByItsParent) {
+    Texts f(
+        "<panel pozice=\"100,200\" velikost=\"300,200\" visible=\"yes\" name=\"deska\">\r\n"
+        "<text pozice=\"10,10\" obsah=\"na panelu\" parent=\"DESKA\" name=\"na\">\r\n"
+        "<text pozice=\"10,10\" obsah=\"mimo\" parent=\"nikde\" name=\"mimo\">\r\n"
+        "<textjst pozice=\"20,20\" velikost=\"100,40\" obsah=\"jst\" parent=\"deska\" name=\"j\">\r\n");
+    EXPECT_EQ(f.label("na")->parentWidget(), f.registry().panels.at(0).data());
+    EXPECT_EQ(f.label("na")->pos(), QPoint(10, 10));
+    EXPECT_FALSE(f.label("na")->isHidden());
+    EXPECT_EQ(f.label("mimo")->parentWidget(), &f.window());
+    // A justified text takes no parent: it stays on the window.
+    EXPECT_EQ(f.built(f.registry().justifiedLabels, "j")->parentWidget(), &f.window());
+}
+
+TEST(TextBranch, AJustifiedTextIsNotMovedByPosun) {
+    Texts f(
+        "<textjst pozice=\"10,20\" posun=\"5,5\" velikost=\"100,40\" obsah=\"jst\" name=\"j\">\r\n"
+        "<text pozice=\"10,80\" posun=\"5,5\" velikost=\"100,40\" obsah=\"t\" name=\"t\">\r\n");
+    EXPECT_EQ(f.built(f.registry().justifiedLabels, "j")->pos(), QPoint(10, 20));
+    EXPECT_EQ(f.label("t")->pos(), QPoint(15, 85));
+}
+
 }  // namespace
 }  // namespace zk

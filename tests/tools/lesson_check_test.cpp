@@ -8,7 +8,10 @@
 #include "document/media_store.h"
 #include "document/scrambling.h"
 #include "tests/support/temp_lesson.h"
+#include "tests/support/tiny_movie.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -174,6 +177,53 @@ ToolRun checkVerb(const QStringList& arguments) {
     process.waitForFinished(60000);
     return {process.exitCode(), process.readAllStandardOutput().toStdString(),
             process.readAllStandardError().toStdString()};
+}
+
+// A small movie whose first picture is a JPEG picture tag holding `jpeg`.
+QByteArray movieWithJpeg(const QByteArray& jpeg) {
+    QByteArray movie = test::tinyMovie(40, 30, 12, 10);
+    const QByteArray body = QByteArray("\x01\x00", 2) + jpeg;  // the character id, then the data
+    QByteArray picture = QByteArray(1, char(0x7F)) + char(0x05);  // code 21, long form
+    for (int k = 0; k < 4; ++k) picture += char((body.size() >> (8 * k)) & 0xFF);
+    movie.insert(movie.size() - 2, picture + body);  // before the End tag
+    for (int k = 0; k < 4; ++k) movie[4 + k] = char((movie.size() >> (8 * k)) & 0xFF);
+    return movie;
+}
+
+TEST(LessonCheck, AMovieWhoseStillCannotBeReadIsFound) {
+    TempLesson lesson;
+    // A JPEG, whole, and the same cut in its scan data.
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 30, 60));
+    ASSERT_TRUE(picture.save(&buffer, "JPEG"));
+    lesson.write("film/dobry.swf", movieWithJpeg(jpeg).toStdString());
+    lesson.write("film/zly.swf", movieWithJpeg(jpeg.chopped(5)).toStdString());
+    lesson.write("film/text.swf", "not a movie");
+    lesson.writeDefinition(
+        "<page pagename=\"a\">\r\n"
+        "<flash src=\"film/dobry.swf\" pozice=\"0,0\" velikost=\"40,30\">\r\n"
+        "<flash src=\"film/zly.swf\" pozice=\"0,0\" velikost=\"40,30\">\r\n"
+        "<flash src=\"film\\text.swf\" pozice=\"0,0\" velikost=\"40,30\">\r\n"
+        "</page>\r\n");
+    const std::vector<Finding> expected = {
+        {2, "a", K::MissingFile,
+         "movie \"film/zly.swf\" shows no still: the picture in it cannot be read: the file is cut short"},
+        {3, "a", K::MissingFile, "Cannot read the movie \"film\\text.swf\": it is not a Flash movie."},
+    };
+    EXPECT_EQ(findingsOf(lesson.root()), expected);
+}
+
+TEST(LessonCheck, TheFileFirstLineIsCheckedToo) {
+    TempLesson lesson;
+    lesson.writeDefinition("<page pagename=\"a\" src=\"chybi.bmp\" popis=\"viz http://zelenoklas.cz\">\r\n</page>\r\n");
+    const std::vector<Finding> expected = {
+        {0, "a", K::CutValue, "value cut by \"//\": popis=\"viz http://zelenoklas.cz\" is read as \"viz http\""},
+        {0, "a", K::MissingFile, "missing file \"chybi.bmp\""},
+    };
+    EXPECT_EQ(findingsOf(lesson.root()), expected);
 }
 
 TEST(LessonCheck, TheOldUncoverListPassesOverItsNeLines) {

@@ -359,6 +359,48 @@ QImage decodeLossless(Reader& tag, bool withAlpha, const std::string& name) {
     return image;
 }
 
+bool definesPicture(int code) {
+    switch (code) {
+    case kDefineBits:
+    case kDefineBitsJpeg2:
+    case kDefineBitsJpeg3:
+    case kDefineBitsJpeg4:
+    case kDefineBitsLossless:
+    case kDefineBitsLossless2: return true;
+    default: return false;
+    }
+}
+
+// The picture of a tag that defines one; jpegTables are the movie's shared
+// JPEG tables, for the oldest kind.
+QImage readPicture(int code, Reader& tag, const QByteArray& jpegTables, const std::string& name) {
+    tag.u16();  // the character id
+    switch (code) {
+    case kDefineBits: {
+        const qsizetype rest = tag.remaining();
+        // The tables the movie keeps apart, then the image.
+        const QByteArray image = withoutStrayPair(QByteArray(tag.take(rest), rest));
+        return decodeImageData(withoutStrayPair(jpegTables) + image, nullptr, 0, name);
+    }
+    case kDefineBitsJpeg2: {
+        const qsizetype rest = tag.remaining();
+        return decodeImageData(QByteArray(tag.take(rest), rest), nullptr, 0, name);
+    }
+    case kDefineBitsJpeg3: return decodeJpegWithAlpha(tag, 0, name);
+    case kDefineBitsJpeg4: return decodeJpegWithAlpha(tag, 2, name);  // the deblocking strength
+    default: return decodeLossless(tag, code == kDefineBitsLossless2, name);
+    }
+}
+
+// The reason a refusal gives, without the words that name the movie.
+std::string reasonOf(const LessonError& error, const std::string& name) {
+    const std::string prefix = "Cannot read the movie \"" + name + "\": ";
+    std::string why = error.what();
+    if (why.starts_with(prefix)) why.erase(0, prefix.size());
+    if (why.ends_with('.')) why.pop_back();
+    return why;
+}
+
 }  // namespace
 
 MovieInfo readMovieHeader(const QByteArray& file, const std::string& nameForMessages) {
@@ -389,39 +431,18 @@ MovieInfo readMovieHeader(const QByteArray& file, const std::string& nameForMess
         if (length > movie.remaining()) refuse(name, "a tag in it runs past the end of the movie");
         if (code == kEnd) break;
         Reader tag(movie.take(length), length, name, "a picture in it is cut short");
-        switch (code) {
-        case kJpegTables:
+        if (code == kJpegTables) {
             if (jpegTables.isEmpty()) jpegTables = QByteArray(tag.take(length), length);
             continue;
-        case kDefineBits: {
-            tag.u16();  // the character id
-            const qsizetype rest = tag.remaining();
-            // The tables the movie keeps apart, then the image.
-            const QByteArray image = withoutStrayPair(QByteArray(tag.take(rest), rest));
-            info.still = decodeImageData(withoutStrayPair(jpegTables) + image, nullptr, 0, name);
-            break;
         }
-        case kDefineBitsJpeg2: {
-            tag.u16();
-            const qsizetype rest = tag.remaining();
-            info.still = decodeImageData(QByteArray(tag.take(rest), rest), nullptr, 0, name);
-            break;
-        }
-        case kDefineBitsJpeg3:
-            tag.u16();
-            info.still = decodeJpegWithAlpha(tag, 0, name);
-            break;
-        case kDefineBitsJpeg4:
-            tag.u16();
-            info.still = decodeJpegWithAlpha(tag, 2, name);  // the deblocking strength
-            break;
-        case kDefineBitsLossless:
-        case kDefineBitsLossless2:
-            tag.u16();
-            info.still = decodeLossless(tag, code == kDefineBitsLossless2, name);
-            break;
-        default:
-            continue;
+        if (!definesPicture(code)) continue;
+        // The still only stands in for the animation: a picture that cannot
+        // be read leaves the movie without one instead of refusing it.
+        try {
+            info.still = readPicture(code, tag, jpegTables, name);
+        } catch (const LessonError& error) {
+            info.still = QImage();
+            info.stillProblem = reasonOf(error, name);
         }
         break;  // the first picture is the still
     }

@@ -27,10 +27,17 @@ struct MovieInfo {
     double frameRate = 0;  // frames per second as the file gives it; may be 0
     int frameCount = 0;
     // The first picture the movie defines (JPEG, PNG or GIF data, or a
-    // lossless bitmap), Format_ARGB32 or Format_RGB32; null when it has none.
+    // lossless bitmap), Format_ARGB32 or Format_RGB32; null when it has none
+    // or when it cannot be read.
     QImage still;
+    // Why the first picture could not be read ("the picture in it cannot be
+    // read: ..."); empty when it was read or there is none.
+    std::string stillProblem;
 };
 
+// Throws LessonError for a file that is not a movie or whose header or tags
+// are damaged; a first picture that cannot be read leaves the still null and
+// says why in stillProblem, since the still only stands in for the animation.
 MovieInfo readMovieHeader(const QByteArray& file, const std::string& nameForMessages);
 
 }  // namespace zk

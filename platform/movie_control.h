@@ -21,8 +21,9 @@ public:
     ~MovieControl() override;
 
     // Reads the movie; a file that cannot be read or is not a movie throws a
-    // LessonError and leaves the control as it was. The new movie stands at
-    // its first frame, stopped.
+    // LessonError and leaves the control as it was. A movie whose first
+    // picture cannot be read shows no still. The new movie stands at its
+    // first frame, stopped.
     void setMovie(const QByteArray& file, const std::string& nameForMessages);
     const MovieInfo& movie() const { return movie_; }
 

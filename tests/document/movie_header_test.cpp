@@ -1,6 +1,7 @@
 // Movie headers and stills, read from movie files built here field by field:
 // the three packings give the same header, every kind of picture a movie can
-// start with decodes to its pixels, and malformed files are refused with a
+// start with decodes to its pixels, a first picture that cannot be read
+// leaves the movie without a still, and malformed files are refused with a
 // message that names the file, never read past their end.
 
 #include "document/lesson_error.h"
@@ -550,6 +551,36 @@ const RefusalCase kRefusalCases[] = {
      "a tag in it runs past the end"},
     {"tag_header_cut", [] { return plainOf(headerFields() + QByteArray(1, '\x40')); },
      "the movie's data are cut short"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Movies, MovieRefusal, ::testing::ValuesIn(kRefusalCases),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// A first picture that cannot be read: the movie is read without a still,
+// and the reason is kept for the lesson check.
+struct UnreadableStillCase {
+    const char* what;
+    std::function<QByteArray()> file;
+    const char* reason;
+};
+
+void PrintTo(const UnreadableStillCase& c, std::ostream* out) { *out << c.what; }
+
+class MovieUnreadableStill : public ::testing::TestWithParam<UnreadableStillCase> {};
+
+TEST_P(MovieUnreadableStill, LeavesTheMovieWithoutAStillAndSaysWhy) {
+    const UnreadableStillCase& c = GetParam();
+    MovieInfo info;
+    ASSERT_NO_THROW(info = readMovieHeader(c.file(), kName));
+    EXPECT_EQ(info.width, 550);
+    EXPECT_EQ(info.height, 400);
+    EXPECT_EQ(info.frameCount, 1);
+    EXPECT_TRUE(info.still.isNull());
+    EXPECT_THAT(info.stillProblem, HasSubstr(c.reason));
+    EXPECT_THAT(info.stillProblem, ::testing::Not(HasSubstr("Cannot read the movie")));
+}
+
+const UnreadableStillCase kUnreadableStillCases[] = {
     {"picture_of_65535_by_65535",
      [] { return withTags({lossless(false, 5, 65535, 65535, QByteArray(4096, '\0'))}); },
      "65535 x 65535 pixels, is too large"},
@@ -575,10 +606,23 @@ const RefusalCase kRefusalCases[] = {
      "gives more data than its tag holds"},
     {"jpeg_alpha_cut", [] { return withTags({jpeg3(jpegOf(quarters()), zlibPacked(QByteArray(255, 'x')))}); },
      "the picture's alpha data are cut short"},
+    // The first picture is the still, even when it cannot be read.
+    {"unreadable_before_a_good_one",
+     [] { return withTags({jpeg2(jpegOf(quarters()).chopped(40)), lossless(false, 5, 1, 1, bytes({0, 9, 8, 7}))}); },
+     "the picture in it cannot be read: the file is cut short"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Movies, MovieRefusal, ::testing::ValuesIn(kRefusalCases),
+INSTANTIATE_TEST_SUITE_P(Movies, MovieUnreadableStill, ::testing::ValuesIn(kUnreadableStillCases),
                          [](const auto& info) { return std::string(info.param.what); });
+
+TEST(MovieStillProblem, IsEmptyForAReadStillAndForNone) {
+    Movie m;
+    EXPECT_EQ(readMovieHeader(fileOf(m), kName).stillProblem, "");
+    m.tags = {jpeg2(jpegOf(quarters()))};
+    const MovieInfo info = readMovieHeader(fileOf(m), kName);
+    EXPECT_FALSE(info.still.isNull());
+    EXPECT_EQ(info.stillProblem, "");
+}
 
 // Every cut and many damaged copies of good movies are read or refused,
 // never anything else; the sanitizers see any read past a buffer.

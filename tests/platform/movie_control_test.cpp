@@ -165,6 +165,20 @@ TEST_F(MovieControlTest, AMovieThatCannotBeReadIsAnErrorAndTheOldOneStays) {
     EXPECT_EQ(movie.currentFrame(), 4);
 }
 
+TEST_F(MovieControlTest, AStillThatCannotBeReadIsNotShownAndTheMovieRuns) {
+    load(movieFile(10 << 8, 5, stillTag({qRgb(10, 20, 30)})));
+    // The next movie's picture is JPEG data cut after its start.
+    load(movieFile(10 << 8, 8, tag(21, le16(1) + QByteArray("\xFF\xD8\xFF\xDB\x00\x43\x00", 7))));
+    EXPECT_TRUE(movie.movie().still.isNull());
+    EXPECT_THAT(movie.movie().stillProblem, HasSubstr("cut short"));
+    QImage expected(movie.size(), QImage::Format_ARGB32);
+    expected.fill(Qt::magenta);
+    EXPECT_EQ(rendered(Qt::magenta), expected);
+    EXPECT_EQ(movie.frameCount(), 8);
+    movie.play();
+    EXPECT_EQ(framesAt({250, 1000}), (std::vector<int>{2, 7}));
+}
+
 TEST_F(MovieControlTest, WithoutAStillNothingIsPainted) {
     load(movieFile(10 << 8, 10));
     const QImage image = rendered(Qt::magenta);

@@ -9,6 +9,7 @@
 #include "pages/main_window.h"
 #include "pages/player.h"
 #include "tests/support/temp_lesson.h"
+#include "tests/support/tiny_movie.h"
 
 #include <QTemporaryDir>
 #include <filesystem>
@@ -206,6 +207,35 @@ TEST(LargeDefinition, ReadsWithItsWarningAndPlays) {
     play.execute("show two");
     EXPECT_TRUE(play.built("last"));
     EXPECT_TRUE(play.newMessages().empty());
+}
+
+// A movie whose still cannot be read: the stand-in shows no still, nothing
+// is said while playing (the lesson check says it), and the lines after the
+// movie are built.
+TEST(UnreadableStill, ThePageIsBuiltAndTheMovieShowsNoStill) {
+    test::TempLesson lesson;
+    QByteArray movie = test::tinyMovie(40, 30, 12, 10);
+    // A JPEG picture tag whose data end after the first table's start.
+    const QByteArray body = QByteArray("\x01\x00\xFF\xD8\xFF\xDB\x00\x43\x00", 9);
+    QByteArray picture = QByteArray(1, char(0x7F)) + char(21 << 6 >> 8);  // long form, code 21
+    for (int k = 0; k < 4; ++k) picture += char((body.size() >> (8 * k)) & 0xFF);
+    movie.insert(movie.size() - 2, picture + body);  // before the End tag
+    const quint32 length = quint32(movie.size());
+    for (int k = 0; k < 4; ++k) movie[4 + k] = char((length >> (8 * k)) & 0xFF);
+    lesson.write("film/a.swf", movie.toStdString());
+    lesson.writeDefinition("<page pagename=\"one\">\r\n"
+                           "<flash src=\"film/a.swf\" pozice=\"200,100\" velikost=\"40,30\" name=\"film\">\r\n"
+                           "<text pozice=\"10,40\" obsah=\"after\" name=\"after\">\r\n"
+                           "</page>\r\n");
+    Play play(lesson.root());
+    EXPECT_EQ(play.newMessages(), std::vector<std::string>{});
+    ASSERT_TRUE(play.built("after"));
+    const auto* stand = dynamic_cast<const MovieControl*>(play.built("film"));
+    ASSERT_TRUE(stand);
+    EXPECT_TRUE(stand->isVisible());
+    EXPECT_EQ(stand->frameCount(), 10);
+    EXPECT_TRUE(stand->movie().still.isNull());
+    EXPECT_NE(stand->movie().stillProblem.find("cut short"), std::string::npos) << stand->movie().stillProblem;
 }
 
 }  // namespace

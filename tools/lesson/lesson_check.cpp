@@ -7,6 +7,7 @@
 #include "document/lesson_document.h"
 #include "document/lesson_error.h"
 #include "document/media_store.h"
+#include "document/movie_header.h"
 #include "document/scrambling.h"
 #include "document/text_helpers.h"
 #include "document/windows1250.h"
@@ -246,13 +247,29 @@ private:
         case SourceKind::TextIfGiven:
             if (!source.empty()) checkStoreFile(source);
             break;
-        case SourceKind::Movie: checkFolderFile(source); break;
+        case SourceKind::Movie:
+            checkFolderFile(source);
+            if (!fileProblem(source, source)) checkMovie(source);
+            break;
         case SourceKind::PhotoList: checkPhotoList(source, "hry/foto/", false); break;
         case SourceKind::OldPhotoList: checkPhotoList(source, "odkr/", true); break;
         }
         if (row.tag == "<zastupcepatra")
             if (const std::string arrow = value("sipka"); !arrow.empty())
                 checkStoreFile("buffer:dolnitok/sip" + arrow + ".gif");
+    }
+
+    // A movie is read as the page builder reads it: one that cannot be read
+    // stops the page; one whose still cannot be read plays without a still.
+    void checkMovie(const std::string& source) {
+        try {
+            const MovieInfo movie =
+                readMovieHeader(store_.folder().readFile(source, kMovieFileLimit), win1250::toUtf8(source));
+            if (!movie.stillProblem.empty())
+                add(FindingKind::MissingFile, "movie " + inQuotes(source) + " shows no still: " + movie.stillProblem);
+        } catch (const LessonError& error) {
+            add(FindingKind::MissingFile, error.what());
+        }
     }
 
     void checkPhotoList(const std::string& list, const std::string& folder, bool skipsNe) {

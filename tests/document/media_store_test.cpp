@@ -81,6 +81,29 @@ TEST(MediaStore, LargeFileWarningOnlyWhenReadFromDisk) {
               "Pozor velky soubor: " + (s.lesson.root() / "velky.txt").string() + " : 3000001");
 }
 
+// The warning names the file as the lesson folder followed by the name in
+// lower case, without the "buffer:" prefix, whatever case the lesson wrote.
+TEST(MediaStore, TheLargeFileWarningShowsTheFolderAndTheLowerCaseName) {
+    Store s;
+    const std::string large(MediaStore::kLargeFileSize + 1, 'x');
+    s.lesson.write("Texty/VELKY.txt", large);
+    s.lesson.write("Texty/\xC5\xBDLUT\xC3\x9D.TXT", large);  // ŽLUTÝ.TXT on disk, UTF-8
+    const struct {
+        std::string name;   // as the lesson writes it (Windows-1250)
+        std::string shown;  // after the folder (UTF-8)
+    } cases[] = {
+        {"Texty/VELKY.txt", "texty/velky.txt"},
+        {"BUFFER:TEXTY\\Velky.TXT", "texty\\velky.txt"},
+        {"texty/\x8ELUT\xDD.TXT", "texty/\xC5\xBElut\xC3\xBD.txt"},  // žlutý.txt
+    };
+    for (const auto& c : cases) {
+        s.messages.shown.clear();
+        s.store.loadMedia(c.name);
+        ASSERT_EQ(s.messages.shown.size(), 1u) << c.name;
+        EXPECT_EQ(s.messages.shown[0], "Pozor velky soubor: " + (s.lesson.root() / c.shown).string() + " : 3000001");
+    }
+}
+
 TEST(MediaStore, LargeByteScrambledFileLoadsExactly) {
     Store s;
     std::string plain(5'000'000, 'a');

@@ -17,8 +17,9 @@ void runDeferred(Player& player) {
     player.deferredAgain = false;
     runGuarded(player.services, [&] { actionInterpreter(player, player.pendingEvent, player.pendingLine); });
     if (player.deferredAgain) {
-        // A page switch asked for while the new page was being built runs on
-        // the next tick, after that page is whole.
+        // A command that needs the page whole (a page switch, the stay-on-top
+        // switch), asked for while the new page was being built, runs on the
+        // next tick.
         window.setInputEnabled(false);
         window.setHourglass(true);
         return;

@@ -32,6 +32,9 @@ std::optional<std::string> DesktopServices::askSaveFileName(const SaveDialogRequ
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+    // Replacing an existing file is asked first: a mis-click would otherwise
+    // lose a pupil's worksheet without a word.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
 }

@@ -5,6 +5,8 @@
 namespace zk {
 
 // The player's services: real message boxes, dialogs, desktop and clock.
+// The save dialog adds the default extension to a name typed without one and
+// asks before it replaces an existing file.
 class DesktopServices : public Services {
 public:
     void showMessage(const std::string& text) override;

@@ -2,6 +2,8 @@
 
 #include "platform/file_copy.h"
 
+#include <filesystem>
+
 namespace zk {
 
 namespace {
@@ -12,11 +14,20 @@ constexpr int kDay = 24 * 3600 * 1000;
 RecordingServices::RecordingServices(const Scheduler& clock, QSize screen, std::uint32_t seed)
     : clock_(clock), screen_(screen), seed_(seed), random_(seed) {}
 
+std::string withDefaultExtension(const std::string& typed, const std::string& extension) {
+    if (extension.empty()) return typed;
+    const std::string lastPart = typed.substr(typed.find_last_of('/') + 1);
+    std::error_code error;
+    if (lastPart.find('.') != std::string::npos || std::filesystem::is_directory(typed, error)) return typed;
+    return typed + "." + extension;
+}
+
 std::optional<std::string> RecordingServices::askSaveFileName(const SaveDialogRequest& request) {
     saveRequests.push_back(request);
     if (saveAnswers.empty()) return std::nullopt;
     auto answer = saveAnswers.front();
     saveAnswers.pop_front();
+    if (answer) *answer = withDefaultExtension(*answer, request.defaultExtension);
     return answer;
 }
 

@@ -25,7 +25,10 @@ public:
     RandomSource& random() override { return random_; }
     void seedRandom() override { random_.seed(seed_); }
 
-    // What the next save dialogs answer, in order; when none is left, cancel.
+    // What the next save dialogs answer, in order, as a pupil types it: a
+    // name whose last part has no extension gets the dialog's default one.
+    // An answer stands for the pupil's last word, after the question the
+    // desktop's dialog asks before replacing a file. When none is left, cancel.
     std::deque<std::optional<std::string>> saveAnswers;
 
     std::vector<std::string> messages;
@@ -39,5 +42,10 @@ private:
     std::uint32_t seed_;
     RandomSource random_;
 };
+
+// A name typed into the save dialog as the dialog hands it on: with "." and
+// the default extension added when the name's last part holds no dot, as the
+// desktop's dialog adds it; the name of an existing folder stays as it is.
+std::string withDefaultExtension(const std::string& typed, const std::string& extension);
 
 }  // namespace zk

@@ -1,12 +1,22 @@
 // Saving a copy of a lesson document: the dialog's settings, overwriting,
-// cancelling and failures that leave the destination as it was.
+// cancelling and failures that leave the destination as it was; the default
+// extension added to a typed name, and the desktop dialog's question before
+// it replaces a file.
 
 #include "actions/action_interpreter.h"
+#include "platform/desktop_services.h"
 #include "tests/support/player_fixture.h"
+#include "tools/lesson/headless_run.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace zk {
 namespace {
@@ -45,6 +55,8 @@ TEST(SaveCopy, TheDialogOffersPdfFirstAndRemembersTheName) {
     EXPECT_TRUE(f.services.messages.empty());
 }
 
+// The command itself asks nothing more: the desktop's dialog asked before
+// replacing (SaveDialog below), and the answer is the pupil's last word.
 TEST(SaveCopy, AnExistingFileIsReplacedWithoutAQuestion) {
     Saving f;
     { std::ofstream(f.target("stary.pdf")) << "old contents, longer than the new ones"; }
@@ -67,6 +79,92 @@ TEST(SaveCopy, AFailedCopySaysSoAndLeavesTheDestinationAlone) {
     ASSERT_EQ(f.services.messages.size(), 1u);
     EXPECT_NE(f.services.messages[0].find("outside the lesson folder"), std::string::npos);
     EXPECT_EQ(f.services.saveRequests.size(), 2u);
+}
+
+// A name as the pupil types it, as the dialog hands it on.
+TEST(SaveDialog, ANameWithoutAnExtensionGetsTheDefaultOne) {
+    QTemporaryDir out;
+    const std::string folder = out.path().toStdString();
+    std::filesystem::create_directory(folder + "/slozka");
+    const struct {
+        std::string typed, extension, chosen;
+    } cases[] = {
+        {"kopie", "pdf", "kopie.pdf"},
+        {"kopie.pdf", "pdf", "kopie.pdf"},
+        {"kopie.txt", "pdf", "kopie.txt"},
+        {"kopie.", "pdf", "kopie."},
+        {".kopie", "pdf", ".kopie"},
+        {"/home/zak/list.v2/kopie", "pdf", "/home/zak/list.v2/kopie.pdf"},
+        {"kopie", "", "kopie"},
+        {folder + "/slozka", "pdf", folder + "/slozka"},  // an existing folder is not a file name
+    };
+    for (const auto& c : cases) EXPECT_EQ(withDefaultExtension(c.typed, c.extension), c.chosen) << c.typed;
+}
+
+// "dialog save PATH" of the runner: PATH as the pupil types it.
+TEST(SaveDialog, TheRunnersAnswerGetsTheDefaultExtension) {
+    test::TempLesson lesson;
+    lesson.write("listy/list.pdf", "%PDF worksheet");
+    lesson.writeDefinition(
+        "<page pagename=\"a\">\r\n"
+        "<text pozice=\"10,20\" obsah=\"Ulozit\" onclick=\"ulozfile-listy\\list.pdf\" name=\"u\">\r\n"
+        "</page>\r\n");
+    QTemporaryDir out;
+    const std::string typed = out.path().toStdString() + "/kopie";
+    std::ostringstream printed;
+    tool::HeadlessRun run(lesson.root(), {1280, 1024}, 1, printed);
+    run.execute("dialog save " + typed);
+    run.execute("click 12 24");
+    EXPECT_EQ(test::readBinary(typed + ".pdf"), "%PDF worksheet");
+    EXPECT_FALSE(std::filesystem::exists(typed));
+    ASSERT_EQ(run.services().copied.size(), 1u);
+    EXPECT_EQ(run.services().copied[0].second, typed + ".pdf");
+}
+
+// The desktop's own dialog on the offscreen platform: a name typed without
+// an extension gets ".pdf", and an existing file is replaced only after the
+// pupil says yes to the dialog's question.
+TEST(SaveDialog, TheDesktopDialogAsksBeforeReplacingAFile) {
+    QTemporaryDir out;
+    { std::ofstream(out.filePath("stary.pdf").toStdString()) << "a pupil's worksheet"; }
+    DesktopServices services;
+    const SaveDialogRequest request{{"PDF files (*.pdf)", "All files (*)"}, "pdf", ""};
+    const QString folder = out.path();
+    std::string question;
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Yes, QMessageBox::No}) {
+        SCOPED_TRACE(answer == QMessageBox::Yes ? "yes" : "no");
+        question.clear();
+        // Each step runs once the dialog before it waits for the pupil.
+        QTimer::singleShot(0, [&question, &folder, answer] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ADD_FAILURE() << "no save dialog";
+                return;
+            }
+            dialog->setDirectory(folder);
+            dialog->selectFile("stary");
+            QTimer::singleShot(0, [&question, answer] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) {
+                    ADD_FAILURE() << "no question before replacing";
+                    return;
+                }
+                question = box->text().toStdString();
+                box->button(answer)->click();
+            });
+            QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);  // the Save button
+            // Told no, the dialog stays open for another name: the pupil cancels.
+            if (dialog->isVisible()) dialog->reject();
+        });
+        const std::optional<std::string> chosen = services.askSaveFileName(request);
+        EXPECT_NE(question.find("stary.pdf already exists"), std::string::npos) << question;
+        if (answer == QMessageBox::Yes) {
+            EXPECT_EQ(chosen, out.filePath("stary.pdf").toStdString());
+        } else {
+            EXPECT_EQ(chosen, std::nullopt);
+        }
+    }
+    EXPECT_EQ(test::readBinary(out.filePath("stary.pdf").toStdString()), "a pupil's worksheet");
 }
 
 }  // namespace

@@ -837,7 +837,7 @@ public:
             }
         }
         // A file that ends between blocks has lost only its trailer.
-        // The images after the last delay, or none at all, make the last frame.
+        // The images after the last given delay, or none at all, make the last frame.
         if (!drawnSinceFrame_ && !gif_.frames.empty()) return std::move(gif_);
         emitFrame(0);
         return std::move(gif_);
@@ -848,6 +848,7 @@ private:
         int disposal = 0;
         int transparent = -1;
         int delayCs = 0;
+        bool delayGiven = false;  // the image has a graphic control block
     };
 
     void need(qsizetype count) {
@@ -911,6 +912,7 @@ private:
             control_.disposal = (flags >> 2) & 7;
             control_.transparent = (flags & 1) ? uchar(data[3]) : -1;
             control_.delayCs = le16(data, 1);
+            control_.delayGiven = true;
         } else if (label == 0xFF && data.size() >= 14 &&
                    (data.startsWith("NETSCAPE2.0") || data.startsWith("ANIMEXTS1.0")) && data[11] == 1) {
             // The loop sub-block; later sub-blocks (buffering) are ignored.
@@ -952,7 +954,9 @@ private:
         disposal_ = control.disposal;
         disposalRect_ = QRect(left, top, width, height);
         drawnSinceFrame_ = true;
-        if (control.delayCs > 0) emitFrame(control.delayCs * 10);
+        // A delay of 0 ends a frame as any other delay does, as browsers show
+        // it: the player shows such frames for a tenth of a second.
+        if (control.delayGiven) emitFrame(control.delayCs * 10);
     }
 
     // The previous image's disposal, applied before the next one is drawn.

@@ -22,7 +22,8 @@ inline constexpr qint64 kAnimationMemoryLimit = 512LL * 1024 * 1024;
 
 // A GIF with all its frames, each drawn as it appears on the GIF's screen
 // (earlier frames and disposal applied), transparent where nothing is drawn.
-// Images without a delay belong to the frame of the next image that has one.
+// An image whose graphic control gives a delay, 0 included, ends a frame;
+// images without one belong to the frame of the next image that has one.
 struct GifImage {
     QSize size;
     std::vector<QImage> frames;  // Format_ARGB32

@@ -438,12 +438,24 @@ void checkGifEdgeCase(const std::string& test) {
     ASSERT_EQ(gif.delaysMs.size(), gif.frames.size()) << input;
     // "force-animation = yes" marks files the suite calls wrongly encoded:
     // several images and no delay between them, which "most readers"
-    // animate with a default delay and a forever loop. Images without a
-    // delay are parts of one frame here, as the suite expects of
-    // images-combine, high-color and animation-multi-image; so such a
-    // file is one frame, the last one listed. Its listed loop count is the
-    // forced one (gif87a-animation has no loop extension) and not checked.
+    // animate with a default delay and a forever loop. An image whose
+    // graphic control gives a delay of 0 ends a frame, as browsers show it
+    // (the player shows it for 100 ms): animation-zero-delays has the frames
+    // listed, each with delay 0. Images without any graphic control are
+    // parts of one frame, as the suite expects of images-combine, high-color
+    // and animation-multi-image; so such a file is one frame, the last one
+    // listed. The listed loop count is the forced one (gif87a-animation has
+    // no loop extension) and not checked.
     if (config.at("force-animation") == "yes") {
+        if (test == "animation-zero-delays") {
+            ASSERT_EQ(gif.frames.size(), frames.size()) << input;
+            for (size_t i = 0; i < frames.size(); ++i) {
+                EXPECT_EQ(pixelDifference(gif.frames[i], expectedEdgeFrame(conf.at(frames[i]), width, height)), "")
+                    << input << " " << frames[i];
+                EXPECT_EQ(gif.delaysMs[i], 0) << input << " " << frames[i];
+            }
+            return;
+        }
         ASSERT_EQ(gif.frames.size(), 1u) << input;
         EXPECT_EQ(pixelDifference(gif.frames.front(), expectedEdgeFrame(conf.at(frames.back()), width, height)), "")
             << input;
@@ -451,12 +463,20 @@ void checkGifEdgeCase(const std::string& test) {
     }
     const std::string loops = config.at("loop-count");
     EXPECT_EQ(gif.loopCount, loops == "infinite" ? -1 : std::stoi(loops)) << input;
-    ASSERT_EQ(gif.frames.size(), frames.size()) << input;
+    // The suite joins an image with delay 0 to the next one; shown as
+    // browsers show it, each is a frame of its own between the listed ones.
+    const bool zeroDelaysBetween = test == "animation-multi-image-explicit-zero-delay";
+    const size_t step = zeroDelaysBetween ? 2 : 1;
+    ASSERT_EQ(gif.frames.size(), (frames.size() - 1) * step + 1) << input;
     for (size_t i = 0; i < frames.size(); ++i) {
         const ConfSection& frame = conf.at(frames[i]);
-        EXPECT_EQ(pixelDifference(gif.frames[i], expectedEdgeFrame(frame, width, height)), "") << input << " " << frames[i];
+        EXPECT_EQ(pixelDifference(gif.frames[i * step], expectedEdgeFrame(frame, width, height)), "")
+            << input << " " << frames[i];
         if (const auto delay = frame.find("delay"); delay != frame.end()) {
-            EXPECT_EQ(gif.delaysMs[i], std::stoi(delay->second) * 10) << input << " " << frames[i];
+            EXPECT_EQ(gif.delaysMs[i * step], std::stoi(delay->second) * 10) << input << " " << frames[i];
+        }
+        if (zeroDelaysBetween && i + 1 < frames.size()) {
+            EXPECT_EQ(gif.delaysMs[i * step + 1], 0) << input << " " << i;
         }
     }
 }

@@ -3,8 +3,10 @@
 // behave as with a mouse.
 
 #include "document/lesson_error.h"
+#include "document/pictures.h"
 #include "platform/controls.h"
 #include "platform/recording_services.h"
+#include "tests/support/temp_lesson.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -116,6 +118,38 @@ TEST_F(ControlsTest, ParentChangeKeepsLeftAndTop) {
     EXPECT_EQ(c->parentWidget(), panel);
     EXPECT_EQ(c->pos(), QPoint(30, 40));
     EXPECT_FALSE(c->isHidden());
+}
+
+// A GIF plays on the scheduler's clock; a frame that asks for less than
+// 20 ms, none at all (0) included, is shown for 100 ms, as browsers show it.
+TEST_F(ControlsTest, GifFramesOfNoOrAlmostNoDelayAreShownATenthOfASecond) {
+    // Four frames, each with a graphic control giving delay 0, looping for ever.
+    const QByteArray zeroDelays =
+        QByteArray::fromStdString(test::readBinary(test::sourcePath("tests/data/images/gif-edge/animation-zero-delays.gif")));
+    const struct {
+        int delayCs;  // written into every frame's graphic control
+        qint64 shownMs;
+    } cases[] = {{0, 100}, {1, 100}, {2, 20}, {50, 500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.delayCs);
+        QByteArray bytes = zeroDelays;
+        int controls = 0;
+        for (qsizetype at = bytes.indexOf("\x21\xF9\x04"); at >= 0; at = bytes.indexOf("\x21\xF9\x04", at + 1)) {
+            bytes[at + 4] = char(c.delayCs);
+            bytes[at + 5] = 0;
+            ++controls;
+        }
+        ASSERT_EQ(controls, 4);
+        PictureControl picture(&window, services);
+        picture.showGif(decodeGif(bytes, "a.gif"), scheduler);
+        const qint64 start = scheduler.nowMs();
+        std::vector<int> frames;
+        for (const qint64 at : {c.shownMs - 1, c.shownMs, 2 * c.shownMs, 3 * c.shownMs, 4 * c.shownMs - 1, 4 * c.shownMs}) {
+            scheduler.advanceTo(start + at);
+            frames.push_back(picture.gifFrame());
+        }
+        EXPECT_EQ(frames, (std::vector<int>{0, 1, 2, 3, 3, 0}));
+    }
 }
 
 }  // namespace

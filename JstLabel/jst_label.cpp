@@ -36,8 +36,7 @@ JustifiedLabel::JustifiedLabel(QWidget* parent, Services& services) : LabelContr
 }
 
 QFont JustifiedLabel::drawingFont() const {
-    QFont f = font();
-    f.setStyleStrategy(static_cast<QFont::StyleStrategy>(f.styleStrategy() | QFont::NoAntialias));
+    QFont f = textFont(font());
     f.setKerning(false);
     return f;
 }
@@ -46,7 +45,7 @@ std::vector<JustifiedLine> JustifiedLabel::layoutLines() const {
     return layOut(caption, width(), QFontMetrics(drawingFont(), this));
 }
 
-int JustifiedLabel::lineHeight() const { return cellMetrics(drawingFont()).height(); }
+int JustifiedLabel::lineHeight() const { return cellMetrics(font()).height(); }
 
 void JustifiedLabel::fitHeight() {
     if (!autoSize()) return;
@@ -95,7 +94,7 @@ void JustifiedLabel::drawJustifiedLine(QPainter& painter, const QRect& rect, con
         painter.setClipRect(rect.translated(offset));
         painter.setPen(colour);
         int x = rect.x() + offset.x();
-        const int baseline = rect.y() + offset.y() + cellMetrics(drawingFont()).ascent;
+        const int baseline = rect.y() + offset.y() + cellMetrics(font()).ascent;
         for (std::size_t j = 0; j < advances.size(); ++j) {
             const QChar c = line.text[static_cast<qsizetype>(j)];
             if (c != QLatin1Char(' ')) painter.drawText(QPoint(x, baseline), QString(c));

@@ -36,9 +36,9 @@ public:
     // Auto-size for this label means the height only.
     void fitToCaption() override { fitHeight(); }
 
-    // The font the caption is measured and drawn with: the label's font,
-    // without anti-aliasing or kerning, so that every character lands on
-    // whole pixels at the advance it is measured with.
+    // The font the caption is measured and drawn with: the label's font as
+    // captions draw it (textFont), without kerning, so that every character
+    // is drawn at the whole-pixel advance it is measured with.
     QFont drawingFont() const;
 
 protected:

@@ -253,7 +253,7 @@ QStringList captionLines(const QString& text) {
 
 void LabelControl::fitToCaption() {
     if (!autoSize_) return;
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(textFont(font()));
     const QStringList lines = captionLines(displayText());
     int width = 0;
     for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(withoutMarks(line)));
@@ -264,9 +264,10 @@ void LabelControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!transparent) painter.fillRect(rect(), colour);
     if (caption.isEmpty()) return;
-    painter.setFont(font());
+    const QFont drawn = textFont(font());
+    painter.setFont(drawn);
     painter.setPen(fontColour);
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(drawn);
     const CellMetrics cell = cellMetrics(font());
     // The lines, each with its shown text and the place of its marked character.
     struct Line {
@@ -289,7 +290,7 @@ void LabelControl::paintEvent(QPaintEvent*) {
             continue;
         }
         // Broken at spaces to fit the width.
-        QTextLayout layout(shown, font());
+        QTextLayout layout(shown, drawn);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width());

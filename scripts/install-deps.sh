@@ -10,7 +10,8 @@ packages=(
   liblzma-dev                        # compressed movie headers
   libgtest-dev libgmock-dev          # GoogleTest
   libbenchmark-dev                   # Google Benchmark
-  fonts-wine fonts-liberation2       # Tahoma- and MS Sans Serif-compatible faces, Arial-compatible Liberation
+  fonts-wine fonts-liberation2       # Tahoma- and MS Sans Serif-compatible faces; Liberation for Arial, Times New Roman, Courier New
+  fonts-dejavu-core fonts-comic-neue # stand-ins for Verdana and Comic Sans MS
   "$@"
 )
 

@@ -188,25 +188,55 @@ TEST_F(JstLabelTest, AmpersandIsShownAsItIs) {
     EXPECT_EQ(two.right, QFontMetrics(font).horizontalAdvance('&') + one.right) << "both ampersands are drawn";
 }
 
-TEST_F(JstLabelTest, PaintsWithoutAntialiasingInItsColoursOrEmbossedWhenDisabled) {
+// Smoothed text: every pixel is the ground, the text colour or a mix of the
+// two; nothing of another colour leaks in.
+TEST_F(JstLabelTest, PaintsSmoothedInItsColoursOrEmbossedWhenDisabled) {
     const QColor silver(192, 192, 192), blue(0, 0, 255), red(255, 0, 0);
     const QColor highlight(255, 255, 255), shadow(128, 128, 128);
+    // Whether pixel lies on the way from colour a to colour b.
+    const auto mixOf = [](QRgb pixel, const QColor& a, const QColor& b) {
+        const int da[3] = {b.red() - a.red(), b.green() - a.green(), b.blue() - a.blue()};
+        const int pa[3] = {qRed(pixel) - a.red(), qGreen(pixel) - a.green(), qBlue(pixel) - a.blue()};
+        const int widest = std::abs(da[0]) >= std::abs(da[1]) && std::abs(da[0]) >= std::abs(da[2]) ? 0
+                           : std::abs(da[1]) >= std::abs(da[2])                                   ? 1
+                                                                                                  : 2;
+        const double t = double(pa[widest]) / da[widest];
+        if (t < 0 || t > 1) return false;
+        for (int k = 0; k < 3; ++k)
+            if (std::abs(pa[k] - t * da[k]) > 2) return false;
+        return true;
+    };
+    const auto onlyMixes = [&](const QImage& image, const QColor& ground, const QColor& text) {
+        for (const QRgb pixel : colours(image))
+            if (!mixOf(pixel, ground, text)) return false;
+        return true;
+    };
     JustifiedLabel* l = label();
     l->resize(120, 40);
     l->colour = silver;
     l->fontColour = blue;
     l->setCaption("Wg aby se");
 
-    EXPECT_EQ(colours(render(*l, red)), (QSet<QRgb>{silver.rgb(), blue.rgb()})) << "filled, one text colour";
+    QImage image = render(*l, red);
+    EXPECT_TRUE(onlyMixes(image, silver, blue)) << "filled, one text colour";
+    EXPECT_TRUE(colours(image).contains(blue.rgb()) && colours(image).contains(silver.rgb()));
+    EXPECT_GT(colours(image).size(), 2) << "the edges are smoothed";
 
     l->transparent = true;
-    EXPECT_EQ(colours(render(*l, red)), (QSet<QRgb>{red.rgb(), blue.rgb()})) << "no background";
+    image = render(*l, red);
+    EXPECT_TRUE(onlyMixes(image, red, blue)) << "no background";
+    EXPECT_TRUE(colours(image).contains(blue.rgb()) && colours(image).contains(red.rgb()));
 
     l->transparent = false;
     l->setOwnEnabled(false);
-    const QImage image = render(*l, red);
-    EXPECT_EQ(colours(image), (QSet<QRgb>{silver.rgb(), highlight.rgb(), shadow.rgb()}));
-    // The light copy lies one pixel right and down of the dark one.
+    image = render(*l, red);
+    EXPECT_FALSE(colours(image).contains(blue.rgb()));
+    for (const QRgb pixel : colours(image))
+        EXPECT_TRUE(mixOf(pixel, silver, highlight) || mixOf(pixel, silver, shadow) || mixOf(pixel, highlight, shadow))
+            << std::hex << pixel;
+    // The light copy lies one pixel right and down of the dark one: where the
+    // light copy covers a pixel wholly, the dark one covers the pixel up and
+    // left of it wholly.
     int lightPixels = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {

@@ -7,6 +7,9 @@
 #include "pages/player.h"
 #include "platform/services.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace zk {
 
 namespace {
@@ -33,6 +36,46 @@ bool hasScheme(const std::string& address) {
     return !port;
 }
 
+// A mail address without the parameters that make mail programs attach
+// local files to the message.
+std::string withoutAttachments(const std::string& address) {
+    const size_t query = address.find('?');
+    if (query == std::string::npos) return address;
+    std::string result = address.substr(0, query);
+    char separator = '?';
+    for (const std::string& parameter : splitText("&", address.substr(query + 1))) {
+        const std::string name = win1250::lower(parameter.substr(0, parameter.find('=')));
+        if (name == "attach" || name == "attachment" || parameter.empty()) continue;
+        result += separator + parameter;
+        separator = '&';
+    }
+    return result;
+}
+
+// "http://www.zelenoklas.cz@example.com/" goes to example.com: the part
+// before "@" only looks like the host.
+bool hidesHost(const std::string& address) {
+    const size_t start = address.find("//");
+    if (start == std::string::npos) return false;
+    const size_t end = address.find_first_of("/?#", start + 2);
+    return address.substr(start + 2, end == std::string::npos ? std::string::npos : end - start - 2).find('@') !=
+           std::string::npos;
+}
+
+// What the desktop would run rather than open: a program, a desktop entry,
+// a script.
+bool isProgram(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto permissions = std::filesystem::status(file, error).permissions();
+    using std::filesystem::perms;
+    if ((permissions & (perms::owner_exec | perms::group_exec | perms::others_exec)) != perms::none) return true;
+    if (lowerFileName(file.filename().string()).ends_with(".desktop")) return true;
+    std::ifstream in(file, std::ios::binary);
+    char start[2] = {};
+    in.read(start, 2);
+    return in.gcount() == 2 && start[0] == '#' && start[1] == '!';
+}
+
 }  // namespace
 
 void cmd::spusti(CommandContext& c) {
@@ -44,12 +87,19 @@ void cmd::spusti(CommandContext& c) {
     const std::string scheme = win1250::lower(address.substr(0, address.find(':')));
     if (scheme != "http" && scheme != "https" && scheme != "mailto")
         throw LessonError("The address \"" + win1250::toUtf8(address) + "\" is not a web or mail address.");
+    if (scheme == "mailto") address = withoutAttachments(address);
+    else if (hidesHost(address))
+        throw LessonError("The address \"" + win1250::toUtf8(address) + "\" hides its host behind \"@\".");
     whileOpening(c, [&] { c.player.services.openExternal(win1250::toUtf8(address)); });
 }
 
 void cmd::spustifile(CommandContext& c) {
-    // Only files of the lesson folder are opened.
-    const std::string path = c.player.folder.resolve(c.item(1)).string();
+    // Only documents of the lesson folder are opened: the old player also
+    // started programs, which a lesson may not do on the pupil's computer.
+    const std::filesystem::path file = c.player.folder.regularFile(c.item(1));
+    if (isProgram(file))
+        throw LessonError("The file \"" + win1250::toUtf8(c.item(1)) + "\" is a program and is not started.");
+    const std::string path = file.string();
     whileOpening(c, [&] { c.player.services.openExternal(path); });
 }
 

@@ -7,13 +7,19 @@
 #include <QString>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace zk {
 
 std::string lowerFileName(std::string_view utf8Name) {
-    QString name = QString::fromUtf8(utf8Name.data(), static_cast<qsizetype>(utf8Name.size()));
+    // A name on disk that is no UTF-8 was stored in Windows-1250 bytes, as
+    // old archive tools leave the lessons' names.
+    const QByteArray bytes(utf8Name.data(), static_cast<qsizetype>(utf8Name.size()));
+    QString name = QString::fromUtf8(bytes);
+    if (name.contains(QChar::ReplacementCharacter)) name = win1250::toQString(utf8Name);
     for (QChar& c : name) c = QChar(win1250::lowerUnicode(c.unicode()));
     return name.toStdString();
 }
@@ -73,7 +79,9 @@ const LessonFolder::Listing& LessonFolder::listing(const std::filesystem::path& 
     for (auto it = std::filesystem::directory_iterator(folder, error); !error && it != std::filesystem::end(it);
          it.increment(error)) {
         const std::string name = it->path().filename().string();
-        names.emplace(lowerFileName(name), name);  // the first in listing order wins
+        // The same choice on every file system: the first in byte order.
+        const auto [entry, added] = names.emplace(lowerFileName(name), name);
+        if (!added && name < entry->second) entry->second = name;
     }
     return listings_.emplace(folder, std::move(names)).first->second;
 }
@@ -91,27 +99,70 @@ std::filesystem::path LessonFolder::resolve(std::string_view lessonName) const {
         const auto match = names.find(lowerFileName(component));
         path = match != names.end() ? path / match->second : std::move(exact);
     }
+    // The name as text stays inside; a link on the way may still lead out.
+    const std::filesystem::path real = std::filesystem::weakly_canonical(path, error);
+    const std::filesystem::path& inside = realRoot();
+    const auto [rootEnd, realEnd] = std::mismatch(inside.begin(), inside.end(), real.begin(), real.end());
+    if (error || rootEnd != inside.end())
+        throw LessonError("The file name " + quoted(lessonName) + " leads outside the lesson folder.");
+    return path;
+}
+
+const std::filesystem::path& LessonFolder::realRoot() const {
+    if (realRoot_.empty()) {
+        std::error_code error;
+        realRoot_ = std::filesystem::weakly_canonical(std::filesystem::absolute(root_, error), error);
+        if (error) realRoot_ = root_;
+    }
+    return realRoot_;
+}
+
+namespace {
+
+// The file opened for reading, never waiting on it (a pipe or a device
+// would block the player for ever), and refused unless it is a plain file.
+int openRegularFile(const std::filesystem::path& path, std::string_view lessonName, struct stat& status) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) throw LessonError("Cannot open file " + quoted(lessonName) + ": " + std::strerror(errno) + ".");
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const bool folder = S_ISDIR(status.st_mode);
+        ::close(fd);
+        throw LessonError("Cannot open file " + quoted(lessonName) +
+                          (folder ? ": it is a folder." : ": it is not a plain file."));
+    }
+    return fd;
+}
+
+}  // namespace
+
+std::filesystem::path LessonFolder::regularFile(std::string_view lessonName) const {
+    std::filesystem::path path = resolve(lessonName);
+    struct stat status {};
+    ::close(openRegularFile(path, lessonName, status));
     return path;
 }
 
 QByteArray LessonFolder::readFile(std::string_view lessonName, qint64 sizeLimit) const {
     const std::filesystem::path path = resolve(lessonName);
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
-        throw LessonError("Cannot open file " + quoted(lessonName) + ": it is a folder.");
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) throw LessonError("Cannot open file " + quoted(lessonName) + ": " + std::strerror(errno) + ".");
-    const std::streamoff size = in.tellg();
-    if (size > sizeLimit)
+    struct stat status {};
+    const int fd = openRegularFile(path, lessonName, status);
+    const qint64 size = status.st_size;
+    if (size > sizeLimit) {
+        ::close(fd);
         throw LessonError("Cannot read file " + quoted(lessonName) + ": it is larger than " + std::to_string(sizeLimit) +
                           " bytes.");
-    QByteArray bytes;
-    if (size > 0) {
-        bytes.resize(static_cast<qsizetype>(size));
-        in.seekg(0);
-        in.read(bytes.data(), size);
     }
-    if (!in) throw LessonError("Cannot read file " + quoted(lessonName) + ".");
+    QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t got = ::read(fd, bytes.data() + done, static_cast<size_t>(size - done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += got;
+    }
+    ::close(fd);
+    // A file that shrank while it was read is not taken for whole.
+    if (done != size) throw LessonError("Cannot read file " + quoted(lessonName) + ".");
     return bytes;
 }
 

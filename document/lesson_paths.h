@@ -23,8 +23,18 @@ public:
     // is matched component by component ignoring letter case; a name that
     // still matches nothing gives the path it would have, so that opening it
     // fails as usual. Throws LessonError for an empty name and for one that
-    // leads outside the folder (an absolute path, a drive, or ".." too far).
+    // leads outside the folder (an absolute path, a drive, or ".." too far),
+    // also through a link: the name's path with every link followed must
+    // lie inside the lesson folder's own (the folder itself may be a link).
+    // Where several names differ only in letter case, the one written
+    // exactly wins, then the first in byte order. Names stored in
+    // Windows-1250 bytes on disk are found too.
     std::filesystem::path resolve(std::string_view lessonName) const;
+
+    // The path of a regular file for a lesson name: resolved as above, and
+    // refused (LessonError) when it is missing or is a folder, a pipe, a
+    // device or anything else that is not a plain file.
+    std::filesystem::path regularFile(std::string_view lessonName) const;
 
     // The whole file, read at once. Throws LessonError naming the lesson
     // name, also for a file longer than sizeLimit bytes, which is not read.
@@ -36,7 +46,11 @@ private:
     using Listing = std::map<std::string, std::string>;
     const Listing& listing(const std::filesystem::path& folder) const;
 
+    // The lesson folder with its links followed, found once.
+    const std::filesystem::path& realRoot() const;
+
     std::filesystem::path root_;
+    mutable std::filesystem::path realRoot_;
     mutable std::map<std::filesystem::path, Listing> listings_;
 };
 

@@ -2,6 +2,8 @@
 #include "document/lesson_paths.h"
 #include "tests/support/temp_lesson.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace zk {
@@ -94,6 +96,54 @@ TEST(LessonPaths, AFolderIsListedOnceForManyNames) {
     lesson.write("obr/Late.BMP", "x");
     EXPECT_THROW(folder.readFile("obr/late.bmp"), LessonError);
     EXPECT_EQ(folder.readFile("obr/Late.BMP").size(), 1);
+}
+
+}  // namespace
+}  // namespace zk
+
+namespace zk {
+namespace {
+
+TEST(LessonPaths, LinksAndSpecialFilesNeverReachOutsideOrBlock) {
+    TempLesson outside;
+    outside.write("tajne.txt", "private");
+    TempLesson lesson;
+    lesson.write("media/a.txt", "a");
+    const std::filesystem::path root = lesson.root();
+    std::filesystem::create_symlink(outside.root() / "tajne.txt", root / "odkaz.txt");
+    std::filesystem::create_directory_symlink(outside.root(), root / "slozka");
+    std::filesystem::create_symlink(root / "media/a.txt", root / "uvnitr.txt");
+    std::filesystem::create_symlink("/dev/zero", root / "nuly.bin");
+    ASSERT_EQ(::mkfifo((root / "roura.bmp").c_str(), 0600), 0);
+    const LessonFolder folder(root);
+    for (const char* name : {"odkaz.txt", "slozka/tajne.txt", "SLOZKA\\TAJNE.TXT", "nuly.bin"})
+        EXPECT_THROW(folder.readFile(name), LessonError) << name;
+    // A pipe is refused at once instead of waiting for a writer.
+    try {
+        folder.readFile("roura.bmp");
+        ADD_FAILURE() << "a pipe was read";
+    } catch (const LessonError& error) {
+        EXPECT_NE(std::string(error.what()).find("not a plain file"), std::string::npos) << error.what();
+    }
+    EXPECT_THROW(folder.regularFile("roura.bmp"), LessonError);
+    EXPECT_THROW(folder.regularFile("media"), LessonError);
+    EXPECT_EQ(folder.readFile("uvnitr.txt").toStdString(), "a") << "a link that stays inside is followed";
+    // The lesson folder may itself be a link.
+    TempLesson holder;
+    std::filesystem::create_directory_symlink(root, holder.root() / "lekce");
+    EXPECT_EQ(LessonFolder(holder.root() / "lekce").readFile("media/A.TXT").toStdString(), "a");
+}
+
+TEST(LessonPaths, LetterCaseChoosesTheSameFileEverywhereAndOldNamesAreFound) {
+    TempLesson lesson;
+    lesson.write("obr/Strom.bmp", "Strom");
+    lesson.write("obr/STROM.bmp", "STROM");
+    lesson.write("obr/strom.BMP", "strom.BMP");
+    lesson.write("obr/\xE8\x61p.txt", "old");  // "čap" in Windows-1250 bytes on disk
+    const LessonFolder folder(lesson.root());
+    EXPECT_EQ(folder.readFile("obr/strom.BMP").toStdString(), "strom.BMP") << "the exact name first";
+    EXPECT_EQ(folder.readFile("obr/strom.bmp").toStdString(), "STROM") << "then the first in byte order";
+    EXPECT_EQ(folder.readFile("obr/\xC8\x41P.TXT").toStdString(), "old");  // "ČAP" as the lesson writes it
 }
 
 }  // namespace

@@ -99,6 +99,7 @@ void LessonDocument::readPages(std::vector<std::string> fileLines, MessageSink& 
     records_.reserve(fileLines.size());
     lineStarts_.reserve(fileLines.size() + 1);
     lowerText_.reserve(fileBytes);
+    size_t plannedBytes = fileBytes;  // the text once every inclusion so far is done
     std::string lower;  // the current line lower-cased; its buffer serves every line
     while (!included.empty() || nextFileLine < fileLines.size()) {
         std::string text;
@@ -138,6 +139,12 @@ void LessonDocument::readPages(std::vector<std::string> fileLines, MessageSink& 
                     if (lines.size() + pending + count > kMaxLines)
                         throw LessonError("The definition file grows past " + std::to_string(kMaxLines) +
                                           " lines through page inclusion.");
+                    // The copied lines' bytes with their line ends, as the page's first pass stored them.
+                    plannedBytes += lineStarts_[static_cast<size_t>(range.last)] -
+                                    lineStarts_[static_cast<size_t>(range.first) + 1];
+                    if (plannedBytes > kMaxTextBytes)
+                        throw LessonError("The definition file grows past " + std::to_string(kMaxTextBytes) +
+                                          " bytes through page inclusion.");
                     inclusions.push_back({h, inclusion});
                     const int copy = static_cast<int>(inclusions.size()) - 1;
                     for (int k = range.first + 1; k < range.last; ++k)
@@ -147,7 +154,6 @@ void LessonDocument::readPages(std::vector<std::string> fileLines, MessageSink& 
         }
         if (lower.find("<page") != std::string::npos) {
             ++pagesSeen;
-            if (pagesSeen >= kMaxPages) messages.showMessage("Překročen max. počet stran !!");
             // Pages past the table's end are not entered: the old reader wrote past it.
             if (pagesSeen <= kMaxPages) {
                 pageTable_[static_cast<size_t>(pagesSeen)] = {i, i};
@@ -161,6 +167,10 @@ void LessonDocument::readPages(std::vector<std::string> fileLines, MessageSink& 
             pageTable_[static_cast<size_t>(pagesSeen)].last = i;
     }
     lineStarts_.push_back(lowerText_.size());
+    // Once, with the count: the old reader showed it for every page line
+    // from the thousandth on, thousands of boxes before the lesson starts.
+    if (pagesSeen >= kMaxPages)
+        messages.showMessage("Překročen max. počet stran !! (" + std::to_string(pagesSeen) + ")");
 }
 
 const PageRange* LessonDocument::page(int pageNumber) const {

@@ -33,6 +33,9 @@ public:
     // Inclusion that would grow the document past this many lines is refused
     // (a page that includes pages that include it again without end).
     static constexpr size_t kMaxLines = 1'000'000;
+    // Nor past this many bytes of text (a long line included many times):
+    // the document keeps each byte about three times.
+    static constexpr size_t kMaxTextBytes = 32 * 1024 * 1024;
 
     // Create: reads fileName through the store. Throws LessonError when the
     // file cannot be read.

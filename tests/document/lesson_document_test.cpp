@@ -187,6 +187,26 @@ TEST(LessonDocument, InclusionThatGrowsWithoutBoundIsAnError) {
     EXPECT_THROW(doc.read(), LessonError);
 }
 
+TEST(LessonDocument, InclusionIsBoundedInBytesToo) {
+    // A few lines, each a megabyte, included again and again.
+    const std::string longLine(1024 * 1024, 'x');
+    const auto lesson = [&](int copies) {
+        std::string definition = "<page pagename=\"p0\">\n" + longLine + "\n</page>\n<page pagename=\"p1\">\n";
+        for (int k = 0; k < copies; ++k) definition += "<vlozstranu pagename=\"p0\">\n";
+        return definition + "</page>\n";
+    };
+    Document within(lesson(20));
+    EXPECT_EQ(within->lineCount(), 3 + 2 + 20 * 2);
+    Document beyond;
+    beyond.lesson.writeDefinition(lesson(40));
+    try {
+        beyond.read();
+        ADD_FAILURE() << "forty megabytes of inclusions were read";
+    } catch (const LessonError& error) {
+        EXPECT_NE(std::string(error.what()).find("bytes through page inclusion"), std::string::npos) << error.what();
+    }
+}
+
 TEST(LessonDocument, PageTableEndsAtTheThousandthPage) {
     std::string definition;
     for (int k = 1; k <= 1002; ++k) definition += "<page pagename=\"p" + std::to_string(k) + "\">\n</page>\n";
@@ -197,8 +217,8 @@ TEST(LessonDocument, PageTableEndsAtTheThousandthPage) {
     EXPECT_EQ(doc->pageNumberOf("p1000"), 1000);
     EXPECT_EQ(doc->pageNumberOf("p1001"), -1);
     EXPECT_EQ(doc->pageNames.size(), 1001u);
-    // The message comes at the 1000th and every later page line.
-    EXPECT_EQ(doc.messages.shown, std::vector<std::string>(3, "Překročen max. počet stran !!"));
+    // The message comes once, with the number of page lines, from the 1000th on.
+    EXPECT_EQ(doc.messages.shown, std::vector<std::string>{"Překročen max. počet stran !! (1002)"});
 }
 
 TEST(LessonDocument, EmptyDefinitionGivesNoPages) {

@@ -727,6 +727,7 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <text pozice="80,380" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Patra lesa" onclick="ns-patra lesa">
 <text pozice="80,430" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Stromy" onclick="ns-stromy">
 <text pozice="80,480" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Zvířata" onclick="ns-zvířata">
+<text pozice="80,530" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Písmo" onclick="ns-písmo">
 // Ukázky pro autory lekcí
 <text pozice="300,340" namefont="Arial" size="-20" style="bold" color="#1E3C1E" obsah="Ukázky pro autory lekcí:">
 <text pozice="300,380" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Obrázky" onclick="ns-obrázky">
@@ -1116,6 +1117,106 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <text pozice="90,556" velikost="240,26" namefont="Tahoma" size="-13" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Uložit pracovní list jinam…" onclick="ulozfile-media/listy/pracovnilist.pdf">
 <textjst pozice="344,520" velikost="656,110" namefont="Tahoma" size="-13" obsah="spustifile-media/listy/pracovnilist.pdf otevře soubor ze složky lekce programem, který k PDF patří (ikona i horní tlačítko). ulozfile-media/listy/pracovnilist.pdf nabídne uložení kopie s filtrem PDF a soubor tam zkopíruje; kdyby kopírování selhalo, ukáže hlášení.">
 <text pozice="30,640" velikost="970,40" namefont="Tahoma" size="-13" obsah="Při spusti a spustifile ukáže okno na chvíli přesýpací hodiny; na otevřený program přehrávač nečeká a nepozná, jestli se spustil.">
+</page>
+
+// Písmo: česká abeceda v písmech, velikostech a řezech, které lekce používají.
+
+<page pagename="Písmo">
+<vlozstranu pagename="Navigace">
+<text pozice="24,6" namefont="Arial" size="-28" style="bold" color="#1E5A1E" obsah="Písmo: česká abeceda v písmech lekcí">
+// Každé písmo lekcí třikrát: obyčejně, tučně a kurzívou, výška znaků 12 px.
+<text pozice="12,45" namefont="Arial" size="-11" color="#5B7F5B" obsah="Tahoma, obyčejně">
+<text pozice="150,44" namefont="Tahoma" size="-12" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="12,61" namefont="Arial" size="-11" color="#5B7F5B" obsah="Tahoma, tučně">
+<text pozice="150,60" namefont="Tahoma" size="-12" style="bold" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="12,77" namefont="Arial" size="-11" color="#5B7F5B" obsah="Tahoma, kurzívou">
+<text pozice="150,76" namefont="Tahoma" size="-12" style="italic" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="12,93" namefont="Arial" size="-11" color="#5B7F5B" obsah="MS Sans Serif, obyčejně">
+<text pozice="150,92" namefont="MS Sans Serif" size="-12" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="12,109" namefont="Arial" size="-11" color="#5B7F5B" obsah="MS Sans Serif, tučně">
+<text pozice="150,108" namefont="MS Sans Serif" size="-12" style="bold" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="12,125" namefont="Arial" size="-11" color="#5B7F5B" obsah="MS Sans Serif, kurzívou">
+<text pozice="150,124" namefont="MS Sans Serif" size="-12" style="italic" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="12,141" namefont="Arial" size="-11" color="#5B7F5B" obsah="Arial, obyčejně">
+<text pozice="150,140" namefont="Arial" size="-12" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="12,157" namefont="Arial" size="-11" color="#5B7F5B" obsah="Arial, tučně">
+<text pozice="150,156" namefont="Arial" size="-12" style="bold" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="12,173" namefont="Arial" size="-11" color="#5B7F5B" obsah="Arial, kurzívou">
+<text pozice="150,172" namefont="Arial" size="-12" style="italic" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="12,189" namefont="Arial" size="-11" color="#5B7F5B" obsah="Times New Roman, obyčejně">
+<text pozice="150,188" namefont="Times New Roman" size="-12" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="12,205" namefont="Arial" size="-11" color="#5B7F5B" obsah="Times New Roman, tučně">
+<text pozice="150,204" namefont="Times New Roman" size="-12" style="bold" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="12,221" namefont="Arial" size="-11" color="#5B7F5B" obsah="Times New Roman, kurzívou">
+<text pozice="150,220" namefont="Times New Roman" size="-12" style="italic" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="12,237" namefont="Arial" size="-11" color="#5B7F5B" obsah="Verdana, obyčejně">
+<text pozice="150,236" namefont="Verdana" size="-12" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="12,253" namefont="Arial" size="-11" color="#5B7F5B" obsah="Verdana, tučně">
+<text pozice="150,252" namefont="Verdana" size="-12" style="bold" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="12,269" namefont="Arial" size="-11" color="#5B7F5B" obsah="Verdana, kurzívou">
+<text pozice="150,268" namefont="Verdana" size="-12" style="italic" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="12,285" namefont="Arial" size="-11" color="#5B7F5B" obsah="Courier New, obyčejně">
+<text pozice="150,284" namefont="Courier New" size="-12" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="12,301" namefont="Arial" size="-11" color="#5B7F5B" obsah="Courier New, tučně">
+<text pozice="150,300" namefont="Courier New" size="-12" style="bold" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="12,317" namefont="Arial" size="-11" color="#5B7F5B" obsah="Courier New, kurzívou">
+<text pozice="150,316" namefont="Courier New" size="-12" style="italic" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="12,333" namefont="Arial" size="-11" color="#5B7F5B" obsah="Comic Sans MS, obyčejně">
+<text pozice="150,332" namefont="Comic Sans MS" size="-12" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="12,349" namefont="Arial" size="-11" color="#5B7F5B" obsah="Comic Sans MS, tučně">
+<text pozice="150,348" namefont="Comic Sans MS" size="-12" style="bold" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="12,365" namefont="Arial" size="-11" color="#5B7F5B" obsah="Comic Sans MS, kurzívou">
+<text pozice="150,364" namefont="Comic Sans MS" size="-12" style="italic" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+// Velikosti 8 až 36 px v Tahomě, obyčejně, tučně a kurzívou.
+<text pozice="24,388" namefont="Tahoma" size="-8" obsah="8: Ťuk, ďábel">
+<text pozice="24,399" namefont="Tahoma" size="-10" obsah="10: Ťuk, ďábel">
+<text pozice="24,412" namefont="Tahoma" size="-12" obsah="12: Ťuk, ďábel">
+<text pozice="24,428" namefont="Tahoma" size="-14" obsah="14: Ťuk, ďábel">
+<text pozice="24,446" namefont="Tahoma" size="-16" obsah="16: Ťuk, ďábel">
+<text pozice="24,466" namefont="Tahoma" size="-20" obsah="20: Ťuk, ďábel">
+<text pozice="24,491" namefont="Tahoma" size="-24" obsah="24: Ťuk, ďábel">
+<text pozice="24,521" namefont="Tahoma" size="-30" obsah="30: Ťuk, ďábel">
+<text pozice="24,558" namefont="Tahoma" size="-36" obsah="36: Ťuk, ďábel">
+<text pozice="354,388" namefont="Tahoma" size="-8" style="bold" obsah="8: Ťuk, ďábel">
+<text pozice="354,399" namefont="Tahoma" size="-10" style="bold" obsah="10: Ťuk, ďábel">
+<text pozice="354,412" namefont="Tahoma" size="-12" style="bold" obsah="12: Ťuk, ďábel">
+<text pozice="354,428" namefont="Tahoma" size="-14" style="bold" obsah="14: Ťuk, ďábel">
+<text pozice="354,446" namefont="Tahoma" size="-16" style="bold" obsah="16: Ťuk, ďábel">
+<text pozice="354,466" namefont="Tahoma" size="-20" style="bold" obsah="20: Ťuk, ďábel">
+<text pozice="354,491" namefont="Tahoma" size="-24" style="bold" obsah="24: Ťuk, ďábel">
+<text pozice="354,521" namefont="Tahoma" size="-30" style="bold" obsah="30: Ťuk, ďábel">
+<text pozice="354,558" namefont="Tahoma" size="-36" style="bold" obsah="36: Ťuk, ďábel">
+<text pozice="684,388" namefont="Tahoma" size="-8" style="italic" obsah="8: Ťuk, ďábel">
+<text pozice="684,399" namefont="Tahoma" size="-10" style="italic" obsah="10: Ťuk, ďábel">
+<text pozice="684,412" namefont="Tahoma" size="-12" style="italic" obsah="12: Ťuk, ďábel">
+<text pozice="684,428" namefont="Tahoma" size="-14" style="italic" obsah="14: Ťuk, ďábel">
+<text pozice="684,446" namefont="Tahoma" size="-16" style="italic" obsah="16: Ťuk, ďábel">
+<text pozice="684,466" namefont="Tahoma" size="-20" style="italic" obsah="20: Ťuk, ďábel">
+<text pozice="684,491" namefont="Tahoma" size="-24" style="italic" obsah="24: Ťuk, ďábel">
+<text pozice="684,521" namefont="Tahoma" size="-30" style="italic" obsah="30: Ťuk, ďábel">
+<text pozice="684,558" namefont="Tahoma" size="-36" style="italic" obsah="36: Ťuk, ďábel">
+// Písmena s háčky a kroužky ve všech písmech lekcí, 16 px: obyčejně, tučně, kurzívou.
+<text pozice="12,614" namefont="Tahoma" size="-16" obsah="ďťňůřě ŤĎŇŮŘ">
+<text pozice="156,614" namefont="MS Sans Serif" size="-16" obsah="ďťňůřě ŤĎŇŮŘ">
+<text pozice="300,614" namefont="Arial" size="-16" obsah="ďťňůřě ŤĎŇŮŘ">
+<text pozice="444,614" namefont="Times New Roman" size="-16" obsah="ďťňůřě ŤĎŇŮŘ">
+<text pozice="588,614" namefont="Verdana" size="-16" obsah="ďťňůřě ŤĎŇŮŘ">
+<text pozice="732,614" namefont="Courier New" size="-16" obsah="ďťňůřě ŤĎŇŮŘ">
+<text pozice="876,614" namefont="Comic Sans MS" size="-16" obsah="ďťňůřě ŤĎŇŮŘ">
+<text pozice="12,644" namefont="Tahoma" size="-16" style="bold" obsah="ďťňůřě ŤĎŇŮŘ">
+<text pozice="156,644" namefont="MS Sans Serif" size="-16" style="bold" obsah="ďťňůřě ŤĎŇŮŘ">
+<text pozice="300,644" namefont="Arial" size="-16" style="bold" obsah="ďťňůřě ŤĎŇŮŘ">
+<text pozice="444,644" namefont="Times New Roman" size="-16" style="bold" obsah="ďťňůřě ŤĎŇŮŘ">
+<text pozice="588,644" namefont="Verdana" size="-16" style="bold" obsah="ďťňůřě ŤĎŇŮŘ">
+<text pozice="732,644" namefont="Courier New" size="-16" style="bold" obsah="ďťňůřě ŤĎŇŮŘ">
+<text pozice="876,644" namefont="Comic Sans MS" size="-16" style="bold" obsah="ďťňůřě ŤĎŇŮŘ">
+<text pozice="12,674" namefont="Tahoma" size="-16" style="italic" obsah="ďťňůřě ŤĎŇŮŘ">
+<text pozice="156,674" namefont="MS Sans Serif" size="-16" style="italic" obsah="ďťňůřě ŤĎŇŮŘ">
+<text pozice="300,674" namefont="Arial" size="-16" style="italic" obsah="ďťňůřě ŤĎŇŮŘ">
+<text pozice="444,674" namefont="Times New Roman" size="-16" style="italic" obsah="ďťňůřě ŤĎŇŮŘ">
+<text pozice="588,674" namefont="Verdana" size="-16" style="italic" obsah="ďťňůřě ŤĎŇŮŘ">
+<text pozice="732,674" namefont="Courier New" size="-16" style="italic" obsah="ďťňůřě ŤĎŇŮŘ">
+<text pozice="876,674" namefont="Comic Sans MS" size="-16" style="italic" obsah="ďťňůřě ŤĎŇŮŘ">
 </page>
 </html>
 LESSON

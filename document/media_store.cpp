@@ -20,7 +20,8 @@ MediaKey mediaKey(std::string_view lessonName) {
     return key;
 }
 
-MediaStore::MediaStore(const LessonFolder& folder, MessageSink& messages) : folder_(folder), messages_(messages) {}
+MediaStore::MediaStore(const LessonFolder& folder, MessageSink& messages, qint64 decodedCacheBytes)
+    : folder_(folder), messages_(messages), decodedCacheLimit_(decodedCacheBytes) {}
 
 void MediaStore::loadMedia(std::string_view givenName) {
     // The old store cut seven characters off any name that held the prefix
@@ -72,6 +73,7 @@ void MediaStore::loadPicture(std::string_view givenName) {
     if (cached) {
         if (const auto found = decodedCache_.find(key); found != decodedCache_.end()) {
             const Decoded& decoded = found->second;
+            decodedOrder_.splice(decodedOrder_.begin(), decodedOrder_, decoded.order);
             workingBitmap = decoded.bitmap;
             if (decoded.gif) workingGif = decoded.gifImage;
             if (decoded.png) workingPng = decoded.pngImage;
@@ -86,8 +88,24 @@ void MediaStore::loadPicture(std::string_view givenName) {
         decoded.png = name.find(".png") != std::string::npos;
         if (decoded.gif) decoded.gifImage = workingGif;
         if (decoded.png) decoded.pngImage = workingPng;
-        decodedCache_.emplace(key, std::move(decoded));
+        keepDecoded(key, std::move(decoded));
     }
+}
+
+void MediaStore::keepDecoded(const std::string& key, Decoded decoded) {
+    decoded.bytes = decoded.bitmap.sizeInBytes() + decoded.pngImage.sizeInBytes() + decoded.gifImage.bytes.size();
+    for (const QImage& frame : decoded.gifImage.frames) decoded.bytes += frame.sizeInBytes();
+    if (decoded.bytes > decodedCacheLimit_) return;  // decoded at every use
+    while (decodedBytes_ + decoded.bytes > decodedCacheLimit_ && !decodedOrder_.empty()) {
+        const auto oldest = decodedCache_.find(decodedOrder_.back());
+        decodedBytes_ -= oldest->second.bytes;
+        decodedCache_.erase(oldest);
+        decodedOrder_.pop_back();
+    }
+    decodedOrder_.push_front(key);
+    decoded.order = decodedOrder_.begin();
+    decodedBytes_ += decoded.bytes;
+    decodedCache_.emplace(key, std::move(decoded));
 }
 
 void MediaStore::decode(const std::string& name, const std::string& shownName) {

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,10 +28,13 @@ MediaKey mediaKey(std::string_view lessonName);
 // Callers take what they need right after a call; the next load replaces it.
 class MediaStore {
 public:
-    MediaStore(const LessonFolder& folder, MessageSink& messages);
+    MediaStore(const LessonFolder& folder, MessageSink& messages, qint64 decodedCacheBytes = kDecodedCacheBytes);
 
     // Files above this size get the large-file warning when read from disk.
     static constexpr qsizetype kLargeFileSize = 3'000'000;
+    // The decoded pictures of kept files stay decoded up to this many bytes
+    // in all; past it the one used longest ago is decoded again when needed.
+    static constexpr qint64 kDecodedCacheBytes = 256LL * 1024 * 1024;
 
     // Names are Windows-1250 lesson names. Both throw LessonError.
     void loadMedia(std::string_view name);
@@ -57,7 +61,10 @@ private:
         bool gif = false, png = false;
         GifImage gifImage;
         QImage pngImage;
+        qint64 bytes = 0;
+        std::list<std::string>::iterator order;
     };
+    void keepDecoded(const std::string& key, Decoded decoded);
     void decode(const std::string& lowerName, const std::string& shownName);
 
     const LessonFolder& folder_;
@@ -65,6 +72,9 @@ private:
     // Lower-case name without the prefix -> descrambled bytes. Never evicted.
     std::unordered_map<std::string, QByteArray> mediaCache_;
     std::unordered_map<std::string, Decoded> decodedCache_;
+    std::list<std::string> decodedOrder_;  // the keys, used last first
+    qint64 decodedBytes_ = 0;
+    const qint64 decodedCacheLimit_;
     int diskReads_ = 0;
 };
 

@@ -244,3 +244,29 @@ TEST(MediaStore, RefusedPicturesNameTheFile) {
 
 }  // namespace
 }  // namespace zk
+
+namespace zk {
+namespace {
+
+TEST(MediaStore, DecodedPicturesAreKeptUpToTheirBudgetTheOneUsedLongestAgoGoesFirst) {
+    TempLesson lesson;
+    const LessonFolder folder(lesson.root());
+    RecordedMessages messages;
+    // 100 x 100 at 4 bytes a pixel: two of them fit, three do not.
+    MediaStore store(folder, messages, 2 * 100 * 100 * 4 + 100);
+    for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) lesson.write(name, encode(sample(100, 100), "bmp"));
+    const auto decodedAs = [&](const char* name) {
+        store.loadPicture(std::string("buffer:") + name);
+        return store.workingBitmap.cacheKey();
+    };
+    const qint64 a = decodedAs("a.bmp"), b = decodedAs("b.bmp");
+    EXPECT_EQ(decodedAs("a.bmp"), a) << "kept";
+    decodedAs("c.bmp");  // b, used longest ago, goes
+    EXPECT_EQ(decodedAs("a.bmp"), a);
+    EXPECT_NE(decodedAs("b.bmp"), b) << "decoded again";
+    EXPECT_EQ(store.diskReads(), 3) << "the kept files themselves stay read";
+    EXPECT_EQ(store.workingBitmap.size(), QSize(100, 100));
+}
+
+}  // namespace
+}  // namespace zk

@@ -70,6 +70,11 @@ int main(int argc, char** argv) {
     zk::DesktopServices services;
     zk::RealScheduler scheduler;
     zk::Player player(services, scheduler, std::filesystem::absolute(lesson), zk::installActions);
+    if (!player.started()) {
+        // The message box has said why; no empty window is left standing.
+        std::cerr << "zelenoklas: " << player.startFailure << "\n";
+        return 1;
+    }
     player.window->show();
     return QApplication::exec();
 }

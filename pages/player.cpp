@@ -1,5 +1,6 @@
 #include "pages/player.h"
 
+#include "document/lesson_error.h"
 #include "pages/main_window.h"
 #include "pages/page_builder.h"
 #include "platform/services.h"
@@ -23,7 +24,49 @@ public:
     }
 };
 
+// The lesson folder as the teacher knows it: the path given, without a
+// trailing separator.
+std::string shownFolder(const std::filesystem::path& root) {
+    std::filesystem::path path = root.lexically_normal();
+    if (path.filename().empty() && path.has_parent_path()) path = path.parent_path();
+    return "\"" + path.string() + "\"";
+}
+
+constexpr const char* kShownDefinitionFile = "media/defin1.htm";
+
+// What keeps the folder from being read as a lesson, when the definition
+// file could not be read.
+std::string readFailure(const LessonFolder& folder, const LessonError& error) {
+    const std::filesystem::path& root = folder.root();
+    std::error_code failed;
+    if (!std::filesystem::exists(root, failed))
+        return "The lesson cannot start: the folder " + shownFolder(root) + " does not exist.";
+    if (!std::filesystem::is_directory(root, failed))
+        return "The lesson cannot start: " + shownFolder(root) + " is a file, not a lesson folder.";
+    try {
+        if (!std::filesystem::exists(folder.resolve(LessonDocument::kDefinitionFile), failed))
+            return "The lesson cannot start: the folder " + shownFolder(root) + " has no definition file " +
+                   kShownDefinitionFile + ".";
+    } catch (const LessonError&) {
+    }
+    return "The lesson in the folder " + shownFolder(root) + " cannot start: " + error.what();
+}
+
 }  // namespace
+
+std::optional<std::string> definitionFileFault(const LessonDocument& document) {
+    if (document.pageCount() >= 1) return std::nullopt;
+    bool blank = true;
+    for (const std::string& line : document.lines)
+        for (const char c : line) {
+            const auto byte = static_cast<unsigned char>(c);
+            // Text holds no control bytes but tabs, page breaks and the old end-of-file mark.
+            if (byte < 0x20 && byte != '\t' && byte != '\v' && byte != '\f' && byte != 0x1A) return "is not a text file";
+            if (byte != ' ' && byte != '\t') blank = false;
+        }
+    if (blank) return "is empty";
+    return "has no page: no line holds \"<page\"";
+}
 
 Player::Player(Services& services_, Scheduler& scheduler_, std::filesystem::path lessonFolder,
                const std::function<void(Player&)>& installHandlers)
@@ -63,11 +106,24 @@ void Player::startUp() {
     try {
         document = std::make_unique<LessonDocument>(*store, services);
     } catch (const LessonError& error) {
-        // The window shows no page.
-        services.showError(error.what());
+        failToStart(readFailure(folder, error));
+        return;
+    }
+    // A definition file without a page used to leave an empty window that
+    // said nothing; the teacher is told which folder holds what.
+    if (const std::optional<std::string> fault = definitionFileFault(*document)) {
+        document.reset();
+        failToStart("The lesson cannot start: the definition file " + std::string(kShownDefinitionFile) +
+                    " in the folder " + shownFolder(folder.root()) + " " + *fault + ".");
         return;
     }
     showPage(*this, "", 1);
+}
+
+void Player::failToStart(std::string why) {
+    // The window shows no page.
+    startFailure = std::move(why);
+    services.showError(startFailure);
 }
 
 }  // namespace zk

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,9 @@ class MainWindow;
 class Player {
 public:
     // Makes the main window and runs its start-up: the lesson is read and
-    // page 1 shown. lessonFolder plays the role of the executable's folder.
+    // page 1 shown; a lesson that cannot start says why through services and
+    // leaves the window without a page (started() false). lessonFolder plays
+    // the role of the executable's folder.
     // installHandlers runs first, to fill in the page objects' handlers and
     // the tag branches of the layers above the pages.
     Player(Services& services, Scheduler& scheduler, std::filesystem::path lessonFolder,
@@ -41,7 +44,11 @@ public:
 
     std::unique_ptr<MediaStore> store;
     std::unique_ptr<PageRegistry> registry;
-    std::unique_ptr<LessonDocument> document;  // none when the definition file could not be read
+    std::unique_ptr<LessonDocument> document;  // none when the lesson could not start
+
+    // Why the lesson could not start, as it was shown; empty once page 1 was shown.
+    std::string startFailure;
+    bool started() const { return startFailure.empty(); }
 
     PageEvents events;
     TagTable tags;
@@ -70,6 +77,12 @@ public:
 
 private:
     void startUp();
+    void failToStart(std::string why);
 };
+
+// Why the lesson read into document cannot start: its definition file is
+// empty, is not text, or has no page, in words that follow "the definition
+// file"; nothing when it has a page to show.
+std::optional<std::string> definitionFileFault(const LessonDocument& document);
 
 }  // namespace zk

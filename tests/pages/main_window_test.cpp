@@ -171,6 +171,53 @@ TEST(MainWindow, ATagIsBuiltByTheBranchALayerAboveGivesIt) {
     EXPECT_THROW(TagTable().setBranch("<nic", nullptr), std::logic_error);
 }
 
+TEST(MainWindow, ALessonThatCannotStartSaysWhichFolderAndWhy) {
+    const struct {
+        const char* name;
+        const char* folder;      // below the test's own folder
+        std::optional<std::string> definition;  // FOLDER/media/defin1.htm; none: not there
+        std::string message;     // %s stands for the folder; empty: the lesson starts
+    } cases[] = {
+        {"a missing folder", "nikde", std::nullopt, "The lesson cannot start: the folder \"%s\" does not exist."},
+        {"a file", "lekce.txt", std::nullopt, "The lesson cannot start: \"%s\" is a file, not a lesson folder."},
+        {"no definition file", "bez", std::nullopt,
+         "The lesson cannot start: the folder \"%s\" has no definition file media/defin1.htm."},
+        {"an empty definition file", "prazdna", "",
+         "The lesson cannot start: the definition file media/defin1.htm in the folder \"%s\" is empty."},
+        {"only blanks and comments", "poznamky", "  \r\n// jen poznamka\r\n\t\r\n",
+         "The lesson cannot start: the definition file media/defin1.htm in the folder \"%s\" is empty."},
+        {"a picture saved as the definition file", "obrazek", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+         "The lesson cannot start: the definition file media/defin1.htm in the folder \"%s\" is not a text file."},
+        {"markup without a page", "bez-stran", "<html>\r\n<body>\r\n<img src=\"a.bmp\">\r\n</html>\r\n",
+         "The lesson cannot start: the definition file media/defin1.htm in the folder \"%s\" has no page: "
+         "no line holds \"<page\"."},
+        {"a page", "dobra", "<page pagename=\"a\">\r\n</page>\r\n", ""},
+    };
+    test::TempLesson place;
+    place.write("lekce.txt", "<page pagename=\"a\">\r\n</page>\r\n");
+    place.write("bez/obr/a.bmp", "x");
+    for (const auto& c : cases) {
+        if (c.definition) place.write(std::string(c.folder) + "/media/defin1.htm", *c.definition);
+        const std::filesystem::path folder = place.root() / c.folder;
+        std::string expected = c.message;
+        if (const size_t at = expected.find("%s"); at != std::string::npos) expected.replace(at, 2, folder.string());
+        test::PlayerFixture f;
+        f.player = std::make_unique<Player>(f.services, f.scheduler, folder);
+        if (expected.empty()) {
+            EXPECT_TRUE(f.player->started()) << c.name << ": " << f.player->startFailure;
+            EXPECT_TRUE(f.services.messages.empty()) << c.name;
+            continue;
+        }
+        EXPECT_FALSE(f.player->started()) << c.name;
+        EXPECT_EQ(f.player->startFailure, expected) << c.name;
+        EXPECT_EQ(f.services.messages, std::vector<std::string>{expected}) << c.name;
+        // The window is left without a page, not even the move strip.
+        EXPECT_EQ(f.player->document, nullptr) << c.name;
+        EXPECT_TRUE(f.registry().labels.empty()) << c.name;
+        EXPECT_TRUE(f.window().background->canvas.isNull()) << c.name;
+    }
+}
+
 TEST(MainWindow, AMissingDefinitionFileLeavesTheWindowWithoutAPage) {
     PlayerFixture f("");
     ASSERT_EQ(f.services.messages.size(), 1u);

@@ -1,5 +1,10 @@
-// The player program's command line, run as a process.
+// The player program's command line, run as a process; on Qt's VNC platform
+// its screen is read and typed on as a viewer would.
 
+#include "tests/support/temp_lesson.h"
+#include "tests/tools/vnc_screen.h"
+
+#include <QBuffer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
@@ -40,6 +45,100 @@ TEST(PlayerProgram, WithoutADisplayItSaysSoAndFails) {
     const ProgramRun run = player({"."}, withoutDisplay());
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
+}
+
+// Qt's VNC platform keeps its server's buffers to the end: a sanitizer build's
+// leak check is told so, on top of the suppressions the tests run with.
+void suppressVncLeaks(QProcessEnvironment& environment, const test::TempLesson& scratch) {
+    const std::string options = environment.value("LSAN_OPTIONS").toStdString();
+    std::string suppressions = "leak:libqvnc.so\n";
+    if (const size_t at = options.find("suppressions="); at != std::string::npos) {
+        const size_t start = at + std::string_view("suppressions=").size();
+        suppressions += test::readBinary(options.substr(start, options.find(':', start) - start));
+    }
+    scratch.write("lsan.supp", suppressions);
+    environment.insert("LSAN_OPTIONS",
+                       QString::fromStdString("suppressions=" + (scratch.root() / "lsan.supp").string() +
+                                              ":print_suppressions=0"));
+}
+
+// The player on a VNC screen of 1280x1024, ended by the test when it is still
+// running at the end.
+struct PlayerOnScreen {
+    static constexpr QSize kScreen{1280, 1024};
+
+    PlayerOnScreen(const QStringList& arguments, const std::vector<std::pair<const char*, const char*>>& set = {})
+        : deadline(60000) {
+        const quint16 port = test::VncScreen::freePort();
+        QProcessEnvironment environment = withoutDisplay();
+        environment.insert("QT_QPA_PLATFORM", test::VncScreen::platform(kScreen, port));
+        suppressVncLeaks(environment, scratch);
+        for (const auto& [name, value] : set) environment.insert(name, value);
+        process.setProcessEnvironment(environment);
+        process.start(ZK_PLAYER, arguments);
+        connected = screen.connect(process, port, err, deadline);
+    }
+    ~PlayerOnScreen() {
+        if (process.state() == QProcess::NotRunning) return;
+        process.kill();
+        process.waitForFinished();
+    }
+    bool finished() {
+        const bool done = process.waitForFinished(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0)));
+        err += process.readAllStandardError().toStdString();
+        return done;
+    }
+
+    test::TempLesson scratch;
+    QDeadlineTimer deadline;
+    QProcess process;
+    test::VncScreen screen;
+    std::string err;
+    bool connected = false;
+};
+
+QRect boundsOf(const QImage& image, const std::function<bool(QRgb)>& wanted) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (wanted(image.pixel(x, y))) bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+TEST(PlayerProgram, ALessonThatCannotStartSaysWhyAndEnds) {
+    test::TempLesson place;
+    place.write("lekce.txt", "not a folder");
+    place.write("prazdna/media/defin1.htm", "");
+    const struct {
+        const char* name;
+        std::string folder;
+        const char* says;
+    } cases[] = {
+        {"a missing folder", (place.root() / "nikde").string(), "does not exist"},
+        {"a file", (place.root() / "lekce.txt").string(), "is a file"},
+        {"an empty definition file", (place.root() / "prazdna").string(), "is empty"},
+    };
+    const auto lit = [](QRgb pixel) { return qGray(pixel) != 0; };
+    for (const auto& c : cases) {
+        PlayerOnScreen player({QString::fromStdString(c.folder)});
+        ASSERT_TRUE(player.connected) << c.name << ": " << player.screen.error() << "\n" << player.err;
+        // The message comes up on its own: no window of the lesson behind it.
+        ASSERT_TRUE(player.screen.waitUntil(
+            [&](const QImage& image) {
+                const QRect shown = boundsOf(image, lit);
+                return shown.width() >= 100 && shown.height() >= 50;
+            },
+            player.deadline))
+            << c.name << ": no message came up; " << player.screen.error();
+        EXPECT_LT(boundsOf(player.screen.image(), lit).width(), 1024) << c.name;
+        player.screen.pressKey(test::VncScreen::kReturnKey);
+        ASSERT_TRUE(player.finished()) << c.name << ": the player goes on after the message";
+        EXPECT_EQ(player.process.exitStatus(), QProcess::NormalExit) << c.name << ": " << player.err;
+        EXPECT_EQ(player.process.exitCode(), 1) << c.name << ": " << player.err;
+        // Said on standard error as well, naming the folder.
+        EXPECT_NE(player.err.find(c.folder), std::string::npos) << c.name << ": " << player.err;
+        EXPECT_NE(player.err.find(c.says), std::string::npos) << c.name << ": " << player.err;
+    }
 }
 
 TEST(PlayerProgram, UnknownOptionsAreUsageErrors) {

@@ -61,8 +61,11 @@ int main(int argc, char** argv) {
     }
     if (lesson.empty()) lesson = programFolder(argv[0]);
 
-    // Pictures are shown pixel for pixel, whatever the screen's scale.
+    // Pictures are shown pixel for pixel, whatever the screen's scale: the
+    // desktop's own scale factors would enlarge the window and cut the page off.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
     QApplication app(argc, argv);
     QApplication::setApplicationName(zk::MainWindow::kTitle);
     QApplication::setApplicationDisplayName(zk::MainWindow::kTitle);

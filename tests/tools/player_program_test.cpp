@@ -8,6 +8,12 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
+#include <ostream>
+
+// Rectangles in failure messages: left,top widthxheight.
+static void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
+}
 
 namespace zk {
 namespace {
@@ -103,6 +109,51 @@ QRect boundsOf(const QImage& image, const std::function<bool(QRgb)>& wanted) {
         for (int x = 0; x < image.width(); ++x)
             if (wanted(image.pixel(x, y))) bounds |= QRect(x, y, 1, 1);
     return bounds;
+}
+
+TEST(PlayerProgram, TheDesktopsScaleFactorsDoNotEnlargeThePage) {
+    // A blue page with a red square of 8x8 in its bottom right corner.
+    test::TempLesson lesson;
+    QImage page(1024, 768, QImage::Format_RGB32);
+    page.fill(Qt::blue);
+    for (int y = 760; y < 768; ++y)
+        for (int x = 1016; x < 1024; ++x) page.setPixel(x, y, qRgb(255, 0, 0));
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    page.save(&buffer, "BMP");
+    lesson.write("obr/strana.bmp", bmp.toStdString());
+    lesson.writeDefinition("<page pagename=\"a\" src=\"obr/strana.bmp\">\r\n</page>\r\n");
+    const QString folder = QString::fromStdString(lesson.root().string());
+
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> set;
+    } cases[] = {
+        {"no scale factor", {}},
+        {"QT_SCALE_FACTOR", {{"QT_SCALE_FACTOR", "2"}}},
+        {"QT_SCREEN_SCALE_FACTORS", {{"QT_SCREEN_SCALE_FACTORS", "1.5"}}},
+        {"both", {{"QT_SCALE_FACTOR", "1.25"}, {"QT_SCREEN_SCALE_FACTORS", "2"}}},
+    };
+    const auto red = [](QRgb pixel) { return pixel == qRgb(255, 0, 0); };
+    for (const auto& c : cases) {
+        PlayerOnScreen player({folder}, c.set);
+        ASSERT_TRUE(player.connected) << c.name << ": " << player.screen.error() << "\n" << player.err;
+        // Until the page's corner shows, or the page covers the screen to its edges.
+        ASSERT_TRUE(player.screen.waitUntil(
+            [&](const QImage& image) {
+                const QRect blue = boundsOf(image, [](QRgb pixel) { return pixel == qRgb(0, 0, 255); });
+                const bool coversTheEdges = !blue.isEmpty() && !image.rect().adjusted(1, 1, -1, -1).contains(blue);
+                return !boundsOf(image, red).isEmpty() || coversTheEdges;
+            },
+            player.deadline))
+            << c.name << ": the page never showed; " << player.screen.error();
+        const QImage& image = player.screen.image();
+        // The window is centred on the screen and shows the page pixel for pixel.
+        EXPECT_EQ(boundsOf(image, [](QRgb pixel) { return pixel == qRgb(0, 0, 255); }), QRect(128, 128, 1024, 768))
+            << c.name;
+        EXPECT_EQ(boundsOf(image, red), QRect(128 + 1016, 128 + 760, 8, 8)) << c.name;
+    }
 }
 
 TEST(PlayerProgram, ALessonThatCannotStartSaysWhyAndEnds) {

@@ -29,6 +29,30 @@ bool hasDisplay() {
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
+// The display settings the program was given, for the message that none
+// could be opened.
+std::string displaySettings() {
+    std::string settings;
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value && *value)
+            settings += std::string(settings.empty() ? "" : ", ") + name + "=\"" + value + "\"";
+    return settings;
+}
+
+QtMessageHandler qtHandler = nullptr;
+
+// Qt ends a program whose display it cannot open with a plea to reinstall
+// it; the player says what is wrong instead and ends with status 1.
+void displayFailure(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        qtHandler(type, context, message);
+        return;
+    }
+    std::cerr << "zelenoklas: no display could be opened (" << displaySettings()
+              << "); the lesson needs a desktop to be shown on.\n";
+    std::_Exit(1);
+}
+
 std::filesystem::path programFolder(const char* argv0) {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -66,7 +90,10 @@ int main(int argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    // Only while the application opens the display.
+    qtHandler = qInstallMessageHandler(displayFailure);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtHandler);
     QApplication::setApplicationName(zk::MainWindow::kTitle);
     QApplication::setApplicationDisplayName(zk::MainWindow::kTitle);
 

@@ -53,6 +53,30 @@ TEST(PlayerProgram, WithoutADisplayItSaysSoAndFails) {
     EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
 }
 
+TEST(PlayerProgram, AnUnreachableDisplayIsSaidPlainly) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> set;
+    } cases[] = {
+        {"an X display nobody serves", {{"DISPLAY", ":987"}}},
+        {"the X platform asked for by name", {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":987"}}},
+        {"a Wayland display nobody serves", {{"WAYLAND_DISPLAY", "zelenoklas-nowhere"}}},
+    };
+    for (const auto& c : cases) {
+        QProcessEnvironment environment = withoutDisplay();
+        for (const auto& [name, value] : c.set) environment.insert(name, value);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(ZK_PLAYER, {"."});
+        ASSERT_TRUE(process.waitForFinished(60000)) << c.name;
+        const std::string err = process.readAllStandardError().toStdString();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << c.name << ": " << err;
+        EXPECT_EQ(process.exitCode(), 1) << c.name << ": " << err;
+        EXPECT_NE(err.find("no display could be opened"), std::string::npos) << c.name << ": " << err;
+        EXPECT_EQ(err.find("Reinstalling"), std::string::npos) << c.name << ": " << err;
+    }
+}
+
 // Qt's VNC platform keeps its server's buffers to the end: a sanitizer build's
 // leak check is told so, on top of the suppressions the tests run with.
 void suppressVncLeaks(QProcessEnvironment& environment, const test::TempLesson& scratch) {

@@ -247,16 +247,16 @@ std::string report(const std::vector<std::string> Reading::*faults, const std::v
     return text;
 }
 
-// A letter drawn from other data than its neighbours (hinted bitmaps beside
-// plain outlines) has up to twice the ink of its base letter.
-TEST(CzechAlphabet, AccentedLettersHaveTheStrokesOfTheirBaseLetters) {
-    EXPECT_EQ(report(&Reading::strokeFaults), "");
-}
+// The sheet is read once (it is slow to draw), and each of its checks
+// reported on its own.
+TEST(CzechAlphabet, TheSheetReadsEvenly) {
+    // A letter drawn from other data than its neighbours (hinted bitmaps
+    // beside plain outlines) has up to twice the ink of its base letter.
+    EXPECT_EQ(report(&Reading::strokeFaults), "") << "accented letters with other strokes than their base letters";
 
-// Bold has half as much ink again as regular in faces with a real bold (a
-// fifth more at the smallest sizes); bold with regular strokes has as much
-// ink as regular.
-TEST(CzechAlphabet, BoldHasVisiblyMoreInkThanRegular) {
+    // Bold has half as much ink again as regular in faces with a real bold (a
+    // fifth more at the smallest sizes); bold with regular strokes has as much
+    // ink as regular.
     std::string faults;
     for (const Reading& regular : sheet()) {
         if (regular.style.bold || regular.style.italic) continue;
@@ -264,15 +264,12 @@ TEST(CzechAlphabet, BoldHasVisiblyMoreInkThanRegular) {
             if (bold.face == regular.face && bold.pixels == regular.pixels && bold.style.bold && bold.ink < 1.2 * regular.ink)
                 faults += bold.name() + QString(": %1 times the ink of regular\n").arg(bold.ink / regular.ink, 0, 'f', 2).toStdString();
     }
-    EXPECT_EQ(faults, "");
-}
+    EXPECT_EQ(faults, "") << "bold without visibly more ink";
 
-TEST(CzechAlphabet, EveryLetterStaysInsideItsCell) {
-    EXPECT_EQ(report(&Reading::cellFaults, {std::begin(kUnfinishedCells), std::end(kUnfinishedCells)}), "");
-}
-
-TEST(CzechAlphabet, AccentsMeetNoNeighbour) {
-    EXPECT_EQ(report(&Reading::accentFaults, {std::begin(kUnfinishedAccents), std::end(kUnfinishedAccents)}), "");
+    EXPECT_EQ(report(&Reading::cellFaults, {std::begin(kUnfinishedCells), std::end(kUnfinishedCells)}), "")
+        << "letters outside their cell";
+    EXPECT_EQ(report(&Reading::accentFaults, {std::begin(kUnfinishedAccents), std::end(kUnfinishedAccents)}), "")
+        << "accents meeting a neighbour";
 }
 
 // Lessons were laid out with the faces' own advances: bold Tahoma with

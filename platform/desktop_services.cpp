@@ -42,8 +42,13 @@ std::optional<std::string> DesktopServices::askSaveFileName(const SaveDialogRequ
 void DesktopServices::openExternal(const std::string& target) {
     const QString text = QString::fromStdString(target);
     // A path is a local file; anything else is an address. No command line is built.
-    const QUrl url = text.startsWith('/') ? QUrl::fromLocalFile(text) : QUrl(text);
-    QDesktopServices::openUrl(url);
+    const bool file = text.startsWith('/');
+    const QUrl url = file ? QUrl::fromLocalFile(text) : QUrl(text);
+    // A desktop with nothing to open it with (no xdg-open) did nothing visible
+    // at all; the teacher is told.
+    if (!QDesktopServices::openUrl(url))
+        showError(std::string(file ? "The file \"" : "The address \"") + target +
+                  "\" could not be opened: the desktop has no program to open it (is xdg-utils installed?).");
 }
 
 bool DesktopServices::copyFile(const std::string& source, const std::string& destination) {

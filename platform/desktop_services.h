@@ -6,7 +6,8 @@ namespace zk {
 
 // The player's services: real message boxes, dialogs, desktop and clock.
 // The save dialog adds the default extension to a name typed without one and
-// asks before it replaces an existing file.
+// asks before it replaces an existing file. An address or a file that the
+// desktop has no program to open with is said in an error box.
 class DesktopServices : public Services {
 public:
     void showMessage(const std::string& text) override;

@@ -12,6 +12,7 @@ packages=(
   libbenchmark-dev                   # Google Benchmark
   fonts-wine fonts-liberation2       # Tahoma- and MS Sans Serif-compatible faces; Liberation for Arial, Times New Roman, Courier New
   fonts-dejavu-core fonts-comic-neue # stand-ins for Verdana and Comic Sans MS
+  xdg-utils                          # xdg-open: the desktop opens the lessons' web addresses and documents
   "$@"
 )
 

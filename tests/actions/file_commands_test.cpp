@@ -1,7 +1,8 @@
 // Saving a copy of a lesson document: the dialog's settings, overwriting,
 // cancelling and failures that leave the destination as it was; the default
 // extension added to a typed name, and the desktop dialog's question before
-// it replaces a file.
+// it replaces a file. Opening addresses and documents on the desktop, and
+// the message when the desktop has nothing to open them with.
 
 #include "actions/action_interpreter.h"
 #include "platform/desktop_services.h"
@@ -11,8 +12,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QDesktopServices>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -165,6 +168,86 @@ TEST(SaveDialog, TheDesktopDialogAsksBeforeReplacingAFile) {
         }
     }
     EXPECT_EQ(test::readBinary(out.filePath("stary.pdf").toStdString()), "a pupil's worksheet");
+}
+
+// The desktop's own services, with the message boxes recorded instead of
+// shown. On the offscreen platform Qt's desktop services open nothing, as on
+// a desktop without xdg-utils, unless a handler is set for the scheme.
+class DesktopWithoutBoxes : public DesktopServices {
+public:
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+    void showError(const std::string& text) override { messages.push_back(text); }
+    std::vector<std::string> messages;
+};
+
+struct Opening {
+    Opening() {
+        lesson.write("listy/list.pdf", "%PDF worksheet");
+        lesson.writeDefinition(
+            "<page pagename=\"a\">\r\n"
+            "<text pozice=\"10,20\" obsah=\"Web\" onclick=\"spusti-www.zelenoklas.cz\" name=\"w\">\r\n"
+            "<text pozice=\"10,50\" obsah=\"List\" onclick=\"spustifile-listy\\list.pdf\" name=\"l\">\r\n"
+            "</page>\r\n");
+        player = std::make_unique<Player>(desktop, scheduler, lesson.root(), installActions);
+        player->window->show();
+        input.emplace(*player->window, scheduler, [] { settle(); });
+        settle();
+    }
+    ~Opening() {
+        input.reset();
+        player.reset();
+        settle();
+    }
+    static void settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::string document() const { return (lesson.root() / "listy" / "list.pdf").string(); }
+
+    test::TempLesson lesson;
+    VirtualScheduler scheduler;
+    DesktopWithoutBoxes desktop;
+    std::unique_ptr<Player> player;
+    std::optional<tool::InputDriver> input;
+};
+
+TEST(OpenOnTheDesktop, NothingToOpenWithIsSaidAndTheLessonGoesOn) {
+    Opening f;
+    const struct {
+        QPoint at;
+        std::string message;
+    } cases[] = {
+        {{12, 24},
+         "The address \"http://www.zelenoklas.cz\" could not be opened: the desktop has no program to open it "
+         "(is xdg-utils installed?)."},
+        {{12, 54},
+         "The file \"" + f.document() +
+             "\" could not be opened: the desktop has no program to open it (is xdg-utils installed?)."},
+    };
+    for (const auto& c : cases) {
+        f.desktop.messages.clear();
+        f.input->click(c.at);
+        EXPECT_EQ(f.desktop.messages, std::vector<std::string>{c.message});
+        EXPECT_TRUE(f.player->window->inputEnabled());
+        EXPECT_FALSE(f.player->window->hourglass());
+    }
+}
+
+TEST(OpenOnTheDesktop, WhatTheDesktopOpensIsHandedOverWithoutAWord) {
+    Opening f;
+    // The desktop's handler for both schemes: a text browser, whose
+    // anchorClicked takes the address as a handler does.
+    QTextBrowser handler;
+    std::vector<QUrl> handed;
+    QObject::connect(&handler, &QTextBrowser::anchorClicked, [&handed](const QUrl& url) { handed.push_back(url); });
+    QDesktopServices::setUrlHandler("http", &handler, "anchorClicked");
+    QDesktopServices::setUrlHandler("file", &handler, "anchorClicked");
+    f.input->click({12, 24});
+    f.input->click({12, 54});
+    QDesktopServices::unsetUrlHandler("http");
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(handed, (std::vector<QUrl>{QUrl("http://www.zelenoklas.cz"), QUrl::fromLocalFile(QString::fromStdString(f.document()))}));
+    EXPECT_TRUE(f.desktop.messages.empty()) << f.desktop.messages.front();
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ void PageRegistry::clearPage() {
     release(panels);
     release(flashes);
     overlayPages.clear();
+    pixelBudget->reset();
 }
 
 void PageRegistry::prepare(Control& control) {
@@ -37,6 +38,7 @@ void PageRegistry::prepare(Control& control) {
 int PageRegistry::addPicture() {
     auto* picture = new PictureControl(&mainWindow_, services_);
     prepare(*picture);
+    picture->setPixelBudget(pixelBudget);
     pictures.emplace_back(picture);
     return static_cast<int>(pictures.size()) - 1;
 }

@@ -3,8 +3,10 @@
 #include "JstLabel/jst_label.h"
 #include "platform/controls.h"
 #include "platform/movie_control.h"
+#include "platform/pixel_budget.h"
 
 #include <QPointer>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@ public:
     PageRegistry(QWidget& mainWindow, Services& services, Scheduler& scheduler);
 
     std::vector<std::string> overlayPages;
+    // What the page's pictures may hold decoded; a new page starts it anew.
+    const std::shared_ptr<PixelBudget> pixelBudget = std::make_shared<PixelBudget>();
     std::vector<QPointer<PictureControl>> pictures;
     std::vector<QPointer<LabelControl>> labels;
     std::vector<QPointer<JustifiedLabel>> justifiedLabels;

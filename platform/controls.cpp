@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include "platform/pixel_budget.h"
+
 #include "platform/canvas.h"
 #include "platform/fonts.h"
 #include "platform/services.h"
@@ -111,10 +113,31 @@ void Control::leaveEvent(QEvent*) {
 }
 
 PictureControl::PictureControl(QWidget* parent, Services& services) : Control(parent, services) {}
-PictureControl::~PictureControl() = default;
+PictureControl::~PictureControl() {
+    if (const std::shared_ptr<PixelBudget> budget = budget_.lock())
+        for (const qint64 bytes : charged_) budget->refund(bytes, chargedPage_);
+}
+
+namespace {
+qint64 bytesOf(QSize size) { return qint64(std::max(size.width(), 1)) * std::max(size.height(), 1) * 4; }
+}  // namespace
+
+void PictureControl::charge(Bitmap bitmap, qint64 bytes) {
+    const std::shared_ptr<PixelBudget> budget = budget_.lock();
+    if (!budget) return;
+    if (chargedPage_ != budget->page()) {
+        charged_ = {};
+        chargedPage_ = budget->page();
+    }
+    budget->refund(charged_[bitmap], chargedPage_);
+    charged_[bitmap] = 0;
+    budget->charge(bytes, tag());
+    charged_[bitmap] = bytes;
+}
 
 QImage& PictureControl::ensureCanvas() {
     if (canvas.isNull()) {
+        charge(kCanvas, bytesOf(size()));
         canvas = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
         canvas.fill(Qt::white);
     }
@@ -123,6 +146,7 @@ QImage& PictureControl::ensureCanvas() {
 
 QImage& PictureControl::ensureOverlay() {
     if (overlay_.isNull()) {
+        charge(kOverlay, bytesOf(size()));
         overlay_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
         overlay_.fill(Qt::transparent);
     }
@@ -139,6 +163,7 @@ void PictureControl::drawOnCanvas(int x, int y, const QImage& image) {
     // every white pixel: it becomes the canvas itself (shared until written).
     if (canvas.isNull() && x == 0 && y == 0 && image.size() == size() &&
         image.format() == QImage::Format_RGB32 && image.devicePixelRatio() == 1.0) {
+        charge(kCanvas, bytesOf(size()));
         canvas = image;
         canvasChanged();
         return;
@@ -150,11 +175,15 @@ void PictureControl::drawOnCanvas(int x, int y, const QImage& image) {
 }
 
 void PictureControl::showPng(const QImage& png) {
+    charge(kPng, png.isNull() ? 0 : bytesOf(png.size()));
     png_ = png;
     update();
 }
 
 void PictureControl::showGif(const GifImage& gif, Scheduler& scheduler) {
+    qint64 frameBytes = 0;
+    for (const QImage& frame : gif.frames) frameBytes += frame.sizeInBytes();
+    charge(kGif, frameBytes);
     gif_ = gif;
     gifFrame_ = 0;
     // A loop count below 0 is for ever; otherwise the first pass and that many more.

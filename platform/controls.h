@@ -10,12 +10,14 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <array>
 #include <memory>
 
 #include "document/pictures.h"
 
 namespace zk {
 
+class PixelBudget;
 class Services;
 class Scheduler;
 class Timer;
@@ -118,10 +120,20 @@ public:
     void setTransparentColour(QRgb colour);
     bool transparentCanvas() const { return transparentCanvas_; }
 
+    // The page's budget of decoded pixels that this control's bitmaps take from.
+    void setPixelBudget(std::weak_ptr<PixelBudget> budget) { budget_ = std::move(budget); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The bitmaps a control holds, each taken from the budget on its own.
+    enum Bitmap { kCanvas, kOverlay, kPng, kGif, kBitmaps };
+    // What the bitmap now takes: its old share goes back first.
+    void charge(Bitmap bitmap, qint64 bytes);
+    std::weak_ptr<PixelBudget> budget_;
+    std::array<qint64, kBitmaps> charged_{};
+    int chargedPage_ = -1;
     void nextGifFrame();
     static int frameDelay(int delayMs);
 

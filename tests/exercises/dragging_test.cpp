@@ -184,6 +184,20 @@ TEST(Dragging, TheStripNeverShowsAGap) {
     }
 }
 
+TEST(Dragging, TheStripFollowsTheLeftButtonOnly) {
+    Drag f(
+        "<img src=\"pruh1200.bmp\" pozice=\"28,500\" presouvani=\"onspecialni1\" name=\"pruh\">\r\n");
+    f.mouse(QEvent::MouseButtonPress, 500, 520, Qt::RightButton);
+    f.mouse(QEvent::MouseMove, 400, 520);
+    f.mouse(QEvent::MouseButtonRelease, 400, 520, Qt::RightButton);
+    EXPECT_EQ(f.picture("pruh")->x(), 28);
+    f.input->hover({450, 520});
+    f.input->hover({300, 530});
+    EXPECT_EQ(f.picture("pruh")->x(), 28);
+    f.drag(500, 520, 400, 520);
+    EXPECT_EQ(f.picture("pruh")->x(), -72);
+}
+
 TEST(Dragging, CoordinatesShowThePressPointThenThePagePosition) {
     Drag f(
         "<spusti prikaz=\"zobrazujsouradnice\">\r\n"

@@ -782,6 +782,7 @@ qsizetype jpegEndWithoutMark(const QByteArray& b, const std::string& name) {
     };
     qsizetype at = 2;
     const qsizetype size = b.size();
+    int scans = 0;
     while (true) {
         // Stray bytes before a marker are skipped, as libjpeg does.
         while (at < size && uchar(b[at]) != 0xFF) ++at;
@@ -796,6 +797,8 @@ qsizetype jpegEndWithoutMark(const QByteArray& b, const std::string& name) {
         if (size - at < length) return endedEarly();
         at += length;
         if (marker != 0xDA) continue;
+        if (++scans > kJpegScanLimit)
+            refuse(name, QString("it has more than %1 scans").arg(kJpegScanLimit));
         // Entropy-coded data run to the next marker that is neither a
         // stuffed zero nor a restart mark.
         while (true) {

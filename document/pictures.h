@@ -19,6 +19,9 @@ namespace zk {
 inline constexpr int kPictureAllocationLimitMB = 256;
 // All frames of one animated GIF together.
 inline constexpr qint64 kAnimationMemoryLimit = 512LL * 1024 * 1024;
+// A JPEG with more scans than this is refused: each scan is decoded over the
+// whole picture, and thousands of empty ones hold the player for minutes.
+inline constexpr int kJpegScanLimit = 64;
 
 // A GIF with all its frames, each drawn as it appears on the GIF's screen
 // (earlier frames and disposal applied), transparent where nothing is drawn.

@@ -270,3 +270,33 @@ TEST(MediaStore, DecodedPicturesAreKeptUpToTheirBudgetTheOneUsedLongestAgoGoesFi
 
 }  // namespace
 }  // namespace zk
+
+namespace zk {
+namespace {
+
+TEST(MediaStore, AJpegOfTooManyScansIsRefusedBeforeItIsDecoded) {
+    Store s;
+    const QByteArray plain = QByteArray::fromStdString(encode(sample(16, 16), "jpeg"));
+    // Its one scan, from its start of scan marker to the end-of-image mark, again and again.
+    const qsizetype scan = plain.indexOf("\xFF\xDA");
+    ASSERT_GT(scan, 0);
+    const QByteArray scanData = plain.mid(scan, plain.size() - 2 - scan);
+    const auto withScans = [&](int count) {
+        QByteArray file = plain.left(scan);
+        for (int k = 0; k < count; ++k) file += scanData;
+        return (file + "\xFF\xD9").toStdString();
+    };
+    s.lesson.write("mnoho.jpg", withScans(kJpegScanLimit + 1));
+    try {
+        s.store.loadPicture("mnoho.jpg");
+        ADD_FAILURE() << "decoded";
+    } catch (const LessonError& error) {
+        EXPECT_NE(std::string(error.what()).find("more than 64 scans"), std::string::npos) << error.what();
+    }
+    s.lesson.write("jedna.jpg", withScans(1));
+    s.store.loadPicture("jedna.jpg");
+    EXPECT_EQ(s.store.workingBitmap.size(), QSize(16, 16));
+}
+
+}  // namespace
+}  // namespace zk

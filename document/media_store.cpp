@@ -1,6 +1,7 @@
 #include "document/media_store.h"
 
 #include "document/scrambling.h"
+#include "document/lesson_error.h"
 #include "document/windows1250.h"
 
 
@@ -23,18 +24,35 @@ MediaKey mediaKey(std::string_view lessonName) {
 MediaStore::MediaStore(const LessonFolder& folder, MessageSink& messages, qint64 decodedCacheBytes)
     : folder_(folder), messages_(messages), decodedCacheLimit_(decodedCacheBytes) {}
 
-void MediaStore::loadMedia(std::string_view givenName) {
+void MediaStore::loadMedia(std::string_view givenName, qint64 sizeLimit) {
     // The old store cut seven characters off any name that held the prefix
     // anywhere, which made another name of it; the prefix counts at the start.
     auto [name, keep] = mediaKey(givenName);
+    const auto refuseLonger = [&](qint64 size) {
+        if (size > sizeLimit)
+            throw LessonError("The file \"" + win1250::toUtf8(givenName) + "\" is longer than " +
+                              std::to_string(sizeLimit) + " bytes.");
+    };
     if (const auto cached = mediaCache_.find(name); cached != mediaCache_.end()) {
+        refuseLonger(cached->second.size());
         mediaStream = cached->second;
         return;
     }
     mediaStream.clear();
-    QByteArray bytes = folder_.readFile(name);
+    // A scrambled file is longer than what it holds by its trailer and,
+    // for a picture, one block; a file longer than that is not read at all.
+    constexpr qint64 kScrambledExtra = 256;
+    const qint64 fileLimit =
+        sizeLimit > std::numeric_limits<qint64>::max() - kScrambledExtra ? sizeLimit : sizeLimit + kScrambledExtra;
+    if (fileLimit != std::numeric_limits<qint64>::max()) {
+        std::error_code error;
+        const auto fileSize = std::filesystem::file_size(folder_.regularFile(name), error);
+        if (!error && static_cast<qint64>(fileSize) > fileLimit) refuseLonger(static_cast<qint64>(fileSize));
+    }
+    QByteArray bytes = folder_.readFile(name, fileLimit);
     ++diskReads_;
     descrambleMedia(name, bytes);
+    refuseLonger(bytes.size());
     mediaStream = std::move(bytes);
     if (keep) mediaCache_.emplace(std::move(name), mediaStream);
 }

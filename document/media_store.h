@@ -36,8 +36,13 @@ public:
     // in all; past it the one used longest ago is decoded again when needed.
     static constexpr qint64 kDecodedCacheBytes = 256LL * 1024 * 1024;
 
-    // Names are Windows-1250 lesson names. Both throw LessonError.
-    void loadMedia(std::string_view name);
+    // Side files and the texts of captions are read up to this many bytes:
+    // more is no text for a page, and would be laid out at every repaint.
+    static constexpr qint64 kTextFileBytes = 64 * 1024;
+
+    // Names are Windows-1250 lesson names. Both throw LessonError; loadMedia
+    // also for a file longer than sizeLimit bytes.
+    void loadMedia(std::string_view name, qint64 sizeLimit = std::numeric_limits<qint64>::max());
     void loadPicture(std::string_view name);
 
     // Undo the scrambling of stream in place; path is the file's name, which

@@ -70,7 +70,7 @@ void setUpText(Player& player, const WorkingLine& line, LabelControl& label, Tex
     // The caption, or a side file's lines, each ended by CR LF.
     std::string caption = line.value("obsah");
     if (line.has("src")) {
-        player.store->loadMedia(line.value("src"));
+        player.store->loadMedia(line.value("src"), MediaStore::kTextFileBytes);
         const QByteArray& bytes = player.store->mediaStream;
         caption.clear();
         for (const std::string& text : splitLines(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))))

@@ -300,3 +300,24 @@ TEST(MediaStore, AJpegOfTooManyScansIsRefusedBeforeItIsDecoded) {
 
 }  // namespace
 }  // namespace zk
+
+namespace zk {
+namespace {
+
+TEST(MediaStore, ATextLongerThanItsLimitIsNotRead) {
+    Store s;
+    s.lesson.write("text.txt", std::string(MediaStore::kTextFileBytes, 'a'));
+    s.lesson.write("dlouhy.txt", std::string(MediaStore::kTextFileBytes + 1, 'a'));
+    s.lesson.write("sifra.txt", scrambleText(QByteArray(MediaStore::kTextFileBytes, 'a')).toStdString());
+    s.store.loadMedia("text.txt", MediaStore::kTextFileBytes);
+    EXPECT_EQ(s.store.mediaStream.size(), MediaStore::kTextFileBytes);
+    s.store.loadMedia("sifra.txt", MediaStore::kTextFileBytes);  // its trailer does not count
+    EXPECT_EQ(s.store.mediaStream.size(), MediaStore::kTextFileBytes);
+    EXPECT_THROW(s.store.loadMedia("dlouhy.txt", MediaStore::kTextFileBytes), LessonError);
+    EXPECT_THROW(s.store.loadMedia("buffer:dlouhy.txt", MediaStore::kTextFileBytes), LessonError);
+    s.store.loadMedia("buffer:dlouhy.txt");  // kept, then asked for within the limit
+    EXPECT_THROW(s.store.loadMedia("dlouhy.txt", MediaStore::kTextFileBytes), LessonError);
+}
+
+}  // namespace
+}  // namespace zk

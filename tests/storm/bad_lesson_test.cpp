@@ -80,12 +80,12 @@ protected:
         fs::copy(test::sourcePath("tests/lessons/bad"), lesson, fs::copy_options::recursive);
         fs::copy_file(lesson / "obr/dobry.bmp", root / "x.bmp");
         std::ofstream(root / "x") << "next to the lesson";
-        // A side file of more than 3,000,000 bytes, byte-scrambled.
+        // A side file of more than 3,000,000 bytes, byte-scrambled: far past
+        // what a caption may hold.
         const QByteArray plain = "Large text." + QByteArray(3'100'000, ' ');
         const QByteArray scrambled = scrambleText(plain);
         fs::create_directories(lesson / "texty");
         std::ofstream(lesson / "texty/velky.txt", std::ios::binary).write(scrambled.constData(), scrambled.size());
-        largeFileSize = scrambled.size();
         for (const char* name : {"x.bmp", "x"}) outside[name] = {readBinary(root / name), fs::last_write_time(root / name)};
     }
     void TearDown() override {
@@ -102,7 +102,6 @@ protected:
     QTemporaryDir dir;
     fs::path root = dir.path().toStdString();
     fs::path lesson = root / "lesson";
-    qsizetype largeFileSize = 0;
     std::map<std::string, std::pair<std::string, fs::file_time_type>> outside;
 };
 
@@ -135,7 +134,8 @@ TEST_F(BadLesson, EveryFaultShowsItsMessageAndTheLessonGoesOn) {
         {"pozice", nullptr, true},
         {"sebe", nullptr, true},
         {"vklada", nullptr, true},
-        {"velky", "Pozor velky soubor: ", true},
+        // A caption's text of megabytes is refused before it is read.
+        {"velky", "The file \"texty/velky.txt\" is longer than 65536 bytes.", true},
     };
     const int lastPage = play.player().document->pageNumberOf("konec");
     for (const Fault& fault : faults) {
@@ -159,16 +159,9 @@ TEST_F(BadLesson, EveryFaultShowsItsMessageAndTheLessonGoesOn) {
         EXPECT_EQ(play.page(), lastPage);
         EXPECT_TRUE(play.newMessages().empty());
     }
-    // Positions that are not numbers are 0; the large file's text was descrambled.
+    // Positions that are not numbers are 0.
     play.execute("show pozice");
     EXPECT_EQ(play.built("nula")->pos(), QPoint(0, 0));
-    play.execute("show velky");
-    const auto* large = dynamic_cast<const LabelControl*>(play.built("after"));
-    ASSERT_TRUE(large);
-    EXPECT_TRUE(large->caption.startsWith("Large text."));
-    const std::vector<std::string> warning = play.newMessages();
-    ASSERT_EQ(warning.size(), 1u);
-    EXPECT_TRUE(warning[0].ends_with(" : " + std::to_string(largeFileSize))) << warning[0];
     EXPECT_TRUE(play.services().opened.empty());
 }
 

@@ -61,11 +61,12 @@ std::optional<std::string> definitionFileFault(const LessonDocument& document) {
         for (const char c : line) {
             const auto byte = static_cast<unsigned char>(c);
             // Text holds no control bytes but tabs, page breaks and the old end-of-file mark.
-            if (byte < 0x20 && byte != '\t' && byte != '\v' && byte != '\f' && byte != 0x1A) return "is not a text file";
+            if (byte < 0x20 && byte != '\t' && byte != '\v' && byte != '\f' && byte != 0x1A)
+                return "is not a text file";
             if (byte != ' ' && byte != '\t') blank = false;
         }
     if (blank) return "is empty";
-    return "has no page: no line holds \"<page\"";
+    return "has no page (no line holds \"<page\")";
 }
 
 Player::Player(Services& services_, Scheduler& scheduler_, std::filesystem::path lessonFolder,

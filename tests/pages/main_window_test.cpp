@@ -189,8 +189,8 @@ TEST(MainWindow, ALessonThatCannotStartSaysWhichFolderAndWhy) {
         {"a picture saved as the definition file", "obrazek", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
          "The lesson cannot start: the definition file media/defin1.htm in the folder \"%s\" is not a text file."},
         {"markup without a page", "bez-stran", "<html>\r\n<body>\r\n<img src=\"a.bmp\">\r\n</html>\r\n",
-         "The lesson cannot start: the definition file media/defin1.htm in the folder \"%s\" has no page: "
-         "no line holds \"<page\"."},
+         "The lesson cannot start: the definition file media/defin1.htm in the folder \"%s\" has no page "
+         "(no line holds \"<page\")."},
         {"a page", "dobra", "<page pagename=\"a\">\r\n</page>\r\n", ""},
     };
     test::TempLesson place;

@@ -5,6 +5,7 @@
 #include "tools/lesson/lesson_check.h"
 
 #include "document/lesson_document.h"
+#include "document/lesson_error.h"
 #include "document/media_store.h"
 #include "document/scrambling.h"
 #include "tests/support/temp_lesson.h"
@@ -80,10 +81,21 @@ constexpr const char* kFaultyDefinition =
     "</page>\r\n"                                                                          // 33
     "</html>\r\n";                                                                         // 34
 
+// A picture the decoders take: check decodes the pictures a page shows.
+std::string pictureFile(const char* format = "BMP", QSize size = {4, 3}) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(qRgb(20, 120, 40));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return bytes.toStdString();
+}
+
 void writeFaultyLesson(const TempLesson& lesson) {
     lesson.writeDefinition(kFaultyDefinition);
-    for (const char* file : {"obr/pozadi.bmp", "obr/Strom.BMP", "doc/list-1.pdf", "doc/navod.pdf", "hry/foto/a.jpg"})
-        lesson.write(file, "x");
+    for (const char* file : {"obr/pozadi.bmp", "obr/Strom.BMP"}) lesson.write(file, pictureFile());
+    for (const char* file : {"doc/list-1.pdf", "doc/navod.pdf", "hry/foto/a.jpg"}) lesson.write(file, "x");
     lesson.write("hry/seznam.txt", "a.jpg\r\nb.jpg\r\n");
 }
 
@@ -136,7 +148,7 @@ TEST(LessonCheck, CutValuesFoundThroughLineScramblingAndInIncludedCopies) {
         "<vlozstranu pagename=\"a\">\r\n"
         "</page>\r\n";
     lesson.writeDefinition(scrambleLines(QByteArray::fromStdString(definition)).toStdString());
-    lesson.write("obr/x.bmp", "x");
+    lesson.write("obr/x.bmp", pictureFile());
     const std::string what = "value cut by \"//\": obsah=\"Viz http://zelenoklas.cz/les\" is read as \"Viz http\"";
     // The scramble mark makes line 0, so every line of the file is one further on.
     const std::vector<Finding> expected = {{3, "a", K::CutValue, what}, {7, "b", K::CutValue, what}};
@@ -145,7 +157,7 @@ TEST(LessonCheck, CutValuesFoundThroughLineScramblingAndInIncludedCopies) {
 
 TEST(LessonCheck, DraggedObjectsRunOnlyTheirLabelChecksOnRelease) {
     TempLesson lesson;
-    lesson.write("a.bmp", "x");
+    lesson.write("a.bmp", pictureFile());
     lesson.writeDefinition(
         "<page pagename=\"a\">\r\n"
         "<img src=\"a.bmp\" presouvani=\"on\" onup=\"vyhodnotstredni\" ondown=\"nic\" name=\"p\">\r\n"
@@ -250,6 +262,103 @@ TEST(LessonCheck, TheOldUncoverListPassesOverItsNeLines) {
     EXPECT_EQ(findingsOf(lesson.root()), expected);
 }
 
+TEST(LessonCheck, ADefinitionFileThePlayerDoesNotStartIsFound) {
+    const std::string start = "definition file \"media/defin1.htm\" ";
+    const std::string end = ": the player does not start the lesson";
+    const struct {
+        const char* name;
+        std::string definition;
+        std::vector<Finding> expected;
+    } cases[] = {
+        {"empty", "", {{-1, "", K::UnstartableLesson, start + "is empty" + end}}},
+        {"only comments", "// nic\r\n  \r\n", {{-1, "", K::UnstartableLesson, start + "is empty" + end}}},
+        {"a picture", pictureFile("PNG"), {{-1, "", K::UnstartableLesson, start + "is not a text file" + end}}},
+        {"markup without a page",
+         "<html>\r\n<img src=\"a.bmp\">\r\n</html>\r\n",
+         {{-1, "", K::UnstartableLesson, start + "has no page (no line holds \"<page\")" + end},
+          {1, "", K::UnbuiltTag, "tag \"<img\" stands outside any page and builds nothing"}}},
+        {"a page", "<page pagename=\"a\">\r\n</page>\r\n", {}},
+    };
+    for (const auto& c : cases) {
+        TempLesson lesson;
+        lesson.writeDefinition(c.definition);
+        EXPECT_EQ(findingsOf(lesson.root()), c.expected) << c.name;
+    }
+}
+
+TEST(LessonCheck, APictureTheDecoderRefusesIsFound) {
+    TempLesson lesson;
+    const std::string whole = pictureFile("BMP", {64, 48});
+    lesson.write("obr/pozadi.bmp", whole.substr(0, whole.size() / 2));  // cut in its pixels
+    lesson.write("obr/strom.jpg", "not a picture");
+    lesson.write("obr/dobry.bmp", whole);
+    lesson.write("dolnitok/sip2.gif", "GIF89a");
+    lesson.writeDefinition(
+        "<page pagename=\"a\" src=\"obr/pozadi.bmp\">\r\n"
+        "<img src=\"obr/strom.jpg\" name=\"s\">\r\n"
+        "<img src=\"obr/dobry.bmp\" name=\"d\">\r\n"
+        "<zastupcepatra src=\"obr/dobry.bmp\" sipka=\"2\">\r\n"
+        "</page>\r\n"
+        "<page pagename=\"b\" src=\"obr/pozadi.bmp\">\r\n"
+        "</page>\r\n");
+    // The refusals, as the player shows them.
+    const auto refusal = [&lesson](const char* name) {
+        test::RecordedMessages messages;
+        const LessonFolder folder(lesson.root());
+        MediaStore store(folder, messages);
+        try {
+            store.loadPicture(name);
+        } catch (const LessonError& error) {
+            return std::string(error.what());
+        }
+        ADD_FAILURE() << name << " was decoded";
+        return std::string();
+    };
+    const std::string cut = "picture \"obr/pozadi.bmp\" cannot be shown: " + refusal("obr/pozadi.bmp");
+    const std::vector<Finding> expected = {
+        {0, "a", K::UndecodablePicture, cut},
+        {1, "a", K::UndecodablePicture, "picture \"obr/strom.jpg\" cannot be shown: " + refusal("obr/strom.jpg")},
+        {3, "a", K::UndecodablePicture,
+         "picture \"buffer:dolnitok/sip2.gif\" cannot be shown: " + refusal("buffer:dolnitok/sip2.gif")},
+        {5, "b", K::UndecodablePicture, cut},  // every page that shows it
+    };
+    EXPECT_EQ(findingsOf(lesson.root()), expected);
+}
+
+TEST(LessonCheck, ADefinitionFileSavedAsUtf8IsFound) {
+    const std::string warning = "definition file saved as UTF-8: the player reads Windows-1250, so every accented "
+                                "letter shows garbled (";
+    const std::string advice = "); save it in Windows-1250";
+    const struct {
+        const char* name;
+        std::string definition;
+        std::vector<Finding> expected;
+    } cases[] = {
+        // "Příliš" in UTF-8 shows as "PĹ™Ă­liĹˇ".
+        {"UTF-8",
+         "<page pagename=\"a\">\r\n"
+         "<text obsah=\"P\xC5\x99\xC3\xADli\xC5\xA1 \xC5\xBElu\xC5\xA5ou\xC4\x8Dk\xC3\xBD\">\r\n"
+         "</page>\r\n",
+         {{1, "a", K::WrongEncoding,
+           warning + "\"P\xC5\x99\xC3\xADli\xC5\xA1\" shows as "
+                     "\"P\xC4\xB9\xE2\x84\xA2\xC4\x82\xC2\xADli\xC4\xB9\xCB\x87\"" + advice}}},
+        // The mark makes the first line no markup: its page has no name.
+        {"UTF-8 with its mark before ASCII",
+         "\xEF\xBB\xBF<page pagename=\"a\">\r\n</page>\r\n",
+         {{0, "", K::WrongEncoding,
+           "definition file saved as UTF-8: the player reads its UTF-8 mark as \"\xC4\x8F\xC2\xBB\xC5\xBC\" in "
+           "front of the first line, which then holds no tag; save it in Windows-1250"}}},
+        {"Windows-1250", "<page pagename=\"\xDAvod\">\r\n<text obsah=\"P\xF8\xEDli\xB9\">\r\n</page>\r\n", {}},
+        {"UTF-8 only in a comment", "<page pagename=\"a\"> // \xC3\xBAvod\r\n</page>\r\n", {}},
+        {"ASCII", "<page pagename=\"a\">\r\n</page>\r\n", {}},
+    };
+    for (const auto& c : cases) {
+        TempLesson lesson;
+        lesson.writeDefinition(c.definition);
+        EXPECT_EQ(findingsOf(lesson.root()), c.expected) << c.name;
+    }
+}
+
 TEST(LessonCheck, VerbPrintsFindingsAndTellsByItsStatus) {
     const struct {
         const char* name;
@@ -264,10 +373,12 @@ TEST(LessonCheck, VerbPrintsFindingsAndTellsByItsStatus) {
         {"fault", "<page pagename=\"\xDAvod\">\r\n<img src=\"obr\\chyb\xED.bmp\">\r\n</page>\r\n", 1,
          "1\t\xC3\xBAvod\tmissing file \"obr\\\\chyb\xC3\xAD.bmp\"\n"},
         {"unreadable", nullptr, 1, ""},
+        // The definition file as a whole is line -1.
+        {"empty", "", 1, "-1\t\tdefinition file \"media/defin1.htm\" is empty: the player does not start the lesson\n"},
     };
     for (const auto& c : cases) {
         TempLesson lesson;
-        lesson.write("obr/pozadi.bmp", "x");
+        lesson.write("obr/pozadi.bmp", pictureFile());
         if (c.definition) lesson.writeDefinition(c.definition);
         const ToolRun run = checkVerb({QString::fromStdString(lesson.root().string())});
         EXPECT_EQ(run.status, c.status) << c.name << ": " << run.err;

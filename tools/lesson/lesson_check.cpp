@@ -3,6 +3,7 @@
 #include "actions/action_interpreter.h"
 #include "exercises/dragging.h"
 #include "pages/page_events.h"
+#include "pages/player.h"
 #include "pages/tag_table.h"
 #include "document/lesson_document.h"
 #include "document/lesson_error.h"
@@ -12,8 +13,10 @@
 #include "document/text_helpers.h"
 #include "document/windows1250.h"
 
+#include <QStringDecoder>
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -73,6 +76,41 @@ size_t openValueStart(std::string_view line) {
     return std::string_view::npos;
 }
 
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The file's lines read as UTF-8 without a fault, and they are not all ASCII:
+// the file was saved as UTF-8, not as Windows-1250.
+bool savedAsUtf8(const std::vector<std::string>& fileLines) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    bool nonAscii = false;
+    for (const std::string& line : fileLines) {
+        if (isAscii(line)) continue;
+        nonAscii = true;
+        // The decoder decodes, and finds faults, when its text is taken.
+        const QString decoded = utf8.decode(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())));
+        if (utf8.hasError()) return false;
+    }
+    return nonAscii;
+}
+
+// The word of line around byte at: up to the blanks, quotes and markup
+// around it, at most 20 bytes either way, whole UTF-8 letters.
+std::string wordAround(std::string_view line, size_t at) {
+    constexpr std::string_view kEnds = " \t\"<>=";
+    constexpr size_t kMostEitherWay = 20;
+    size_t start = at, end = at + 1;
+    while (start > 0 && at - start < kMostEitherWay && kEnds.find(line[start - 1]) == std::string_view::npos) --start;
+    while (end < line.size() && end - at < kMostEitherWay && kEnds.find(line[end]) == std::string_view::npos) ++end;
+    const auto continues = [&](size_t k) { return (static_cast<unsigned char>(line[k]) & 0xC0) == 0x80; };
+    while (start < at && continues(start)) ++start;
+    while (end < line.size() && continues(end)) ++end;
+    return std::string(line.substr(start, end - start));
+}
+
 class Checker {
 public:
     Checker(const LessonDocument& document, MediaStore& store, const std::vector<std::string>& fileLines)
@@ -96,11 +134,18 @@ public:
         installTagBranches(tags_);
         for (int i = 0; i < document_.lineCount(); ++i)
             for (const std::string& command : commandStrings(i)) noteOverlay(i, command);
+        if (savedAsUtf8(fileLines)) findUtf8Text();
     }
 
     std::vector<Finding> run() {
+        if (const std::optional<std::string> fault = definitionFileFault(document_)) {
+            line_ = -1;
+            add(FindingKind::UnstartableLesson, "definition file \"media/defin1.htm\" " + *fault +
+                                                    ": the player does not start the lesson");
+        }
         for (line_ = 0; line_ < document_.lineCount(); ++line_) {
             page_ = pageOf_[static_cast<size_t>(line_)];
+            if (line_ == utf8Line_) add(FindingKind::WrongEncoding, utf8Warning_);
             const std::string& tag = attributes().front();
             checkTag(tag);
             if (page_ >= 1 || tag == "<vlozstranu") checkCutValue();
@@ -157,6 +202,35 @@ private:
         if (items[0] != "panelon" || items.size() < 2) return;
         const int overlay = document_.pageNumberOf(items[1]);
         if (overlay >= 1) hosts_[static_cast<size_t>(overlay)].insert(pageOf_[static_cast<size_t>(i)]);
+    }
+
+    // --- the definition file ------------------------------------------------
+
+    // The first line of the document whose text is not ASCII, and how the
+    // player shows that text; the comments, which the player drops, aside.
+    void findUtf8Text() {
+        for (int i = 0; i < document_.lineCount(); ++i) {
+            std::string_view text = document_.lines[static_cast<size_t>(i)];
+            const bool marked = i == 0 && text.starts_with(kUtf8Mark);
+            if (marked) text.remove_prefix(kUtf8Mark.size());
+            const auto foreign =
+                std::find_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+            if (foreign != text.end()) {
+                const std::string word = wordAround(text, static_cast<size_t>(foreign - text.begin()));
+                utf8Line_ = i;
+                utf8Warning_ = "definition file saved as UTF-8: the player reads Windows-1250, so every accented "
+                               "letter shows garbled (\"" + word + "\" shows as " + inQuotes(word) +
+                               "); save it in Windows-1250";
+                return;
+            }
+            if (marked) {
+                utf8Line_ = 0;
+                utf8Warning_ = "definition file saved as UTF-8: the player reads its UTF-8 mark as " +
+                               inQuotes(kUtf8Mark) +
+                               " in front of the first line, which then holds no tag; save it in Windows-1250";
+                return;
+            }
+        }
     }
 
     // --- tags ---------------------------------------------------------------
@@ -241,9 +315,11 @@ private:
         const std::string source = value("src");
         switch (row.source) {
         case SourceKind::None: break;
-        case SourceKind::Picture:
+        case SourceKind::Picture: checkPicture(source); break;
         case SourceKind::SideFile: checkStoreFile(source); break;
         case SourceKind::PictureIfGiven:
+            if (!source.empty()) checkPicture(source);
+            break;
         case SourceKind::TextIfGiven:
             if (!source.empty()) checkStoreFile(source);
             break;
@@ -256,7 +332,23 @@ private:
         }
         if (row.tag == "<zastupcepatra")
             if (const std::string arrow = value("sipka"); !arrow.empty())
-                checkStoreFile("buffer:dolnitok/sip" + arrow + ".gif");
+                checkPicture("buffer:dolnitok/sip" + arrow + ".gif");
+    }
+
+    // A picture is decoded as the player decodes it: one that the decoder
+    // refuses (a cut or damaged file) stops the page where it stands.
+    void checkPicture(const std::string& name) {
+        if (!checkStoreFile(name)) return;
+        const auto [refusal, fresh] = pictureRefusals_.try_emplace(name);
+        if (fresh) {
+            try {
+                store_.loadPicture(name);
+            } catch (const LessonError& error) {
+                refusal->second = error.what();
+            }
+        }
+        if (!refusal->second.empty())
+            add(FindingKind::UndecodablePicture, "picture " + inQuotes(name) + " cannot be shown: " + refusal->second);
     }
 
     // A movie is read as the page builder reads it: one that cannot be read
@@ -405,6 +497,9 @@ private:
     std::vector<int> pageOf_;                             // per line its page number, 0 outside any page
     std::vector<std::set<int>> hosts_;                    // per page the pages that lay it over themselves
     std::unordered_map<std::string, size_t> cutLines_;    // the text a value was cut to -> its file line
+    std::map<std::string, std::string> pictureRefusals_;  // picture name -> the decoder's refusal, empty when none
+    int utf8Line_ = -1;                                   // where the text saved as UTF-8 shows first
+    std::string utf8Warning_;
     std::vector<Finding> findings_;
     int line_ = 0;
     int page_ = 0;

@@ -1,9 +1,11 @@
 #pragma once
 
-// What in a lesson would fail or do nothing when it is played: files named
-// but missing, pages and objects named but absent, unknown command words,
-// tags that build nothing, values cut by a comment and arguments cut by a
-// hyphen. The findings come back as data; the check verb prints them.
+// What in a lesson would fail or do nothing when it is played: a definition
+// file the player does not start (empty, not text, without a page) or one
+// saved as UTF-8, files named but missing, pictures the decoder refuses,
+// pages and objects named but absent, unknown command words, tags that build
+// nothing, values cut by a comment and arguments cut by a hyphen. The
+// findings come back as data; the check verb prints them.
 
 #include <string>
 #include <string_view>
@@ -26,10 +28,13 @@ enum class FindingKind {
     UnbuiltTag,       // a markup line that no branch of the page builder builds
     CutValue,         // an attribute value that "//" cut, taking the rest of the line with it
     CutArgument,      // an argument that the hyphen between command items cut in two
+    UnstartableLesson,   // a definition file that is empty, is not text or has no page (line -1)
+    WrongEncoding,       // a definition file saved as UTF-8: its accented letters show garbled
+    UndecodablePicture,  // a picture that is there but that the decoder refuses (cut, damaged)
 };
 
 struct Finding {
-    int line = 0;       // document line index
+    int line = 0;       // document line index; -1 for the definition file as a whole
     std::string page;   // the line's page as stored (Windows-1250, lower case); empty outside any page
     FindingKind kind = FindingKind::MissingFile;
     std::string what;   // plain English, UTF-8, naming the thing

@@ -100,6 +100,7 @@ void LessonDocument::readPages(std::vector<std::string> fileLines, MessageSink& 
     lineStarts_.reserve(fileLines.size() + 1);
     lowerText_.reserve(fileBytes);
     size_t plannedBytes = fileBytes;  // the text once every inclusion so far is done
+    bool reportedOverflow = false;
     std::string lower;  // the current line lower-cased; its buffer serves every line
     while (!included.empty() || nextFileLine < fileLines.size()) {
         std::string text;
@@ -136,19 +137,25 @@ void LessonDocument::readPages(std::vector<std::string> fileLines, MessageSink& 
                 } else if (range.last - range.first > 1) {
                     const size_t count = static_cast<size_t>(range.last - range.first - 1);
                     const size_t pending = included.size() + (fileLines.size() - nextFileLine);
-                    if (lines.size() + pending + count > kMaxLines)
-                        throw LessonError("The definition file grows past " + std::to_string(kMaxLines) +
-                                          " lines through page inclusion.");
                     // The copied lines' bytes with their line ends, as the page's first pass stored them.
-                    plannedBytes += lineStarts_[static_cast<size_t>(range.last)] -
-                                    lineStarts_[static_cast<size_t>(range.first) + 1];
-                    if (plannedBytes > kMaxTextBytes)
-                        throw LessonError("The definition file grows past " + std::to_string(kMaxTextBytes) +
-                                          " bytes through page inclusion.");
-                    inclusions.push_back({h, inclusion});
-                    const int copy = static_cast<int>(inclusions.size()) - 1;
-                    for (int k = range.first + 1; k < range.last; ++k)
-                        included.push_back({lines[static_cast<size_t>(k)], copy});
+                    const size_t bytes = lineStarts_[static_cast<size_t>(range.last)] -
+                                         lineStarts_[static_cast<size_t>(range.first) + 1];
+                    // An inclusion past the bounds is skipped, said once, and
+                    // the rest of the lesson is read (the old reader gave up
+                    // the whole lesson, or ran out of memory).
+                    if (lines.size() + pending + count > kMaxLines || plannedBytes + bytes > kMaxTextBytes) {
+                        if (!reportedOverflow)
+                            messages.showMessage("The definition file would grow past " + std::to_string(kMaxLines) +
+                                                 " lines or " + std::to_string(kMaxTextBytes) +
+                                                 " bytes through page inclusion; the inclusions past them are skipped.");
+                        reportedOverflow = true;
+                    } else {
+                        plannedBytes += bytes;
+                        inclusions.push_back({h, inclusion});
+                        const int copy = static_cast<int>(inclusions.size()) - 1;
+                        for (int k = range.first + 1; k < range.last; ++k)
+                            included.push_back({lines[static_cast<size_t>(k)], copy});
+                    }
                 }
             }
         }

@@ -182,9 +182,13 @@ TEST(LessonDocument, InclusionThatGrowsWithoutBoundIsAnError) {
     for (int k = 1; k <= 30; ++k)
         definition += "<page pagename=\"p" + std::to_string(k) + "\">\n<vlozstranu pagename=\"p" + std::to_string(k - 1) +
                       "\">\n<vlozstranu pagename=\"p" + std::to_string(k - 1) + "\">\n</page>\n";
-    Document doc;
-    doc.lesson.writeDefinition(definition);
-    EXPECT_THROW(doc.read(), LessonError);
+    // The inclusions past the bound are skipped, said once; the lesson is read.
+    Document doc(definition);
+    EXPECT_LE(static_cast<size_t>(doc->lineCount()), LessonDocument::kMaxLines);
+    EXPECT_GT(doc->lineCount(), 500'000) << "the inclusions within the bound are made";
+    EXPECT_EQ(doc->pageCount(), 31);
+    ASSERT_EQ(doc.messages.shown.size(), 1u);
+    EXPECT_NE(doc.messages.shown[0].find("inclusions past them are skipped"), std::string::npos);
 }
 
 TEST(LessonDocument, InclusionIsBoundedInBytesToo) {
@@ -197,14 +201,12 @@ TEST(LessonDocument, InclusionIsBoundedInBytesToo) {
     };
     Document within(lesson(20));
     EXPECT_EQ(within->lineCount(), 3 + 2 + 20 * 2);
-    Document beyond;
-    beyond.lesson.writeDefinition(lesson(40));
-    try {
-        beyond.read();
-        ADD_FAILURE() << "forty megabytes of inclusions were read";
-    } catch (const LessonError& error) {
-        EXPECT_NE(std::string(error.what()).find("bytes through page inclusion"), std::string::npos) << error.what();
-    }
+    EXPECT_TRUE(within.messages.shown.empty());
+    Document beyond(lesson(40));
+    // 31 copies of the megabyte fit in 32 MB beside the page's own.
+    EXPECT_EQ(beyond->lineCount(), 3 + 2 + 40 + 30);
+    ASSERT_EQ(beyond.messages.shown.size(), 1u);
+    EXPECT_NE(beyond.messages.shown[0].find("bytes through page inclusion"), std::string::npos);
 }
 
 TEST(LessonDocument, PageTableEndsAtTheThousandthPage) {

@@ -95,6 +95,28 @@ TEST(LessonTool, ExitStatuses) {
     EXPECT_EQ(tool({"--version"}).status, 0);
 }
 
+TEST(LessonTool, ALessonThatCannotStartStillRunsItsScript) {
+    TempLesson place;
+    place.write("prazdna/media/defin1.htm", "");
+    place.write("bez-stran/media/defin1.htm", "<html>\r\n</html>\r\n");
+    place.write("s.script", "state\nclick 100 100\necho dal\n");
+    for (const char* folder : {"nikde", "prazdna", "bez-stran"}) {
+        const std::filesystem::path lesson = place.root() / folder;
+        const ToolRun run = tool({"run", str(lesson), str(place.root() / "s.script")});
+        EXPECT_EQ(run.status, 0) << folder << ": " << run.err;
+        // Its message, naming the folder; no page object, not even the move strip.
+        const std::string message = "\nmessage\tThe lesson cannot start: ";
+        const size_t at = run.out.find(message);
+        ASSERT_NE(at, std::string::npos) << folder << ": " << run.out;
+        EXPECT_NE(run.out.find("\"" + lesson.string() + "\"", at), std::string::npos) << folder << ": " << run.out;
+        EXPECT_EQ(run.out.find(message, at + 1), std::string::npos) << folder << ": said once";
+        EXPECT_EQ(run.out.find("\nobj\tlabel\t"), std::string::npos) << folder << ": " << run.out;
+        EXPECT_TRUE(run.out.ends_with("\ndal\n")) << folder << ": " << run.out;
+        // There is no page to render.
+        EXPECT_EQ(tool({"render", str(lesson), "1", str(place.root() / "p.png")}).status, 1) << folder;
+    }
+}
+
 TEST(LessonTool, ScrambleAndDescrambleRoundTrip) {
     TempLesson dir;
     const std::string picture(300, 'p');

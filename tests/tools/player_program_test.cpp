@@ -99,14 +99,24 @@ struct PlayerOnScreen {
 
     PlayerOnScreen(const QStringList& arguments, const std::vector<std::pair<const char*, const char*>>& set = {})
         : deadline(60000) {
-        const quint16 port = test::VncScreen::freePort();
-        QProcessEnvironment environment = withoutDisplay();
-        environment.insert("QT_QPA_PLATFORM", test::VncScreen::platform(kScreen, port));
-        suppressVncLeaks(environment, scratch);
-        for (const auto& [name, value] : set) environment.insert(name, value);
-        process.setProcessEnvironment(environment);
-        process.start(ZK_PLAYER, arguments);
-        connected = screen.connect(process, port, err, deadline);
+        // A port found free can be taken by another test before the player
+        // listens on it; the player then starts again on another.
+        for (int attempt = 0; attempt < 3 && !connected; ++attempt) {
+            if (attempt > 0) {
+                if (!screen.portTaken()) break;
+                process.kill();
+                process.waitForFinished();
+                err.clear();
+            }
+            const quint16 port = test::VncScreen::freePort();
+            QProcessEnvironment environment = withoutDisplay();
+            environment.insert("QT_QPA_PLATFORM", test::VncScreen::platform(kScreen, port));
+            suppressVncLeaks(environment, scratch);
+            for (const auto& [name, value] : set) environment.insert(name, value);
+            process.setProcessEnvironment(environment);
+            process.start(ZK_PLAYER, arguments);
+            connected = screen.connect(process, port, err, deadline);
+        }
     }
     ~PlayerOnScreen() {
         if (process.state() == QProcess::NotRunning) return;

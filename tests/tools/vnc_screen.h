@@ -52,7 +52,12 @@ public:
     // which is collected in err), then connects and greets it.
     bool connect(QProcess& program, quint16 port, std::string& err, QDeadlineTimer deadline) {
         program.setReadChannel(QProcess::StandardError);
+        portTaken_ = false;
         while (err.find("QVncServer created") == std::string::npos) {
+            if (err.find("QVncServer could not connect") != std::string::npos) {
+                portTaken_ = true;
+                return fail("the port was taken before the program's VNC server could listen on it");
+            }
             if (!program.waitForReadyRead(remaining(deadline))) return fail("the program's VNC server did not start");
             err += program.readAllStandardError().toStdString();
         }
@@ -102,9 +107,13 @@ public:
 
     const QImage& image() const { return image_; }
     const std::string& error() const { return error_; }
+    // Another program listened on the port first: start again on another.
+    bool portTaken() const { return portTaken_; }
 
 private:
-    static int remaining(QDeadlineTimer deadline) { return static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0)); }
+    static int remaining(QDeadlineTimer deadline) {
+        return static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0));
+    }
 
     bool fail(const std::string& what) {
         error_ = what;
@@ -180,6 +189,7 @@ private:
     int socket_ = -1;
     QImage image_;
     std::string error_;
+    bool portTaken_ = false;
 };
 
 }  // namespace zk::test

@@ -1,0 +1,97 @@
+#!/bin/bash
+# Plays a lesson made of hostile files page by page and prints, per page,
+# the player's peak memory, the time the page took and what it said.
+#
+#   bench/hostile_lesson.sh [TOOL]     (default build-bench/tools/lesson/zelenoklas-lesson)
+#
+# The lesson is written into a temporary folder: its sparse file, its long
+# lines and its many scans are made here rather than kept in the sources.
+# Each page runs in a process of its own under a memory ceiling of 6 GB and
+# a time ceiling of 60 s, so that a player without the limits fails fast
+# instead of taking the machine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tool=$(realpath "${1:-build-bench/tools/lesson/zelenoklas-lesson}")
+lesson=$(mktemp -d)
+trap 'rm -rf "$lesson"' EXIT
+mkdir -p "$lesson/media" "$lesson/obr" "$lesson/texty"
+
+python3 - "$lesson" <<'PY'
+import struct, sys, zlib
+root = sys.argv[1]
+
+def bmp(path, w, h):
+    row = (w * 3 + 3) // 4 * 4
+    data = bytes(row * h)
+    header = b"BM" + struct.pack("<IHHI", 54 + len(data), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(data), 2835, 2835, 0, 0)
+    open(path, "wb").write(header + info + data)
+
+def gif(path, w, h):
+    # One image of w x h claimed by the screen and the image, coded as a
+    # handful of bytes: the decoder must still fill w x h pixels.
+    out = b"GIF89a" + struct.pack("<HHBBB", w, h, 0x80, 0, 0) + b"\xff\x00\x00\x00\x00\x00"
+    out += b"\x2c" + struct.pack("<HHHHB", 0, 0, w, h, 0) + b"\x02\x02\x44\x01\x00\x3b"
+    open(path, "wb").write(out)
+
+def jpeg_with_scans(path, scans):
+    # A small baseline JPEG from Qt would do; here one of 8 x 8 grey written
+    # by hand, its scan repeated.
+    import subprocess
+    base = subprocess.run(["python3", "-c", "import sys"], capture_output=True)
+    soi = b"\xff\xd8"
+    dqt = b"\xff\xdb\x00\x43\x00" + bytes([1] * 64)
+    sof = b"\xff\xc0\x00\x0b\x08\x00\x08\x00\x08\x01\x01\x11\x00"
+    dht_dc = b"\xff\xc4\x00\x14\x00" + bytes([1] + [0] * 15) + b"\x00"
+    dht_ac = b"\xff\xc4\x00\x14\x10" + bytes([1] + [0] * 15) + b"\x00"
+    sos = b"\xff\xda\x00\x08\x01\x01\x00\x00\x3f\x00" + b"\x00"
+    open(path, "wb").write(soi + dqt + sof + dht_dc + dht_ac + sos * scans + b"\xff\xd9")
+
+bmp(f"{root}/obr/male.bmp", 8, 8)
+for k in range(6):
+    gif(f"{root}/obr/velky{k}.gif", 7000, 7000)
+jpeg_with_scans(f"{root}/obr/skeny.jpg", 40000)
+with open(f"{root}/texty/ridky.txt", "wb") as f:
+    f.truncate(2 * 1024 ** 3)
+open(f"{root}/texty/dlouhy.txt", "wb").write(b"a " * 800_000)
+
+pages = []
+pages.append('<page pagename="obri">\r\n<img src="obr/male.bmp" velikost="32000,32000">\r\n</page>\r\n')
+pages.append('<page pagename="gify">\r\n' + "".join(
+    f'<img src="obr/velky{k}.gif" gif="1">\r\n' for k in range(6)) + "</page>\r\n")
+for p in range(8):
+    pages.append(f'<page pagename="buffer{p}">\r\n' + "".join(
+        f'<img src="buffer:obr/velky{k}.gif" velikost="10,10">\r\n' for k in range(6)) + "</page>\r\n")
+pages.append('<page pagename="radek">\r\n' + "x" * 1_000_000 + "\r\n</page>\r\n")
+pages.append('<page pagename="vklada">\r\n' + '<vlozstranu pagename="radek">\r\n' * 1600 + "</page>\r\n")
+pages.append('<page pagename="ridky">\r\n<text src="texty/ridky.txt" velikost="600,400">\r\n</page>\r\n')
+pages.append('<page pagename="dlouhy">\r\n<text src="texty/dlouhy.txt" velikost="600,400">\r\n</page>\r\n')
+pages.append('<page pagename="skeny">\r\n<img src="obr/skeny.jpg">\r\n</page>\r\n')
+pages.append("".join(f'<page pagename="p{k}">\r\n</page>\r\n' for k in range(5000)))
+open(f"{root}/media/defin1.htm", "w", newline="").write("<page pagename=\"uvod\">\r\n</page>\r\n" + "".join(pages))
+PY
+
+printf '%-10s %10s %9s  %s\n' page peak_MB seconds said
+for page in uvod obri gify buffer0 vklada ridky dlouhy skeny; do
+  # The first state takes the messages of the start; the page's own come after.
+  script="state"
+  [ "$page" = buffer0 ] && script=$(echo state; printf 'show buffer%d\n' 0 1 2 3 4 5 6 7; echo state)
+  [ "$page" != uvod ] && [ "$page" != buffer0 ] && script=$(printf 'state\nshow %s\nstate' "$page")
+  out=$(mktemp)
+  set +e
+  ( ulimit -v $((6 * 1024 * 1024)); QT_QPA_PLATFORM=offscreen timeout 60 /usr/bin/time -f '%M %e' -o "$out.time" \
+      "$tool" run "$lesson" - <<<"$script" >"$out" 2>/dev/null )
+  status=$?
+  set -e
+  # time says first how a failing run ended; its figures are on its last line.
+  read -r peak seconds < <(tail -n 1 "$out.time" 2>/dev/null) || true
+  [[ "${peak:-}" =~ ^[0-9]+$ ]] || { peak=0; seconds=">60"; }
+  if [ "$page" = uvod ]; then
+    said=$(grep '^message' "$out" | cut -f2 | cut -c1-60 | paste -sd '|' | cut -c1-160 || true)
+  else
+    said=$(awk '/^page\t/ { blocks++ } blocks >= 2 && /^message\t/' "$out" | cut -f2 | cut -c1-70 | paste -sd '|' || true)
+  fi
+  [ $status -ne 0 ] && said="ended with status $status ${said}"
+  printf '%-10s %10s %9s  %s\n' "$page" $((peak / 1024)) "$seconds" "${said:--}"
+  rm -f "$out" "$out.time"
+done

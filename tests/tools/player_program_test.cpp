@@ -7,8 +7,10 @@
 #include <QBuffer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <sys/prctl.h>
 
 // Rectangles in failure messages: left,top widthxheight.
 static void PrintTo(const QRect& rect, std::ostream* out) {
@@ -93,12 +95,17 @@ void suppressVncLeaks(QProcessEnvironment& environment, const test::TempLesson& 
 }
 
 // The player on a VNC screen of 1280x1024, ended by the test when it is still
-// running at the end.
+// running at the end, and by the system when the test ends first (a test
+// that times out), so that no player is left serving its screen.
 struct PlayerOnScreen {
     static constexpr QSize kScreen{1280, 1024};
+    // Each step gets this long; a failing test of a few players still ends
+    // within the test run's time limit.
+    static constexpr int kDeadlineMs = 20000;
 
     PlayerOnScreen(const QStringList& arguments, const std::vector<std::pair<const char*, const char*>>& set = {})
-        : deadline(60000) {
+        : deadline(kDeadlineMs) {
+        process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         // A port found free can be taken by another test before the player
         // listens on it; the player then starts again on another.
         for (int attempt = 0; attempt < 3 && !connected; ++attempt) {

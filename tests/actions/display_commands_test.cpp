@@ -112,6 +112,8 @@ TEST(DisplayCommands, FamilyCommandsHideTheirWholeSetFirst) {
         {"onstit-stit2", {"stit2", "stit10"}, {"stit1", "stit8", "stit9"}},
         // onpopisd hides the pictures whose name1 is d1 ... d7, then shows the one given.
         {"onpopisd-d3", {"popis3", "popis8"}, {"popis1", "popis2", "popis7"}},
+        // studnaplus hides stud0 ... stud9, then shows the stage it counted to.
+        {"studnaplus", {"stud1", "stud10"}, {"stud0", "stud9", "studna"}},
     };
     const std::string objects =
         "<img src=\"zelena.bmp\" name=\"text1\">\r\n"
@@ -129,7 +131,12 @@ TEST(DisplayCommands, FamilyCommandsHideTheirWholeSetFirst) {
         "<img src=\"zelena.bmp\" name1=\"d2\" name=\"popis2\">\r\n"
         "<img src=\"zelena.bmp\" name1=\"d3\" visible=\"no\" name=\"popis3\">\r\n"
         "<img src=\"zelena.bmp\" name1=\"d7\" name=\"popis7\">\r\n"
-        "<img src=\"zelena.bmp\" name1=\"d8\" name=\"popis8\">\r\n";
+        "<img src=\"zelena.bmp\" name1=\"d8\" name=\"popis8\">\r\n"
+        "<img src=\"zelena.bmp\" visible=\"no\" name=\"studna\">\r\n"
+        "<img src=\"zelena.bmp\" name=\"stud0\">\r\n"
+        "<img src=\"zelena.bmp\" visible=\"no\" name=\"stud1\">\r\n"
+        "<img src=\"zelena.bmp\" name=\"stud9\">\r\n"
+        "<img src=\"zelena.bmp\" name=\"stud10\">\r\n";
     for (const auto& c : cases) {
         Page f({c.command}, objects);
         f.run(0);

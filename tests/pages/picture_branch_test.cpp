@@ -103,6 +103,9 @@ TEST(PictureBranch, StredniCutsTheControlOutOfTheBackground) {
     // Under it the background now holds the piece from 294, 99.
     EXPECT_EQ(f.window().background->canvas.pixel(500, 400), background.pixel(294, 99));
     EXPECT_EQ(f.window().background->canvas.pixel(529, 419), background.pixel(323, 118));
+    // Only the control's rectangle: below and beside it the background is as it was.
+    EXPECT_EQ(f.window().background->canvas.pixel(529, 420), background.pixel(529, 420));
+    EXPECT_EQ(f.window().background->canvas.pixel(530, 419), background.pixel(530, 419));
     // Without a size there is nothing to cut: an empty control, the background unchanged.
     EXPECT_EQ(f.picture("bez")->size(), QSize(0, 0));
     EXPECT_EQ(f.window().background->canvas.pixel(100, 100), background.pixel(100, 100));

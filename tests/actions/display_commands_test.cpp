@@ -192,6 +192,57 @@ TEST(DisplayCommands, TextonSelectsAStyleByItsWordOrExactlyItsLetter) {
     }
 }
 
+TEST(DisplayCommands, StyleWordsLeaveTheColourAsItWas) {
+    Page f({}, "<text pozice=\"400,20\" velikost=\"100,20\" obsah=\"c\" color=\"#FF0000\" onclick=\"texton-b-Italic\" "
+               "name=\"t\">\r\n"
+               "<text pozice=\"400,50\" velikost=\"100,20\" obsah=\"c\" color=\"#FF0000\" style=\"b\" "
+               "onclick=\"textoff-bold-x\" name=\"u\">\r\n");
+    f.click(405, 25);
+    EXPECT_TRUE(f.label("t")->font().bold());
+    EXPECT_TRUE(f.label("t")->font().italic());
+    EXPECT_EQ(f.label("t")->fontColour, QColor(Qt::red));
+    f.click(405, 55);
+    EXPECT_FALSE(f.label("u")->font().bold());
+    EXPECT_EQ(f.label("u")->fontColour, QColor(Qt::red));
+}
+
+TEST(DisplayCommands, TheLabelPictureCycleCountsStitOneToEightOnly) {
+    // stit0 and stit9 are shown but stand outside the cycle: none of the
+    // eight is shown, so rightpopis goes to the second, leftpopis to the eighth.
+    const std::string objects =
+        "<img src=\"zelena.bmp\" name=\"stit0\">\r\n"
+        "<img src=\"zelena.bmp\" visible=\"no\" name=\"stit1\">\r\n"
+        "<img src=\"zelena.bmp\" visible=\"no\" name=\"stit2\">\r\n"
+        "<img src=\"zelena.bmp\" visible=\"no\" name=\"stit7\">\r\n"
+        "<img src=\"zelena.bmp\" visible=\"no\" name=\"stit8\">\r\n"
+        "<img src=\"zelena.bmp\" name=\"stit9\">\r\n";
+    const struct {
+        const char* command;
+        const char* shown;
+    } cases[] = {{"rightpopis", "stit2"}, {"leftpopis", "stit8"}};
+    for (const auto& c : cases) {
+        Page f({c.command}, objects);
+        f.run(0);
+        for (const char* name : {"stit1", "stit2", "stit7", "stit8"})
+            EXPECT_EQ(f.shown(name), std::string(name) == c.shown) << c.command << ": " << name;
+        // onpopis hides stit1 ... stit8 only.
+        EXPECT_TRUE(f.shown("stit0")) << c.command;
+        EXPECT_TRUE(f.shown("stit9")) << c.command;
+    }
+    // From the eighth, leftpopis goes to the seventh and rightpopis round to the first.
+    const struct {
+        const char* command;
+        const char* shown;
+    } fromEighth[] = {{"leftpopis", "stit7"}, {"rightpopis", "stit1"}};
+    for (const auto& c : fromEighth) {
+        Page f({c.command}, objects);
+        f.picture("stit8")->show();
+        f.run(0);
+        for (const char* name : {"stit1", "stit2", "stit7", "stit8"})
+            EXPECT_EQ(f.shown(name), std::string(name) == c.shown) << c.command << " from stit8: " << name;
+    }
+}
+
 TEST(DisplayCommands, ZfCentresThePictureOverTheWholeWindow) {
     const struct {
         QSize size;

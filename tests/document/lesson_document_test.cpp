@@ -286,6 +286,18 @@ TEST(FindLine, SearchesThePageIgnoringLetterCase) {
     EXPECT_EQ(doc->findLine("", "", 1), -1);
     EXPECT_EQ(doc->findLine("\">\n<img", "", 1), -1);  // never across lines
     EXPECT_EQ(doc->findLine("</page>", "", 1), 5);     // the page's own lines count
+    EXPECT_EQ(doc->findLineFrom("</page>", "", 1, 5), 5);  // a walk that starts on the page's last line
+}
+
+TEST(FindLine, APageOfOneLine) {
+    // The last page has no closing line: it is its own page line only.
+    Document doc(
+        "<page pagename=\"a\">\n"
+        "</page>\n"
+        "<page pagename=\"b\" name=\"posledni\">\n");
+    ASSERT_EQ(doc->page(2)->first, 2);
+    ASSERT_EQ(doc->page(2)->last, 2);
+    EXPECT_EQ(doc->findLine("name=\"posledni\"", "b", 0), 2);
 }
 
 }  // namespace

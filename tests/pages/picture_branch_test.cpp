@@ -130,6 +130,7 @@ TEST(PictureBranch, FramesLieFlushInsideTheControl) {
         {"#FF0000-3", 3, qRgb(255, 0, 0)}, {"#0000FF-4", 4, qRgb(0, 0, 255)}, {"255-1", 1, qRgb(255, 0, 0)},
         {"$00FFFF-2", 2, qRgb(255, 255, 0)}, {"#FFFF00-5", 5, qRgb(255, 255, 0)},
         {"cerna", 2, qRgb(0, 0, 0)},  // no width part: two pixels; a colour that is no number: black
+        {"#FF0000-siroky", 2, qRgb(255, 0, 0)},  // a width that is no number: two pixels
     };
     for (const auto& c : cases) {
         Pictures f(std::string("<img src=\"zelena.bmp\" ramecek=\"") + c.frame + "\" name=\"r\">\r\n");

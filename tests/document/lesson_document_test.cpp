@@ -176,7 +176,7 @@ TEST(LessonDocument, APageThatIncludesItselfEndsWithAMessage) {
     EXPECT_NE(doc.messages.shown[0].find("includes itself"), std::string::npos);
 }
 
-TEST(LessonDocument, InclusionThatGrowsWithoutBoundIsAnError) {
+TEST(LessonDocument, InclusionThatGrowsWithoutBoundStopsAtItsBound) {
     // Each page includes the one before it twice: the document doubles per page.
     std::string definition = "<page pagename=\"p0\">\nx\nx\n</page>\n";
     for (int k = 1; k <= 30; ++k)

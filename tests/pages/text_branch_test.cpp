@@ -37,6 +37,14 @@ TEST(TextBranch, WithSizeTheTextWrapsInsideIt) {
     EXPECT_FALSE(label.autoSize());
 }
 
+TEST(TextBranch, ASizeOfNoWidthOrNoHeightIsKept) {
+    Texts f(
+        "<text pozice=\"0,0\" velikost=\"60,0\" obsah=\"jedna\" name=\"nizky\">\r\n"
+        "<text pozice=\"0,50\" velikost=\"0,20\" obsah=\"jedna\" name=\"uzky\">\r\n");
+    EXPECT_EQ(f.label("nizky")->size(), QSize(60, 0));
+    EXPECT_EQ(f.label("uzky")->size(), QSize(0, 20));
+}
+
 TEST(TextBranch, FontHeightsFollowTheOldConvention) {
     Texts f(
         "<text obsah=\"A\" height=\"-20\" size=\"12\" name=\"bunka\">\r\n"
@@ -209,9 +217,9 @@ TEST(TextBranch, OnAPanelByItsParent) {
 TEST(TextBranch, AJustifiedTextIsNotMovedByPosun) {
     Texts f(
         "<textjst pozice=\"10,20\" posun=\"5,5\" velikost=\"100,40\" obsah=\"jst\" name=\"j\">\r\n"
-        "<text pozice=\"10,80\" posun=\"5,5\" velikost=\"100,40\" obsah=\"t\" name=\"t\">\r\n");
+        "<text pozice=\"10,80\" posun=\"5,7\" velikost=\"100,40\" obsah=\"t\" name=\"t\">\r\n");
     EXPECT_EQ(f.built(f.registry().justifiedLabels, "j")->pos(), QPoint(10, 20));
-    EXPECT_EQ(f.label("t")->pos(), QPoint(15, 85));
+    EXPECT_EQ(f.label("t")->pos(), QPoint(15, 87));
 }
 
 }  // namespace

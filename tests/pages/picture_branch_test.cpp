@@ -247,6 +247,31 @@ TEST(PictureBranch, TheArrowLiesOverTheLeftOfALayerPicture) {
     EXPECT_EQ(canvas.pixel(3, 25), coordinates().pixel(0, 25));
 }
 
+TEST(PictureBranch, SizesOfNoWidthOrNoHeightAreKeptAndNegativeOnesAreNone) {
+    const struct {
+        std::string line;
+        QSize size;
+    } cases[] = {
+        {"<img src=\"a.bmp\" velikost=\"0,10\" name=\"x\">", {0, 10}},
+        {"<img src=\"a.bmp\" velikost=\"10,0\" name=\"x\">", {10, 0}},
+        {"<img src=\"a.bmp\" velikost=\"-5,-5\" name=\"x\">", {0, 0}},
+        {"<zastupcepatra src=\"a.png\" velikost=\"0,10\" druh=\"1\" vrstva=\"1\" name=\"x\">", {0, 10}},
+        {"<zastupcepatra src=\"a.png\" velikost=\"10,0\" druh=\"1\" vrstva=\"1\" name=\"x\">", {10, 0}},
+        {"<panel velikost=\"0,10\" name=\"x\">", {0, 10}},
+        {"<panel velikost=\"10,0\" name=\"x\">", {10, 0}},
+    };
+    for (const auto& c : cases) {
+        Pictures f(c.line + "\r\n");
+        ASSERT_TRUE(f.services.messages.empty()) << c.line << ": " << f.services.messages.front();
+        const int line = f.document().findLine("name=\"x\"", "", 1);
+        const QWidget* built = f.document().record(line)[10] == 3
+                                   ? static_cast<const QWidget*>(f.registry().panels.at(0).data())
+                                   : f.picture("x");
+        ASSERT_NE(built, nullptr) << c.line;
+        EXPECT_EQ(built->size(), c.size) << c.line;
+    }
+}
+
 TEST(PanelBranch, ColourByNumberOrTheButtonFace) {
     const struct {
         const char* colour;  // the color attribute, if any

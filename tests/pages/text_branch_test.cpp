@@ -49,11 +49,13 @@ TEST(TextBranch, FontHeightsFollowTheOldConvention) {
     Texts f(
         "<text obsah=\"A\" height=\"-20\" size=\"12\" name=\"bunka\">\r\n"
         "<text obsah=\"A\" height=\"-20\" name=\"znak\">\r\n"
-        "<text obsah=\"A\" size=\"velka\" name=\"nic\">\r\n");
+        "<text obsah=\"A\" size=\"velka\" name=\"nic\">\r\n"
+        "<text obsah=\"A\" height=\"velka\" name=\"nicvyska\">\r\n");
     EXPECT_LE(cellMetrics(f.label("bunka")->font()).height(), 12);  // the whole cell 12 pixels, not 12 points
     EXPECT_GE(cellMetrics(f.label("bunka")->font()).height(), 11);
     EXPECT_EQ(f.label("znak")->font().pixelSize(), 20);
     EXPECT_EQ(f.label("nic")->font().pixelSize(), 11);  // not a number: the default
+    EXPECT_EQ(f.label("nicvyska")->font().pixelSize(), 11);
 }
 
 TEST(TextBranch, TheCellHoldsTheAccentsOfCapitals) {

@@ -79,6 +79,21 @@ TEST(Scrambling, LinesRoundTripKeepsLineEnds) {
     EXPECT_EQ(descrambleLine(std::string("$")), std::string(1, static_cast<char>('$' - kScrambleOffset)));
 }
 
+TEST(Scrambling, TheMarkLineEndsAsTheFirstLineDoes) {
+    const struct {
+        QByteArray plain;
+        QByteArray end;
+    } cases[] = {
+        {"a\r\nb", "\r\n"}, {"a\nb", "\n"}, {"a\rb\nc", "\r"}, {"\r\nb", "\r\n"}, {"\rb", "\r"}, {"ab", "\r\n"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray scrambled = scrambleLines(c.plain);
+        EXPECT_EQ(scrambled.mid(1, c.end.size()), c.end) << c.plain.toStdString();
+        EXPECT_EQ(scrambled.size(), 1 + c.end.size() + c.plain.size()) << c.plain.toStdString();
+        EXPECT_EQ(descrambleFile(scrambled, "defin1.htm"), c.plain) << c.plain.toStdString();
+    }
+}
+
 TEST(Scrambling, LinesRefuseBytesThatWouldBecomeLineEnds) {
     for (const char bad : {static_cast<char>('\r' - kScrambleOffset), static_cast<char>('\n' - kScrambleOffset)}) {
         const QByteArray plain = QByteArray("ab") + bad + "cd";

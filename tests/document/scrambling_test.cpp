@@ -84,7 +84,8 @@ TEST(Scrambling, TheMarkLineEndsAsTheFirstLineDoes) {
         QByteArray plain;
         QByteArray end;
     } cases[] = {
-        {"a\r\nb", "\r\n"}, {"a\nb", "\n"}, {"a\rb\nc", "\r"}, {"\r\nb", "\r\n"}, {"\rb", "\r"}, {"ab", "\r\n"},
+        {"a\r\nb", "\r\n"}, {"a\nb", "\n"}, {"a\rb\nc", "\r"}, {"\r\nb", "\r\n"}, {"\rb", "\r"}, {"\nb", "\n"},
+        {"\nb\rc", "\n"}, {"ab", "\r\n"},
     };
     for (const auto& c : cases) {
         const QByteArray scrambled = scrambleLines(c.plain);

@@ -98,6 +98,7 @@ TEST(PictureBranch, StredniCutsTheControlOutOfTheBackground) {
         "<img src=\"a.bmp\" pozice=\"700,500\" velikost=\"0,20\" stredni=\"1\" name=\"uzky\">\r\n"
         "<img src=\"a.bmp\" pozice=\"800,500\" velikost=\"20,0\" stredni=\"1\" name=\"nizky\">\r\n"
         "<img src=\"a.bmp\" pozice=\"900,600\" velikost=\"1,20\" stredni=\"1\" name=\"sloupec\">\r\n"
+        "<img src=\"a.bmp\" pozice=\"900,700\" velikost=\"20,1\" stredni=\"1\" name=\"radek\">\r\n"
         "</page>\r\n");
     const PictureControl& cut = *f.picture("s");
     EXPECT_EQ(cut.size(), QSize(30, 20));
@@ -112,9 +113,11 @@ TEST(PictureBranch, StredniCutsTheControlOutOfTheBackground) {
     // Without a size there is nothing to cut: an empty control, the background unchanged.
     EXPECT_EQ(f.picture("bez")->size(), QSize(0, 0));
     EXPECT_EQ(f.window().background->canvas.pixel(100, 100), background.pixel(100, 100));
-    // A column one pixel wide is cut like any other piece.
+    // A column or a row one pixel wide is cut like any other piece.
     EXPECT_EQ(f.picture("sloupec")->canvas.pixel(0, 19), background.pixel(900, 619));
     EXPECT_EQ(f.window().background->canvas.pixel(900, 619), background.pixel(294, 118));
+    EXPECT_EQ(f.picture("radek")->canvas.pixel(19, 0), background.pixel(919, 700));
+    EXPECT_EQ(f.window().background->canvas.pixel(919, 700), background.pixel(313, 99));
     // No more with a size of no width or no height.
     for (const QPoint at : {QPoint(700, 500), QPoint(800, 500), QPoint(1000, 700), QPoint(0, 0)})
         EXPECT_EQ(f.window().background->canvas.pixel(at), background.pixel(at)) << at.x() << "," << at.y();

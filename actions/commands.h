@@ -52,6 +52,16 @@ void vrstva(CommandContext& c);
 void maxd(CommandContext& c);
 void statistika(CommandContext& c);
 
+// The placement exercises' evaluations and solutions (exercise_commands.cpp).
+void vyhodnotles(CommandContext& c);
+void spravneles(CommandContext& c);
+void vyhodnotles2(CommandContext& c);
+void spravneles2(CommandContext& c);
+void vyhodnotluz(CommandContext& c);
+void spravneluz(CommandContext& c);
+void vyhodnotluzspr2(CommandContext& c);
+void spravneluz2(CommandContext& c);
+
 // Movies (movie_commands.cpp).
 void flashframe(CommandContext& c);
 void flashplay(CommandContext& c);

@@ -3,6 +3,8 @@
 #include "actions/action_interpreter.h"
 
 #include "exercises/dragging.h"
+#include "exercises/motion.h"
+#include "exercises/movie_buttons.h"
 #include "pages/main_window.h"
 #include "pages/player.h"
 #include "platform/services.h"
@@ -73,6 +75,8 @@ void installActions(Player& player) {
         if (player.window->inputEnabled()) actionInterpreter(player, "onout", sender.tag());
     };
     installDragging(player);
+    installMotion(player);
+    installMovieButtons(player);
     MainWindow& window = *player.window;
     window.deferredTimer->setOnTick([&player](Timer&) { runDeferred(player); });
     window.repeatTimer->setOnTick([&player](Timer&) { runRepeat(player); });

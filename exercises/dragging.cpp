@@ -3,6 +3,8 @@
 
 #include "exercises/dragging.h"
 
+#include "exercises/motion.h"
+
 #include "pages/main_window.h"
 #include "pages/page_objects.h"
 #include "pages/player.h"
@@ -24,8 +26,7 @@ void dragRelease(Player& player, Control& object, const MouseInfo&) {
     if (!document || line < 0 || line >= document->lineCount()) return;
     const auto value = [&](const char* name) { return document->attributeValue(line, name); };
     if (!value("druh").empty()) {
-        PictureControl* view = pictureWithName1(player, "vrstva1");
-        player.document->record(line)[slot::kLayer] = view && !view->isHidden() ? 1 : 2;
+        player.document->record(line)[slot::kLayer] = shownView(player);
     }
     const std::string up = value("onup");
     // A "vyhodnothorni" drop has no column judgement in this player yet.

@@ -27,9 +27,8 @@ void buildMovie(Player& player, WorkingLine& line, QWidget&) {
     Timer& movieTimer = *player.window->movieTimer;
     const std::string timer = line.value("timer");
     if (timer == "animace1" || timer == "animace2") {
-        // The timer is set as the line says; the frame-driven button texts
-        // are not built yet, so no tick handler runs on it.
-        movieTimer.setOnTick(nullptr);
+        // The button texts follow the movie's frames.
+        movieTimer.setOnTick(timer == "animace1" ? player.events.movieButtonsFirst : player.events.movieButtonsSecond);
         movieTimer.setInterval(timer == "animace1" ? 500 : 750);
         movieTimer.setEnabled(true);
     }

@@ -14,6 +14,8 @@ struct PageEvents {
     Control::MouseHandler runOnUp, runOnMove, runOnDown;
     Control::MouseHandler dragPress, dragMove, dragRelease;
     Control::MouseHandler stripPress, stripMove, stripRelease;
+    // The movie timer's tick for a movie line's "timer" "animace1" and "animace2".
+    std::function<void(Timer&)> movieButtonsFirst, movieButtonsSecond;
     // Runs the command string of a line's event attribute, or, for a line
     // below 0, eventName as the command string itself.
     std::function<void(const std::string& eventName, int line)> actionInterpreter;

@@ -1,6 +1,7 @@
 #include "platform/canvas.h"
 
 #include <QPainter>
+#include <cstdlib>
 
 namespace zk {
 
@@ -19,6 +20,38 @@ void drawRectangleOutline(QImage& image, int left, int top, int right, int botto
     painter.fillRect(QRect(outerLeft, start(y1), outerRight - outerLeft, penWidth), pen);  // bottom
     painter.fillRect(QRect(start(x0), outerTop, penWidth, outerBottom - outerTop), pen);   // left
     painter.fillRect(QRect(start(x1), outerTop, penWidth, outerBottom - outerTop), pen);   // right
+}
+
+void drawLine(QImage& image, QPoint from, QPoint to, QRgb colour, int penWidth) {
+    if (penWidth < 1) penWidth = 1;
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const QColor pen = QColor::fromRgb(colour);
+    // Bresenham's walk over the centre line; the pen's square at each step.
+    const int dx = std::abs(to.x() - from.x()), dy = -std::abs(to.y() - from.y());
+    const int stepX = from.x() < to.x() ? 1 : -1, stepY = from.y() < to.y() ? 1 : -1;
+    int x = from.x(), y = from.y(), error = dx + dy;
+    for (;;) {
+        painter.fillRect(QRect(x - penWidth / 2, y - penWidth / 2, penWidth, penWidth), pen);
+        if (x == to.x() && y == to.y()) break;
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
+}
+
+void drawPolyline(QImage& image, std::initializer_list<QPoint> points, QRgb colour, int penWidth) {
+    const QPoint* previous = nullptr;
+    for (const QPoint& point : points) {
+        if (previous) drawLine(image, *previous, point, colour, penWidth);
+        previous = &point;
+    }
 }
 
 void copyPngRect(const QImage& source, QImage& target, int x, int y, int width, int rows) {

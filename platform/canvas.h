@@ -7,12 +7,19 @@
 
 #include <QImage>
 #include <QRect>
+#include <initializer_list>
 
 namespace zk {
 
 // The outline of the rectangle (left, top)-(right, bottom), right and bottom
 // exclusive, with a pen of the given width and colour. No fill.
 void drawRectangleOutline(QImage& image, int left, int top, int right, int bottom, QRgb colour, int penWidth);
+
+// A straight line from one point to the other, both ends included, with a
+// square pen of the given width and colour centred on it as the outline's is.
+void drawLine(QImage& image, QPoint from, QPoint to, QRgb colour, int penWidth);
+// Lines from each point to the next.
+void drawPolyline(QImage& image, std::initializer_list<QPoint> points, QRgb colour, int penWidth);
 
 // Copies the rectangle at (x, y) of source, width by rows, to (0, 0) of
 // target, colour and alpha alike. Parts outside either picture are skipped.

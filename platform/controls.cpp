@@ -177,7 +177,19 @@ void PictureControl::drawOnCanvas(int x, int y, const QImage& image) {
 void PictureControl::showPng(const QImage& png) {
     charge(kPng, png.isNull() ? 0 : bytesOf(png.size()));
     png_ = png;
+    if (!gif_.isEmpty()) {
+        charge(kGif, 0);
+        gif_ = GifImage();
+        gifTimer_.reset();
+    }
     update();
+}
+
+QImage PictureControl::shownGraphic() const {
+    if (!gif_.isEmpty()) return gif_.frames[static_cast<size_t>(gifFrame_)].convertToFormat(QImage::Format_ARGB32);
+    if (!png_.isNull()) return png_.convertToFormat(QImage::Format_ARGB32);
+    if (canvas.isNull()) return QImage();
+    return transparentCanvas_ ? maskedCanvas_ : canvas.convertToFormat(QImage::Format_ARGB32);
 }
 
 void PictureControl::showGif(const GifImage& gif, Scheduler& scheduler) {

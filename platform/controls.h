@@ -104,8 +104,12 @@ public:
     QImage& ensureCanvas();
     void canvasChanged();
 
-    // Shows a PNG with its alpha instead of the canvas.
+    // Shows a PNG with its alpha instead of the canvas or an animation.
     void showPng(const QImage& png);
+    // What the control shows now, with its alpha: the PNG, the animation's
+    // frame, or the canvas with its transparent colour taken out; null when
+    // it shows nothing. The overlay is not part of it.
+    QImage shownGraphic() const;
     const QImage& png() const { return png_; }
     // Shows an animated GIF, its frames changing on the scheduler's clock.
     void showGif(const GifImage& gif, Scheduler& scheduler);

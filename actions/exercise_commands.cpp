@@ -1,0 +1,19 @@
+// The placement exercises: the command words run the evaluations and the
+// solutions on the current page. None uses an item after its word.
+
+#include "actions/commands.h"
+
+#include "exercises/placement.h"
+
+namespace zk {
+
+void cmd::vyhodnotles(CommandContext& c) { evaluateLayerPlacement(c.player); }
+void cmd::spravneles(CommandContext& c) { solveLayerPlacement(c.player); }
+void cmd::vyhodnotles2(CommandContext& c) { evaluateTwoViewPlacement(c.player); }
+void cmd::spravneles2(CommandContext& c) { solveTwoViewPlacement(c.player); }
+void cmd::vyhodnotluz(CommandContext& c) { evaluateRegionPlacement(c.player); }
+void cmd::spravneluz(CommandContext& c) { solveRegionPlacement(c.player); }
+void cmd::vyhodnotluzspr2(CommandContext& c) { evaluateSlotPlacement(c.player); }
+void cmd::spravneluz2(CommandContext& c) { solveSlotPlacement(c.player); }
+
+}  // namespace zk

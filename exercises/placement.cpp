@@ -75,16 +75,20 @@ struct LayerScene {
 };
 
 // Whether the picture's bottom-left corner lies in the storey of its right
-// point; nothing when the scene has no map or the line names no point.
+// point; nothing when the scene has no map. A line that names no right point
+// is never right, and the solution leaves it where it is.
 std::optional<bool> judgeLayer(const Player& player, const LayerScene& scene, int line, const PictureControl& picture) {
+    if (!scene.map) return std::nullopt;
     const std::optional<QPoint> point = rightPoint(player, line);
-    if (!scene.map || !point) return std::nullopt;
+    if (!point) return false;
     const Sample placed =
         sample(*scene.map, picture.x() - scene.origin.x(), picture.y() + picture.height() - scene.origin.y());
     return placed == sample(*scene.map, point->x(), point->y());
 }
 
-// The picture drawn again from its file, which wipes out earlier marks.
+// The picture drawn again from its file, which wipes out earlier marks: on
+// a fresh white bitmap, since the picture is wider than its file and the old
+// player left the marks on that part.
 void redrawFromFile(Player& player, int line, PictureControl& picture) {
     MediaStore& store = *player.store;
     store.loadPicture(player.document->attributeValue(line, "src"));
@@ -92,6 +96,7 @@ void redrawFromFile(Player& player, int line, PictureControl& picture) {
         picture.showPng(store.workingPng);
         return;
     }
+    picture.ensureCanvas().fill(Qt::white);
     picture.drawOnCanvas(0, 0, store.workingBitmap);
     picture.setTransparentColour(picture.canvas.pixel(0, 0));
 }
@@ -123,15 +128,17 @@ struct TwoViewMaps {
 // Right when the point 12 pixels below the picture's top-left corner lies in
 // the storey of its right point on the map of the view it was dropped in,
 // and that view is the one it belongs to. A view other than 1 or 2 has no
-// map and is wrong; a missing map or point judges nothing.
+// map and is wrong, as is a line without a right point; nothing is judged
+// without the view's map.
 std::optional<bool> judgeTwoViews(Player& player, const TwoViewMaps& maps, QPoint origin, int line,
                                   const PictureControl& picture) {
     const int stored = layerOf(player, line);
     const int view = stored == 0 ? 1 : stored;
     const std::optional<QPoint> point = rightPoint(player, line);
-    if (view != 1 && view != 2) return point ? std::optional<bool>(false) : std::nullopt;
+    if (view != 1 && view != 2) return false;
     const PictureControl* map = view == 1 ? maps.view1 : maps.view2;
-    if (!map || !point) return std::nullopt;
+    if (!map) return std::nullopt;
+    if (!point) return false;
     const Sample placed = sample(*map, picture.x() - origin.x(), picture.y() - origin.y() + 12);
     return placed == sample(*map, point->x(), point->y()) && stored == stateValue(player, line);
 }
@@ -227,11 +234,11 @@ void solveLayerPlacement(Player& player) {
     walkLayerScene(player, [&](int line, PictureControl& picture, const LayerScene& scene) {
         const std::optional<bool> right = judgeLayer(player, scene, line, picture);
         picture.setOwnEnabled(true);
-        if (right.value_or(true)) return;
+        const std::optional<QPoint> point = rightPoint(player, line);
+        if (right.value_or(true) || !point) return;
         redrawFromFile(player, line, picture);
         // The bottom-left corner onto the right point.
-        const QPoint point = *rightPoint(player, line);
-        moveToPlace(player, picture, scene.origin + point - QPoint(0, picture.height()));
+        moveToPlace(player, picture, scene.origin + *point - QPoint(0, picture.height()));
     });
     startMotion(player, MotionEnd::Pressable);
 }
@@ -263,9 +270,9 @@ void solveTwoViewPlacement(Player& player) {
     walkTwoViewScene(player, [&](int line, PictureControl& picture, QPoint origin) {
         const std::optional<bool> right = judgeTwoViews(player, maps, origin, line, picture);
         picture.setOwnEnabled(true);
-        if (!right.value_or(true)) {
-            appendMotion(player, picture, origin.x() + rightPoint(player, line)->x(),
-                         origin.y() + rightPoint(player, line)->y() - 12);
+        const std::optional<QPoint> point = rightPoint(player, line);
+        if (!right.value_or(true) && point) {
+            appendMotion(player, picture, origin.x() + point->x(), origin.y() + point->y() - 12);
             settleEnlarged(player, picture);
         }
         // Every picture now stands in the view it belongs to.

@@ -1,0 +1,174 @@
+// The placement exercises where a script cannot look: the motion's rounding,
+// the motion timer, and what a page that lacks a part of its exercise does.
+
+#include "actions/action_interpreter.h"
+#include "exercises/motion.h"
+#include "platform/canvas.h"
+#include "tests/support/player_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace zk {
+namespace {
+
+TEST(Motion, OffsetIsTheRoundedShareHalvesToEven) {
+    struct Case {
+        int distance, progress, offset;
+    };
+    const Case cases[] = {
+        {3, 164, 0},    {3, 168, 1},     {3, 496, 1},      {3, 500, 2},     {3, 832, 2},    {3, 836, 3},
+        {3, 1000, 3},   {-250, 4, -1},   {-250, 8, -2},    {-250, 996, -249}, {-250, 1000, -250},
+        {5, 100, 0},    {5, 300, 2},     {-5, 100, 0},     {-3, 500, -2},   {1, 500, 0},    {7, 2000, 7},
+        {2000000, 1000, 2000000},        {-2000000, 999, -1998000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(motionOffset(c.distance, c.progress), c.offset) << c.distance << " at " << c.progress;
+}
+
+TEST(Canvas, LineCoversItsEndsAndPenWidthAcross) {
+    QImage image(20, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    drawLine(image, {2, 10}, {12, 10}, qRgb(255, 0, 0), 4);
+    // Pen 4 on row 10 covers rows 8 to 11, columns 0 to 13.
+    EXPECT_EQ(image.pixel(0, 8), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(13, 11), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(14, 10), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(5, 7), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(5, 12), qRgb(255, 255, 255));
+    image.fill(Qt::white);
+    drawLine(image, {15, 15}, {5, 5}, qRgb(0, 0, 255), 1);  // backwards, diagonal
+    for (int k = 5; k <= 15; ++k) EXPECT_EQ(image.pixel(k, k), qRgb(0, 0, 255)) << k;
+    EXPECT_EQ(image.pixel(6, 5), qRgb(255, 255, 255));
+}
+
+struct Placement : test::PlayerFixture {
+    explicit Placement(const std::string& lines) {
+        lesson.write("kus.bmp", test::encoded(test::filled({60, 50}, Qt::blue), "bmp"));
+        QImage map = test::filled({300, 200}, QColor(0x10, 0x20, 0x30));
+        for (int y = 100; y < 200; ++y)
+            for (int x = 0; x < 300; ++x) map.setPixel(x, y, qRgb(0x40, 0x50, 0x60));
+        lesson.write("mapa.bmp", test::encoded(map, "bmp"));
+        start("<page pagename=\"a\">\r\n" + lines +
+                  "<text pozice=\"10,700\" velikost=\"100,20\" obsah=\"x\" onclick=\"vyhodnotles\" name=\"b1\">\r\n"
+                  "<text pozice=\"130,700\" velikost=\"100,20\" obsah=\"x\" onclick=\"spravneles\" name=\"b2\">\r\n"
+                  "<text pozice=\"250,700\" velikost=\"100,20\" obsah=\"x\" onclick=\"vyhodnotles2\" name=\"b3\">\r\n"
+                  "<text pozice=\"370,700\" velikost=\"100,20\" obsah=\"x\" onclick=\"spravneles2\" name=\"b4\">\r\n"
+                  "<text pozice=\"490,700\" velikost=\"100,20\" obsah=\"x\" onclick=\"spravneluz2\" name=\"b5\">\r\n"
+                  "</page>\r\n",
+              installActions);
+    }
+    void run(int button) { click(20 + 120 * (button - 1), 705); }
+    QRgb canvasAt(const std::string& name, int x, int y) { return picture(name)->canvas.pixel(x, y) & 0xFFFFFFu; }
+    int layer(const std::string& name) {
+        return document().record(document().findLine("name=\"" + name + "\"", "", 1))[15];
+    }
+};
+
+const std::string kScene =
+    "<patropicture src=\"kus.bmp\" pozice=\"100,100\" name=\"scena\">\r\n"
+    "<lesnipatra src=\"mapa.bmp\" pozice=\"100,100\" name=\"mapa\">\r\n";
+
+TEST(Placement, ASolutionWithNothingWrongLeavesTheMotionTimerAsItWas) {
+    Placement f(kScene + "<zastupcepatra src=\"kus.bmp\" pozice=\"10,20\" druh=\"1\" vrstva=\"1\" spravne=\"50,50\" name=\"z\">\r\n");
+    Timer& timer = *f.window().motionTimer;
+    int clockTicks = 0;
+    timer.setOnTick([&](Timer&) { ++clockTicks; });
+    timer.setInterval(900);
+    timer.setEnabled(true);
+    timer.tag = 1;
+    f.run(2);
+    EXPECT_EQ(timer.interval(), 900);
+    EXPECT_EQ(timer.tag, 1);
+    f.wait(900);
+    EXPECT_EQ(clockTicks, 1);
+    EXPECT_EQ(f.picture("z")->pos(), QPoint(107, 120));
+}
+
+TEST(Placement, ASecondSolutionRestartsTheMotionFromWhereThePicturesStand) {
+    // From 107,120 to 150,160: the bottom-left corner onto 50,110 of the map.
+    const std::string line =
+        "<zastupcepatra src=\"kus.bmp\" pozice=\"10,20\" druh=\"1\" vrstva=\"1\" spravne=\"50,110\" name=\"z\">\r\n";
+    Placement f(kScene + line);
+    f.run(2);
+    f.wait(20 + 25 * 124);  // 125 ticks: half way, still in the upper storey
+    const QPoint halfWay(107 + 22, 120 + 20);  // 21.5 goes to the even 22
+    EXPECT_EQ(f.picture("z")->pos(), halfWay);
+    f.run(2);
+    EXPECT_EQ(f.window().motionTimer->tag, 0);
+    ASSERT_EQ(f.player->exercises.count(), 1);
+    EXPECT_EQ(f.player->exercises.at(1, 1), 150 - halfWay.x());
+    EXPECT_EQ(f.player->exercises.at(1, 3), halfWay.x());
+    f.wait(20);
+    EXPECT_EQ(f.window().motionTimer->tag, 4);
+    f.wait(25 * 249);
+    EXPECT_EQ(f.picture("z")->pos(), QPoint(150, 160));
+    EXPECT_FALSE(f.window().motionTimer->enabled());
+    // Once there it cannot be dragged, and pressing it runs its ondown.
+    EXPECT_FALSE(f.picture("z")->onMouseMove);
+    EXPECT_TRUE(f.picture("z")->onMouseDown);
+
+    // A second solution that finds nothing wrong empties the table: the
+    // running motion ticks on to its end with nothing to move.
+    Placement g(kScene + line);
+    g.run(2);
+    g.wait(20 + 25 * 199);  // 200 ticks: in the lower storey already
+    const QPoint stopped = g.picture("z")->pos();
+    g.run(2);
+    EXPECT_EQ(g.player->exercises.count(), 0);
+    g.wait(25 * 50);
+    EXPECT_EQ(g.picture("z")->pos(), stopped);
+    EXPECT_EQ(g.window().motionTimer->tag, 1000);
+    EXPECT_FALSE(g.window().motionTimer->enabled());
+}
+
+TEST(Placement, APageWithoutItsMapOrRightPointJudgesAsAnAuthorWouldExpect) {
+    // No map: nothing is marked and nothing moves. A line without a point
+    // ("spravne" of one number) is wrong and stays where it is.
+    Placement f("<zastupcepatra src=\"kus.bmp\" pozice=\"10,20\" druh=\"1\" vrstva=\"1\" spravne=\"50,50\" name=\"z\">\r\n");
+    const QRgb before = f.canvasAt("z", 39, 25);
+    f.run(1);
+    f.run(2);
+    EXPECT_EQ(f.canvasAt("z", 39, 25), before);
+    EXPECT_EQ(f.player->exercises.count(), 0);
+    EXPECT_TRUE(f.services.messages.empty());
+
+    Placement g(kScene + "<zastupcepatra src=\"kus.bmp\" pozice=\"10,20\" druh=\"1\" vrstva=\"1\" spravne=\"50\" name=\"z\">\r\n");
+    g.run(1);
+    EXPECT_EQ(g.canvasAt("z", 39, 25), 0xFF0000u);
+    g.run(2);
+    EXPECT_EQ(g.player->exercises.count(), 0);
+    EXPECT_FALSE(g.window().motionTimer->enabled());
+}
+
+TEST(Placement, AViewOtherThanOneOrTwoIsWrongAndTheSolutionPutsItInItsOwn) {
+    Placement f(kScene +
+                "<img src=\"mapa.bmp\" pozice=\"0,0\" name1=\"spravnevrstva1\" visible=\"no\" name=\"m1\">\r\n"
+                "<img src=\"mapa.bmp\" pozice=\"0,0\" name1=\"spravnevrstva2\" visible=\"no\" name=\"m2\">\r\n"
+                "<img src=\"kus.bmp\" pozice=\"400,0\" name1=\"vrstva1\" name=\"v1\">\r\n"
+                "<zastupcepatra src=\"kus.bmp\" pozice=\"10,0\" druh=\"1\" vrstva=\"3\" spravne=\"50,50\" name=\"z\">\r\n");
+    f.run(3);
+    EXPECT_EQ(f.canvasAt("z", 10, 25), 0xFF0000u);
+    f.run(4);
+    // The lesson has no icon for the placed pictures: it is told once.
+    EXPECT_EQ(f.services.messages.size(), 1u);
+    EXPECT_EQ(f.layer("z"), 1);
+    EXPECT_EQ(f.player->exercises.count(), 1);
+    f.wait(20 + 25 * 249);
+    EXPECT_EQ(f.picture("z")->pos(), QPoint(150, 138));
+}
+
+TEST(Placement, ASlotPictureWithoutANumberStopsTheSolutionWithAMessage) {
+    Placement f(
+        "<text pozice=\"500,500\" velikost=\"80,60\" obsah=\"1\" name=\"odp1\">\r\n"
+        "<zastupcepresun src=\"kus.bmp\" pozice=\"100,300\" name1=\"jedna\" spravne=\"1\" name2=\"luzn2\" name=\"p\">\r\n"
+        "<zastupcepresun src=\"kus.bmp\" pozice=\"200,300\" name1=\"2\" spravne=\"5\" name2=\"luzn2\" name=\"q\">\r\n");
+    f.run(5);
+    ASSERT_EQ(f.services.messages.size(), 1u);
+    EXPECT_NE(f.services.messages[0].find("jedna"), std::string::npos);
+    // The slot stays free, and no picture was set moving.
+    EXPECT_EQ(f.document().record(f.document().findLine("name=\"odp1\"", "", 1))[14], 0);
+    EXPECT_FALSE(f.window().motionTimer->enabled());
+}
+
+}  // namespace
+}  // namespace zk

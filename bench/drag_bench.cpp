@@ -22,7 +22,8 @@ Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, con
 
 namespace {
 
-// Counts the paints a widget gets, to show that every move is painted.
+// Counts the paints a widget gets: an opaque picture's pixels move along
+// with it, so the dragged picture is hardly ever painted again.
 struct PaintCounter : QObject {
     int paints = 0;
     bool eventFilter(QObject*, QEvent* event) override {

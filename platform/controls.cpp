@@ -155,8 +155,17 @@ QImage& PictureControl::ensureOverlay() {
 
 void PictureControl::canvasChanged() {
     if (transparentCanvas_) maskedCanvas_ = withTransparentColour(canvas, transparentColour_);
+    updateOpacity();
     update();
 }
+
+void PictureControl::updateOpacity() {
+    const bool opaque = gif_.isEmpty() && png_.isNull() && !transparentCanvas_ && !canvas.isNull() &&
+                        !canvas.hasAlphaChannel() && canvas.width() >= width() && canvas.height() >= height();
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
+void PictureControl::resizeEvent(QResizeEvent*) { updateOpacity(); }
 
 void PictureControl::drawOnCanvas(int x, int y, const QImage& image) {
     // An opaque picture that covers the whole new canvas would paint over
@@ -182,6 +191,7 @@ void PictureControl::showPng(const QImage& png) {
         gif_ = GifImage();
         gifTimer_.reset();
     }
+    updateOpacity();
     update();
 }
 
@@ -206,6 +216,7 @@ void PictureControl::showGif(const GifImage& gif, Scheduler& scheduler) {
         gifTimer_->setInterval(frameDelay(gif_.delaysMs.front()));
         gifTimer_->setEnabled(true);
     }
+    updateOpacity();
     update();
 }
 

@@ -129,8 +129,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A picture whose own opaque bitmap covers it paints every pixel itself:
+    // Qt then paints nothing under it and moves its pixels instead of
+    // painting them again, which keeps sliding many pictures cheap.
+    void updateOpacity();
     // The bitmaps a control holds, each taken from the budget on its own.
     enum Bitmap { kCanvas, kOverlay, kPng, kGif, kBitmaps };
     // What the bitmap now takes: its old share goes back first.

@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QPainter>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest/qtestmouse.h>
@@ -150,6 +152,51 @@ TEST_F(ControlsTest, GifFramesOfNoOrAlmostNoDelayAreShownATenthOfASecond) {
         }
         EXPECT_EQ(frames, (std::vector<int>{0, 1, 2, 3, 3, 0}));
     }
+}
+
+TEST_F(ControlsTest, PicturesMovedOverEachOtherShowOnScreenWhatAFreshPaintShows) {
+    // What the window system shows (the pixels moved along with opaque
+    // pictures) against the window painted anew.
+    QImage ground(300, 200, QImage::Format_RGB32);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x) ground.setPixel(x, y, qRgb(x % 256, y, (x * y) % 256));
+    auto* background = new PictureControl(&window, services);
+    background->setGeometry(0, 0, 300, 200);
+    background->drawOnCanvas(0, 0, ground);
+    QImage spot(30, 20, QImage::Format_RGB32);
+    spot.fill(Qt::blue);
+    spot.setPixel(0, 0, qRgb(255, 255, 255));
+    auto* opaque = new PictureControl(&window, services);
+    opaque->setGeometry(10, 10, 30, 20);
+    opaque->drawOnCanvas(0, 0, spot);
+    auto* cutOut = new PictureControl(&window, services);
+    cutOut->setGeometry(60, 10, 30, 20);
+    cutOut->drawOnCanvas(0, 0, spot);
+    cutOut->setTransparentColour(qRgb(255, 255, 255));
+    QImage glass(30, 20, QImage::Format_ARGB32);
+    glass.fill(qRgba(255, 0, 0, 100));
+    auto* png = new PictureControl(&window, services);
+    png->setGeometry(110, 10, 30, 20);
+    png->showPng(glass);
+    auto* wider = new PictureControl(&window, services);
+    wider->setGeometry(160, 10, 30, 20);
+    wider->drawOnCanvas(0, 0, spot);
+    wider->resize(40, 20);  // a part no bitmap covers
+    for (PictureControl* picture : {background, opaque, cutOut, png, wider}) picture->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(background->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_TRUE(opaque->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_FALSE(cutOut->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_FALSE(png->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_FALSE(wider->testAttribute(Qt::WA_OpaquePaintEvent));
+    for (int step = 0; step < 40; ++step) {
+        for (PictureControl* picture : {opaque, cutOut, png, wider}) picture->move(picture->x() + 3, picture->y() + 2);
+        QCoreApplication::processEvents();
+    }
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage painted = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), painted.size());
+    EXPECT_TRUE(shown == painted);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "actions/action_interpreter.h"
 #include "exercises/motion.h"
+#include "exercises/movie_buttons.h"
 #include "platform/canvas.h"
 #include "tests/support/player_fixture.h"
 
@@ -23,6 +24,29 @@ TEST(Motion, OffsetIsTheRoundedShareHalvesToEven) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(motionOffset(c.distance, c.progress), c.offset) << c.distance << " at " << c.progress;
+}
+
+TEST(MovieButtons, EachNameShowsPastItsFrame) {
+    struct Case {
+        MovieButtons table;
+        const char* name;
+        int lastHiddenFrame;  // -1: never shown
+    };
+    const Case cases[] = {
+        {MovieButtons::First, "1", 402},  {MovieButtons::First, "2", 58},   {MovieButtons::First, "3", 112},
+        {MovieButtons::First, "4", 358},  {MovieButtons::First, "5", 458},  {MovieButtons::First, "8", -1},
+        {MovieButtons::First, "6", -1},   {MovieButtons::Second, "8", 97},  {MovieButtons::Second, "1", -1},
+        {MovieButtons::Second, "", -1},
+    };
+    for (const Case& c : cases) {
+        if (c.lastHiddenFrame < 0) {
+            for (int frame : {0, 500, 100000})
+                EXPECT_FALSE(movieButtonShown(c.table, c.name, frame)) << c.name << " at " << frame;
+            continue;
+        }
+        EXPECT_FALSE(movieButtonShown(c.table, c.name, c.lastHiddenFrame)) << c.name;
+        EXPECT_TRUE(movieButtonShown(c.table, c.name, c.lastHiddenFrame + 1)) << c.name;
+    }
 }
 
 TEST(Canvas, LineCoversItsEndsAndPenWidthAcross) {

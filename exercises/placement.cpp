@@ -143,8 +143,8 @@ std::optional<bool> judgeTwoViews(Player& player, const TwoViewMaps& maps, QPoin
     return placed == sample(*map, point->x(), point->y()) && stored == stateValue(player, line);
 }
 
-// The icon of a placed picture, read once per evaluation; a lesson without
-// it is told so once and gets its marks all the same.
+// The icon of a placed picture, read once per command; a lesson without it
+// is told so once and gets its marks all the same.
 class ViewIcon {
 public:
     explicit ViewIcon(Player& player) : player_(player) {}
@@ -243,9 +243,10 @@ void solveLayerPlacement(Player& player) {
     startMotion(player, MotionEnd::Pressable);
 }
 
-void evaluateTwoViewPlacement(Player& player) {
+namespace {
+
+void evaluateTwoViews(Player& player, ViewIcon& icon) {
     const TwoViewMaps maps(player);
-    ViewIcon icon(player);
     walkTwoViewScene(player, [&](int line, PictureControl& picture, QPoint origin) {
         const std::optional<bool> right = judgeTwoViews(player, maps, origin, line, picture);
         picture.show();
@@ -257,8 +258,16 @@ void evaluateTwoViewPlacement(Player& player) {
     });
 }
 
+}  // namespace
+
+void evaluateTwoViewPlacement(Player& player) {
+    ViewIcon icon(player);
+    evaluateTwoViews(player, icon);
+}
+
 void solveTwoViewPlacement(Player& player) {
-    evaluateTwoViewPlacement(player);
+    ViewIcon icon(player);
+    evaluateTwoViews(player, icon);
     clearMotions(player);
     const TwoViewMaps maps(player);
     // The views and their lenses in front, the second view's lens on top.
@@ -266,15 +275,12 @@ void solveTwoViewPlacement(Player& player) {
     if (LabelControl* lens = labelWithName1(player, "lupa1")) lens->raise();
     if (PictureControl* view = pictureWithName1(player, "vrstva2")) view->raise();
     if (LabelControl* lens = labelWithName1(player, "lupa2")) lens->raise();
-    ViewIcon icon(player);
     walkTwoViewScene(player, [&](int line, PictureControl& picture, QPoint origin) {
         const std::optional<bool> right = judgeTwoViews(player, maps, origin, line, picture);
         picture.setOwnEnabled(true);
         const std::optional<QPoint> point = rightPoint(player, line);
-        if (!right.value_or(true) && point) {
+        if (!right.value_or(true) && point)
             appendMotion(player, picture, origin.x() + point->x(), origin.y() + point->y() - 12);
-            settleEnlarged(player, picture);
-        }
         // Every picture now stands in the view it belongs to.
         layerOf(player, line) = stateValue(player, line);
         picture.show();

@@ -33,7 +33,7 @@ const std::vector<CommandWord>& commandTable() {
         {"resenistredni", nullptr},
         {"resenistredni2", nullptr},
         {"spravnepropojeni", nullptr},
-        {"vyhodnotpram", nullptr},
+        {"vyhodnotpram", cmd::vyhodnotpram, CommandArguments::None, true},
         // Overlay pages
         {"panelon", cmd::panelon, CommandArguments::Page, true},
         {"paneloff", cmd::paneloff, CommandArguments::Page, true},

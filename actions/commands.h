@@ -61,6 +61,7 @@ void vyhodnotluz(CommandContext& c);
 void spravneluz(CommandContext& c);
 void vyhodnotluzspr2(CommandContext& c);
 void spravneluz2(CommandContext& c);
+void vyhodnotpram(CommandContext& c);
 
 // Movies (movie_commands.cpp).
 void flashframe(CommandContext& c);

@@ -1,9 +1,12 @@
-// The placement exercises: the command words run the evaluations and the
-// solutions on the current page. None uses an item after its word.
+// The placement and target-area exercises: the command words run the
+// evaluations and the solutions on the current page.
 
 #include "actions/commands.h"
 
 #include "exercises/placement.h"
+#include "exercises/target_areas.h"
+
+#include "document/text_helpers.h"
 
 namespace zk {
 
@@ -15,5 +18,7 @@ void cmd::vyhodnotluz(CommandContext& c) { evaluateRegionPlacement(c.player); }
 void cmd::spravneluz(CommandContext& c) { solveRegionPlacement(c.player); }
 void cmd::vyhodnotluzspr2(CommandContext& c) { evaluateSlotPlacement(c.player); }
 void cmd::spravneluz2(CommandContext& c) { solveSlotPlacement(c.player); }
+// The target's number follows the word.
+void cmd::vyhodnotpram(CommandContext& c) { evaluateSourceDrop(c.player, c.line, requireInteger(c.item(1))); }
 
 }  // namespace zk

@@ -4,6 +4,7 @@
 #include "actions/commands.h"
 
 #include "exercises/dragging.h"
+#include "exercises/section_description.h"
 
 #include "document/windows1250.h"
 #include "pages/page_objects.h"
@@ -87,37 +88,14 @@ void cmd::vrstva(CommandContext& c) {
 void cmd::maxd(CommandContext& c) {
     Player& player = c.player;
     const std::string& argument = c.item(1);
-    const std::string section = argument.substr(0, 2);
-    const char* page = section == "pr"   ? "pramenna2"
-                       : section == "ho" ? "horni2"
-                       : section == "dt" ? "dolnitok2"
-                       : section == "st" ? "stredni2"
-                       : section == "ll" ? "luzni2"
-                                         : nullptr;
+    const char* page = sectionPageOf(argument);
     if (!page) return;
     LessonDocument& document = c.document();
     PictureControl* framed = pictureNamed(player, "ramecek3");
     const int keyLine = document.findLine("name1=\"" + argument.substr(2) + "\"", page, 0);
     if (keyLine < 0) return;
-    MediaStore& store = *player.store;
-    store.loadPicture(document.attributeValue(keyLine, "src"));
-    if (framed) {
-        QSize size = store.workingBitmap.size();
-        if (!document.attributeValue(keyLine, "velikost").empty()) {
-            const NumberList given = document.parseNumberList(document.attributeValue(keyLine, "velikost"));
-            size = QSize(std::max(given[0], 0), std::max(given[1], 0));
-        }
-        framed->resize(size);
-        if (!document.attributeValue(keyLine, "posun").empty()) {
-            const NumberList shift = document.parseNumberList(document.attributeValue(keyLine, "posun"));
-            QImage part(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
-            part.fill(Qt::transparent);
-            copyPngRect(store.workingPng, part, shift[0], shift[1], size.width(), size.height());
-            framed->showPng(part);
-        } else {
-            framed->showPng(store.workingPng);
-        }
-    }
+    if (framed) loadDescriptionInto(player, *framed, keyLine);
+    else player.store->loadPicture(document.attributeValue(keyLine, "src"));
     PictureControl* frame1 = pictureNamed(player, "ramecek1");
     PictureControl* frame2 = pictureNamed(player, "ramecek2");
     std::string big = argument;

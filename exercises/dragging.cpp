@@ -4,10 +4,13 @@
 #include "exercises/dragging.h"
 
 #include "exercises/motion.h"
+#include "exercises/target_areas.h"
 
 #include "pages/main_window.h"
 #include "pages/page_objects.h"
 #include "pages/player.h"
+#include "platform/services.h"
+#include "platform/services_guard.h"
 
 namespace zk {
 
@@ -29,7 +32,8 @@ void dragRelease(Player& player, Control& object, const MouseInfo&) {
         player.document->record(line)[slot::kLayer] = shownView(player);
     }
     const std::string up = value("onup");
-    // A "vyhodnothorni" drop has no column judgement in this player yet.
+    // Every step runs: a column judgement that fails is told and the rest go on.
+    if (up == "vyhodnothorni") runGuarded(player.services, [&] { evaluateColumnDrop(player, line); });
     if (up == "vyhodnotstredni") snapToAnswerSlot(player, line);
     if (value("name2") == "luzn2") snapToCheckedSlot(player, line);
     for (int run = onUpRunsAtRelease(up); run > 0; --run) player.events.actionInterpreter("onup", line);

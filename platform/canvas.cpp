@@ -54,6 +54,16 @@ void drawPolyline(QImage& image, std::initializer_list<QPoint> points, QRgb colo
     }
 }
 
+void copyRect(const QImage& source, const QRect& from, QImage& target, QPoint to) {
+    const QRect inside = from.intersected(source.rect());
+    if (inside.isEmpty() || target.isNull()) return;
+    // A copy first: source and target may overlap in the same picture.
+    const QImage part = source.copy(inside);
+    QPainter painter(&target);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(to + (inside.topLeft() - from.topLeft()), part);
+}
+
 void copyPngRect(const QImage& source, QImage& target, int x, int y, int width, int rows) {
     const QImage src = source.convertToFormat(QImage::Format_ARGB32);
     if (target.format() != QImage::Format_ARGB32) target = target.convertToFormat(QImage::Format_ARGB32);

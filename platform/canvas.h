@@ -21,6 +21,11 @@ void drawLine(QImage& image, QPoint from, QPoint to, QRgb colour, int penWidth);
 // Lines from each point to the next.
 void drawPolyline(QImage& image, std::initializer_list<QPoint> points, QRgb colour, int penWidth);
 
+// Copies the part from of source onto target with its top-left corner at
+// to, colour and alpha alike. Parts outside either picture are skipped; the
+// two may be the same picture.
+void copyRect(const QImage& source, const QRect& from, QImage& target, QPoint to);
+
 // Copies the rectangle at (x, y) of source, width by rows, to (0, 0) of
 // target, colour and alpha alike. Parts outside either picture are skipped.
 void copyPngRect(const QImage& source, QImage& target, int x, int y, int width, int rows);

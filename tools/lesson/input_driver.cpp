@@ -3,6 +3,7 @@
 #include "platform/scheduler.h"
 
 #include <QCursor>
+#include <algorithm>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest/qtestmouse.h>
@@ -13,6 +14,15 @@ namespace {
 // Events lie this far apart on the event clock, beyond any double-click
 // interval, so that two scripted clicks are never taken for a double click.
 constexpr qint64 kEventSpacingMs = 1000;
+
+// The time of the next event: after every event of the process, whichever
+// driver sent it, so that a player's first click never makes a double click
+// with another player's last one.
+qint64 nextEventTime(qint64 nowMs) {
+    static qint64 last = 0;
+    last = std::max(last, nowMs) + kEventSpacingMs;
+    return last;
+}
 
 }  // namespace
 
@@ -31,7 +41,7 @@ void InputDriver::send(QPoint start, QPoint at, Qt::MouseButtons buttons, Qt::Mo
     // move still goes to the window, which holds the grab.
     const bool inside = window_.rect().contains(local);
     if (type != QEvent::MouseMove || !inside) {
-        const qint64 stamp = clock_.nowMs() + ++eventCount_ * kEventSpacingMs;
+        const qint64 stamp = nextEventTime(clock_.nowMs());
         qt_handleMouseEvent(window_.windowHandle(), QPointF(local), QPointF(global), buttons, button, type,
                             Qt::NoModifier, static_cast<int>(stamp));
     }

@@ -93,7 +93,9 @@ const std::string kScene =
     "<lesnipatra src=\"mapa.bmp\" pozice=\"100,100\" name=\"mapa\">\r\n";
 
 TEST(Placement, ASolutionWithNothingWrongLeavesTheMotionTimerAsItWas) {
-    Placement f(kScene + "<zastupcepatra src=\"kus.bmp\" pozice=\"10,20\" druh=\"1\" vrstva=\"1\" spravne=\"50,50\" name=\"z\">\r\n");
+    // Right, with its corner at 207 of the map's 300 columns (measured from
+    // the scene's corner at 100).
+    Placement f(kScene + "<zastupcepatra src=\"kus.bmp\" pozice=\"210,20\" druh=\"1\" vrstva=\"1\" spravne=\"50,50\" name=\"z\">\r\n");
     Timer& timer = *f.window().motionTimer;
     int clockTicks = 0;
     timer.setOnTick([&](Timer&) { ++clockTicks; });
@@ -105,7 +107,7 @@ TEST(Placement, ASolutionWithNothingWrongLeavesTheMotionTimerAsItWas) {
     EXPECT_EQ(timer.tag, 1);
     f.wait(900);
     EXPECT_EQ(clockTicks, 1);
-    EXPECT_EQ(f.picture("z")->pos(), QPoint(107, 120));
+    EXPECT_EQ(f.picture("z")->pos(), QPoint(307, 120));
 }
 
 TEST(Placement, ASecondSolutionRestartsTheMotionFromWhereThePicturesStand) {

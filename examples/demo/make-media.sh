@@ -1,6 +1,7 @@
 #!/bin/bash
-# Makes every file of the demo lesson under media/ and the arrows under
-# dolnitok/: draws the pictures with ImageMagick, writes the two movies and
+# Makes every file of the demo lesson under media/, the arrows under
+# dolnitok/, the icon under bitm/ and the large pictures under velkeobr/:
+# draws the pictures with ImageMagick, writes the three movies and
 # the worksheet PDF with small python3 scripts, writes the definition file
 # and the side text files in Windows-1250 with CR LF line ends, stores one
 # picture block-scrambled and writes the line-scrambled copy of the definition
@@ -62,7 +63,7 @@ cp1250() {
   iconv -f UTF-8 -t CP1250 | sed 's/$/\r/' > "$1"
 }
 
-rm -rf "$media" "$demo/dolnitok"
+rm -rf "$media" "$demo/dolnitok" "$demo/bitm" "$demo/velkeobr"
 mkdir -p "$media/pozadi" "$media/obr/studna" "$media/nav" "$media/texty" "$media/film" "$media/listy" "$demo/dolnitok"
 
 # --- Page backgrounds, 1024x768 -------------------------------------------
@@ -77,8 +78,8 @@ mkdir -p "$media/pozadi" "$media/obr/studna" "$media/nav" "$media/texty" "$media
   -fill '#3f8f45' -draw 'rectangle 560,460 1023,520' \
   -fill '#7cc46a' -draw 'ellipse 300,620 560,170 180,360' \
   -fill '#5fae4f' -draw 'rectangle 0,600 1023,767' \
-  -fill '#f3e36b' -draw 'circle 120,690 126,690' -draw 'circle 260,650 266,650' -draw 'circle 860,700 866,700' \
-  -fill '#ffffff' -draw 'circle 180,720 185,720' -draw 'circle 720,670 725,670' \
+  -fill '#f3e36b' -draw 'circle 120,690 126,690' -draw 'circle 260,650 266,650' -draw 'circle 990,744 996,744' \
+  -fill '#ffffff' -draw 'circle 180,720 185,720' -draw 'circle 640,740 645,740' \
   -type Palette -colors 16 -compress RLE "${plain[@]}" "BMP3:$media/pozadi/uvod.bmp"
 
 # Storeys of the forest, from the tree crowns down to the moss, beside a
@@ -503,9 +504,308 @@ for y in 100 132 164 196 228 260; do button 370 "$y" 220 26; done
 button 30 466 300 28; button 90 522 240 26; button 90 556 240 26
 background "$media/pozadi/film.bmp"
 
+# --- Pictures of the exercise pages --------------------------------------------
+# Every animal, plant and food of the exercises is drawn once, as MVG in a
+# box of 72x52 pixels (the foods 80x48). A sticker is that drawing on white
+# with its name under it, an 8-bit RLE BMP that the pupil drags about; the
+# page with two views also shows each of its animals four times larger, with
+# a sentence about it, when the pupil clicks it once it is placed right.
+
+# sticker FILE WIDTH HEIGHT NAME DRAWING [BELOW]: the sticker media/obr/cviceni/FILE.bmp,
+# with BELOW white rows under the name for the line an evaluation draws there.
+# The top-left point is almost white: the layered scene's evaluation draws a
+# picture again with the colour of that point transparent, and no other point
+# has it, so the sticker stays white.
+sticker() {
+  words=(); caption 11 '#1e3c1e' South 0 "${6:-0}" "$4"
+  "$convert" -size "$2x$3" xc:white +antialias -draw "$5" "${words[@]}" -fill '#f4f4f4' -draw 'point 0,0' \
+    -type Palette -compress RLE "${plain[@]}" "BMP3:$media/obr/cviceni/$1.bmp"
+}
+# photo FILE NAME SENTENCE DRAWING: the large picture velkeobr/FILE.jpg, 320x300.
+photo() {
+  words=(); caption 22 '#1e3c1e' South 0 38 "$2"; caption 13 '#3b2a1a' South 0 12 "$3"
+  "$convert" -size 320x300 xc:white -draw "translate 16,8 scale 4,4 $4" "${words[@]}" \
+    -quality 80 "${plain[@]}" "$demo/velkeobr/$1.jpg"
+}
+
+# The layered scene: owl, squirrel, hazel, blueberries, fern, boletus.
+sova='translate 12,1 scale 0.78,0.78
+  fill #8d6e63 ellipse 34,38 18,24 0,360 polygon 18,18 24,8 28,18 polygon 40,18 44,8 50,18
+  fill #d7ccc8 ellipse 34,44 10,14 0,360 fill #ffffff circle 27,26 33,26 circle 41,26 47,26
+  fill #212121 circle 27,26 29,26 circle 41,26 43,26 fill #ff9800 polygon 32,30 36,30 34,36
+  fill #5d4037 rectangle 10,60 58,63'
+veverka='fill #b5541c ellipse 54,22 11,19 0,360 fill #c0622b ellipse 38,36 15,11 0,360
+  circle 22,24 22,14 polygon 15,17 17,5 23,15 fill #f5deb3 ellipse 31,40 7,6 0,360
+  fill #212121 circle 18,23 19.5,23 fill #8d5a2b ellipse 27,34 4,5 0,360
+  fill #6d4c2f rectangle 4,48 68,51'
+liska='scale 0.9,0.9 stroke #6d4c2f stroke-width 3 line 14,50 64,10 stroke none
+  fill #558b2f ellipse 30,26 14,9 0,360 ellipse 52,34 13,8 0,360
+  fill #a1662f circle 40,44 46,44 circle 52,48 58,48
+  fill #7cb342 polygon 34,40 46,38 44,42 polygon 46,44 58,42 56,46'
+boruvky='translate 4,0 stroke #33691e stroke-width 2 line 20,50 40,6 stroke none
+  fill #689f38 ellipse 46,14 9,5 0,360 ellipse 26,24 9,5 0,360 ellipse 48,30 8,5 0,360
+  fill #3949ab circle 34,38 39,38 circle 46,42 51,42 circle 40,30 44,30
+  fill #1a237e point 34,36 point 46,40'
+kapradi='stroke #2e7d32 stroke-width 2 line 36,50 36,4 stroke none fill #43a047
+  ellipse 31,10 5,2 0,360 ellipse 41,10 5,2 0,360 ellipse 29,17 7,3 0,360 ellipse 43,17 7,3 0,360
+  ellipse 27,25 9,3 0,360 ellipse 45,25 9,3 0,360 ellipse 25,33 11,3 0,360 ellipse 47,33 11,3 0,360
+  ellipse 24,41 12,3 0,360 ellipse 48,41 12,3 0,360'
+hrib='fill #4e7d2a ellipse 36,49 30,4 0,360
+  fill #efe3c8 stroke #b8a888 stroke-width 1 roundrectangle 29,24 43,49 5,5 stroke none
+  fill #7b4a21 ellipse 36,26 24,18 180,360 fill #9c6a3a ellipse 30,16 8,3 0,360'
+# The two views: woodpecker, blackbird, hare above the ground; ground beetle,
+# earthworm, fox below it.
+datel='fill #6d4c2f rectangle 12,0 24,51 fill #212121 ellipse 35,30 9,15 0,360
+  polygon 29,40 25,51 33,44 circle 36,12 36,5 fill #ffffff ellipse 38,28 4,7 0,360
+  circle 39,12 41,12 fill #d32f2f circle 34,7 34,4 rectangle 32,42 38,46
+  fill #616161 polygon 42,10 54,12 42,15 fill #212121 circle 39,12 40,12'
+kos='stroke #6d4c2f stroke-width 3 line 4,46 68,42 stroke none
+  fill #66bb6a ellipse 12,40 7,4 0,360 ellipse 60,38 7,4 0,360
+  fill #212121 ellipse 38,30 16,10 0,360 circle 24,22 24,14 polygon 50,26 68,18 66,28
+  fill #ff9800 polygon 17,20 8,22 17,25 circle 22,20 23.5,20
+  stroke #ff9800 stroke-width 2 line 34,38 32,44 line 42,38 42,44 stroke none'
+zajic='fill #7cb342 rectangle 0,49 71,51 fill #a1887f ellipse 40,36 17,12 0,360
+  circle 22,28 22,19 ellipse 18,11 3,10 0,360 ellipse 25,10 3,10 0,360
+  fill #8d6e63 ellipse 44,45 10,4 0,360 fill #ffffff circle 57,32 57,28
+  fill #212121 circle 19,27 20.5,27'
+brouk='fill #a1662f ellipse 14,44 12,5 0,360 ellipse 58,46 12,5 0,360 fill #c99a3b ellipse 40,48 14,3 0,360
+  stroke #263238 stroke-width 2 line 28,22 16,16 line 28,30 14,32 line 30,38 18,46
+  line 44,22 56,16 line 44,30 58,32 line 42,38 54,46
+  stroke-width 1 line 33,12 26,2 line 39,12 46,2 stroke none
+  fill #37474f ellipse 36,30 10,14 0,360 fill #5e35b1 ellipse 36,31 7,11 0,360
+  fill #263238 circle 36,14 36,9 stroke #263238 stroke-width 1 line 36,20 36,43 stroke none'
+zizala='fill #8d6e63 circle 14,48 16,48 circle 50,47 52,47 circle 30,14 31.5,14 circle 60,12 61.5,12
+  fill none stroke #d4787a stroke-width 7 stroke-linecap round stroke-linejoin round
+  polyline 8,32 12,36 16,39 20,41 24,41 28,39 32,36 36,32 40,28 44,25 48,23 52,23 56,25 60,28 64,31
+  stroke #b85c60 stroke-width 8 stroke-linecap butt line 23,41 29,39 stroke none'
+liskaobecna='fill #ef6c00 polygon 54,30 70,24 68,40 56,40 fill #ffffff polygon 66,25 70,24 69,32
+  fill #5d4037 rectangle 28,38 31,50 rectangle 48,38 51,50 fill #ef6c00 ellipse 40,33 16,9 0,360
+  polygon 8,30 20,18 30,24 30,36 16,36 polygon 18,21 20,10 25,20 polygon 24,22 28,12 30,24
+  fill #ffffff polygon 8,30 16,36 24,34 fill #212121 circle 8,30 9.5,30 circle 20,25 21,25'
+# The regions: duck, frog, butterfly, daisy, roe deer (and the boletus).
+kachna='fill #4fa3d9 rectangle 0,42 71,51 fill #8d6e63 ellipse 40,36 19,10 0,360
+  fill #6d4c41 polygon 44,30 62,28 58,36 fill #2e7d32 circle 24,22 24,14
+  fill #ffffff rectangle 20,30 28,32 fill #fbc02d polygon 17,21 6,24 17,26
+  fill #212121 circle 22,20 23,20'
+zaba='fill #2e7d32 ellipse 36,49 28,3 0,360 fill #43a047 polygon 20,40 8,50 26,46 polygon 52,40 64,50 46,46
+  ellipse 36,36 18,11 0,360 circle 28,24 28,18 circle 44,24 44,18 fill #81c784 ellipse 36,41 10,5 0,360
+  fill #ffffff circle 28,23 28,19 circle 44,23 44,19 fill #212121 circle 28,23 28,21 circle 44,23 44,21
+  stroke #1b5e20 stroke-width 2 line 28,36 44,36 stroke none'
+motyl='translate 4,2 fill #ff9800 polygon 32,24 8,4 12,28 polygon 32,24 56,4 52,28
+  polygon 32,26 14,44 28,30 polygon 32,26 50,44 36,30 fill #212121 circle 16,12 18,12 circle 48,12 50,12
+  fill #3e2723 rectangle 30,10 33,40 stroke #3e2723 stroke-width 1 line 31,10 26,2 line 32,10 38,2 stroke none'
+kopretina='stroke #558b2f stroke-width 2 line 36,50 36,24 stroke none
+  fill #7cb342 ellipse 30,40 6,3 0,360 ellipse 43,36 6,3 0,360
+  fill #ffffff stroke #9e9e9e stroke-width 1 circle 45,18 50,18 circle 42,24 47,24 circle 36,27 41,27
+  circle 30,24 35,24 circle 27,18 32,18 circle 30,12 35,12 circle 36,9 41,9 circle 42,12 47,12
+  stroke none fill #fbc02d circle 36,18 41,18'
+srnka='fill #a1662f ellipse 40,28 16,8 0,360 polygon 22,24 28,22 24,10 18,12 ellipse 20,9 7,5 0,360
+  polygon 20,5 18,0 23,4 polygon 24,5 27,0 27,6 fill #212121 circle 13,10 14,10 circle 19,8 20,8
+  fill #fff3e0 ellipse 55,28 4,5 0,360
+  stroke #8d5a2b stroke-width 3 line 30,34 28,50 line 34,34 36,50 line 48,34 46,50 line 52,34 54,50 stroke none'
+# The slots: the hedgehog, the squirrel and the roe deer eat; the foods.
+jezek='fill #5d4037 polygon 14,42 16,26 20,30 22,18 27,26 31,14 35,24 40,13 44,24 49,15 52,26 57,19 58,30 63,27 64,42
+  rectangle 22,44 25,51 rectangle 46,44 49,51 fill #d7b98a ellipse 16,40 10,7 0,360
+  fill #212121 circle 7,41 8.5,41 circle 15,37 16,37'
+siska='scale 0.5,0.5 fill #6d4c2f rectangle 78,8 82,20 fill #8d5a2b ellipse 80,52 20,36 0,360
+  fill #5d3a1a ellipse 74,34 6,4 0,360 ellipse 86,44 6,4 0,360 ellipse 74,54 6,4 0,360
+  ellipse 86,64 6,4 0,360 ellipse 76,74 5,3 0,360'
+oriesek='scale 0.5,0.5 fill #7cb342 polygon 56,36 80,14 104,36 96,48 64,48
+  fill #a0652e circle 80,60 80,32 fill #d7b98a ellipse 80,82 14,6 0,360'
+slimak='fill #bcaaa4 ellipse 40,42 30,5 0,360 ellipse 14,38 6,6 0,360
+  stroke #8d6e63 stroke-width 2 line 10,36 6,24 line 14,36 14,24 stroke none
+  fill #5d4037 circle 6,24 7.5,24 circle 14,24 15.5,24 fill #d7a15a circle 44,28 44,12
+  fill none stroke #8d5a2b stroke-width 2 circle 44,28 44,20 circle 44,28 44,25 stroke none'
+jetel='stroke #558b2f stroke-width 2 line 30,47 30,24 line 54,47 56,18 stroke none
+  fill #43a047 circle 22,20 22,12 circle 38,20 38,12 circle 30,31 30,23
+  fill #ffffff ellipse 22,20 3,1 0,360 ellipse 38,20 3,1 0,360 ellipse 30,31 3,1 0,360
+  fill #d81b60 circle 56,14 56,5 fill #f06292 circle 54,11 54,8'
+ostruzina='stroke #6d4c2f stroke-width 2 line 6,44 74,18 stroke none
+  fill #2e7d32 ellipse 20,30 11,7 0,360 ellipse 36,42 11,6 0,360 ellipse 48,20 9,6 0,360
+  fill #311b92 circle 60,28 60,22 circle 68,32 68,26 circle 58,36 58,30 fill #7e57c2 circle 59,26 59,25 circle 67,30 67,29'
+
+mkdir -p "$media/obr/cviceni" "$demo/velkeobr" "$demo/bitm"
+sticker sova 72 64 'sova' "$sova"
+sticker veverka 72 64 'veverka' "$veverka"
+sticker liska 72 64 'líska' "$liska"
+sticker boruvky 72 64 'borůvky' "$boruvky"
+sticker kapradi 72 64 'kapradí' "$kapradi"
+sticker hrib 72 64 'hřib' "$hrib"
+sticker hribnalouce 72 72 'hřib' "$hrib" 8
+sticker datel 72 64 'datel' "$datel"
+sticker kos 72 64 'kos' "$kos"
+sticker zajic 72 64 'zajíc' "$zajic"
+sticker brouk 72 64 'střevlík' "$brouk"
+sticker zizala 72 64 'žížala' "$zizala"
+sticker liskaobecna 72 64 'liška' "$liskaobecna"
+sticker kachna 72 72 'kachna' "$kachna" 8
+sticker zaba 72 72 'žába' "$zaba" 8
+sticker motyl 72 72 'motýl' "$motyl" 8
+sticker kopretina 72 72 'kopretina' "$kopretina" 8
+sticker srnka 72 72 'srna' "$srnka" 8
+sticker siska 80 68 'šiška' "translate 8,0 $siska" 8
+sticker oriesek 80 68 'oříšek' "translate 8,0 $oriesek" 8
+sticker zizalapotrava 80 68 'žížala' "translate 4,-4 $zizala" 8
+sticker slimak 80 68 'slimák' "translate 2,0 $slimak" 8
+sticker jetel 80 68 'jetel' "translate 6,0 $jetel" 8
+sticker ostruzina 80 68 'ostružiník' "$ostruzina" 8
+photo datel 'Datel velký' 'Tluče do kmene a hledá v něm hmyz.' "$datel"
+photo kos 'Kos černý' 'Hnízdí v keřích a zpívá za soumraku.' "$kos"
+photo zajic 'Zajíc polní' 'Okusuje byliny, trávu i kůru.' "$zajic"
+photo brouk 'Střevlík' 'Loví hmyz v opadaném listí.' "$brouk"
+photo zizala 'Žížala obecná' 'Ryje chodbičky a kypří půdu.' "$zizala"
+photo liskaobecna 'Liška obecná' 'Přes den odpočívá v noře.' "$liskaobecna"
+
+# label X Y TEXT: appends to "words" a white tag with TEXT for a storey or a view.
+label() {
+  words+=(-fill '#ffffff' -stroke '#1e5a1e' -strokewidth 1 -draw "roundrectangle $1,$2 $(($1 + 9 * ${#3} + 16)),$(($2 + 24)) 6,6" -stroke none)
+  caption 15 '#1e3c1e' NorthWest $(($1 + 8)) $(($2 + 3)) "$3"
+}
+
+# The layered scene, 600x630: the tree crowns (rows 0-239), the shrubs
+# (240-399), the herbs (400-519) and the moss (520-629), each storey with its
+# name, and under it the colour map of the same storeys, one flat colour each.
+words=()
+label 6 6 'Stromové patro'; label 6 246 'Keřové patro'; label 6 406 'Bylinné patro'; label 6 526 'Mechové patro'
+"$convert" -size 600x630 xc:'#dff1fa' +antialias \
+  -fill '#8cc63f' -draw 'rectangle 0,400 599,519' -fill '#4e7d2a' -draw 'rectangle 0,520 599,629' \
+  -fill '#6d4c2f' -draw 'rectangle 84,120 108,560' -draw 'rectangle 302,100 330,560' -draw 'rectangle 502,130 524,560' \
+  -fill '#2e7d32' -draw 'circle 96,110 96,22' -draw 'circle 316,100 316,10' -draw 'circle 513,120 513,42' \
+  -draw 'circle 205,140 205,72' -draw 'circle 420,130 420,66' \
+  -fill '#5a9e3a' -draw 'ellipse 190,330 80,55 0,360' -draw 'ellipse 420,340 80,50 0,360' -draw 'ellipse 570,320 50,45 0,360' \
+  -fill '#c0392b' -draw 'circle 200,470 205,470' -draw 'circle 430,490 435,490' \
+  -fill '#f1c40f' -draw 'circle 290,450 295,450' -draw 'circle 560,470 565,470' \
+  -fill '#3b6b1f' -draw 'ellipse 250,590 50,14 0,360' -draw 'ellipse 520,600 60,16 0,360' \
+  -stroke '#ffffff' -strokewidth 3 -draw 'line 0,240 599,240' -draw 'line 0,400 599,400' -draw 'line 0,520 599,520' -stroke none \
+  "${words[@]}" -type Palette -colors 16 "${plain[@]}" "PNG8:$media/obr/cviceni/patra.png"
+"$convert" -size 600x630 xc:'#ff0000' +antialias \
+  -fill '#00ff00' -draw 'rectangle 0,240 599,399' -fill '#0000ff' -draw 'rectangle 0,400 599,519' \
+  -fill '#ffff00' -draw 'rectangle 0,520 599,629' \
+  -type Palette -colors 4 -compress RLE "${plain[@]}" "BMP3:$media/obr/cviceni/mapapatra.bmp"
+
+# The two views of one scene, 600x630. Above the ground: the tree crowns
+# (rows 0-259), the shrubs (260-429), the herbs (430-629). Below it: the
+# surface (0-59, where nothing belongs), the fallen leaves (60-199), the soil
+# with the roots (200-429) and deep down the den (430-629). Each with its map.
+words=()
+label 6 6 'Koruny stromů'; label 6 266 'Keře'; label 6 436 'Byliny'
+"$convert" -size 600x630 xc:'#dff1fa' +antialias \
+  -fill '#8cc63f' -draw 'rectangle 0,430 599,629' \
+  -fill '#6d4c2f' -draw 'rectangle 120,130 146,600' -draw 'rectangle 420,110 450,600' \
+  -fill '#2e7d32' -draw 'circle 133,120 133,26' -draw 'circle 435,110 435,16' -draw 'circle 280,150 280,80' \
+  -fill '#5a9e3a' -draw 'ellipse 260,360 90,60 0,360' -draw 'ellipse 540,350 60,55 0,360' \
+  -fill '#7cb342' -draw 'polygon 40,630 50,560 60,630' -draw 'polygon 330,630 342,540 354,630' -draw 'polygon 520,630 530,570 540,630' \
+  -fill '#f1c40f' -draw 'circle 240,500 246,500' -draw 'circle 500,520 506,520' \
+  -fill '#c0392b' -draw 'circle 380,470 385,470' \
+  -stroke '#ffffff' -strokewidth 3 -draw 'line 0,260 599,260' -draw 'line 0,430 599,430' -stroke none \
+  "${words[@]}" -type Palette -colors 16 "${plain[@]}" "PNG8:$media/obr/cviceni/nadzemi.png"
+words=()
+label 6 66 'Hrabanka: opadané listí'; label 6 206 'Půda s kořeny'; label 6 436 'Hluboko v zemi: nora'
+"$convert" -size 600x630 xc:'#dff1fa' +antialias \
+  -fill '#7cb342' -draw 'rectangle 0,40 599,59' -draw 'polygon 60,40 66,22 72,40' -draw 'polygon 300,40 308,18 316,40' \
+  -fill '#8d6e3a' -draw 'rectangle 0,60 599,199' \
+  -fill '#c99a3b' -draw 'ellipse 260,100 30,8 0,360' -draw 'ellipse 470,150 34,9 0,360' -draw 'ellipse 560,90 26,7 0,360' \
+  -fill '#a1662f' -draw 'ellipse 330,170 28,7 0,360' -draw 'ellipse 40,180 24,6 0,360' \
+  -fill '#6d4c2f' -draw 'rectangle 0,200 599,429' \
+  -stroke '#d7b98a' -strokewidth 3 -draw 'line 300,200 260,330' -draw 'line 300,200 350,380' -draw 'line 520,200 560,320' \
+  -draw 'line 520,200 470,290' -stroke none -fill '#9e9e9e' -draw 'ellipse 160,380 30,14 0,360' -draw 'ellipse 480,400 22,10 0,360' \
+  -fill '#4e342e' -draw 'rectangle 0,430 599,629' \
+  -fill '#2b1d16' -draw 'ellipse 330,560 150,44 0,360' -draw 'polygon 440,540 556,40 590,40 470,570' \
+  -stroke '#f1e4d0' -strokewidth 3 -draw 'line 0,60 599,60' -draw 'line 0,200 599,200' -draw 'line 0,430 599,430' -stroke none \
+  "${words[@]}" -type Palette -colors 16 "${plain[@]}" "PNG8:$media/obr/cviceni/podzemi.png"
+"$convert" -size 600x630 xc:'#ff0000' +antialias \
+  -fill '#00ff00' -draw 'rectangle 0,260 599,429' -fill '#0000ff' -draw 'rectangle 0,430 599,629' \
+  -type Palette -colors 4 -compress RLE "${plain[@]}" "BMP3:$media/obr/cviceni/mapanadzemi.bmp"
+"$convert" -size 600x630 xc:'#000000' +antialias \
+  -fill '#ff0000' -draw 'rectangle 0,60 599,199' -fill '#00ff00' -draw 'rectangle 0,200 599,429' \
+  -fill '#0000ff' -draw 'rectangle 0,430 599,629' \
+  -type Palette -colors 4 -compress RLE "${plain[@]}" "BMP3:$media/obr/cviceni/mapapodzemi.bmp"
+
+# The magnifier that marks a picture placed right in its view (bitm/ in the
+# lesson folder, where the player looks for it), the shade over the page and
+# the card under the large picture.
+"$convert" -size 14x14 xc:none +antialias \
+  -fill '#ffffff' -stroke '#1e5a1e' -strokewidth 2 -draw 'circle 5,5 5,1' \
+  -draw 'line 8,8 12,12' "${plain[@]}" "$demo/bitm/ikonkaurc.gif"
+"$convert" -size 1024x768 xc:'rgba(20,40,20,0.55)' "${plain[@]}" "PNG32:$media/obr/cviceni/stin.png"
+words=(); caption 13 '#1e5a1e' South 0 10 'Kliknutím obrázek zavřeš.'
+"$convert" -size 360x350 xc:none \
+  -fill '#ffffff' -stroke '#1e5a1e' -strokewidth 3 -draw 'roundrectangle 1,1 358,348 14,14' -stroke none \
+  "${words[@]}" "${plain[@]}" "PNG32:$media/obr/cviceni/karta.png"
+
+# --- Backgrounds of the exercise pages -----------------------------------------
+
+# The layered scene and the two views: the homes of the pictures and the
+# buttons in a column beside the scene.
+homes() {
+  for y in 200 290 380; do for x in 668 830; do dashed $((x - 2)) $((y - 2)) $((x + 91)) $((y + 65)); done; done
+}
+box 636 64 1012 700; homes
+button 668 600 150 30; button 830 600 166 30
+background "$media/pozadi/cvpatra.bmp"
+box 636 64 1012 700; homes
+button 668 486 150 30; button 830 486 166 30; button 668 600 150 30; button 830 600 166 30
+background "$media/pozadi/cvpohledy.bmp"
+
+# The regions: a meadow with a pond and the forest above it, drawn on the
+# page where its colour map lies (rows 58-707 of columns 0-639), the column
+# of the pictures beside it.
+forest='polygon 0,58 639,58 639,230 560,260 480,236 400,262 300,240 200,266 100,244 0,262'
+shapes+=(-fill '#8ccf5a' -stroke none -draw 'rectangle 0,58 639,707' -fill '#2e6b2e' -draw "$forest" -fill '#1f4f22')
+for ((x = 20; x < 620; x += 56)); do shapes+=(-draw "polygon $((x - 26)),$((200 + x % 3 * 8)) $x,$((84 + x % 5 * 6)) $((x + 26)),$((200 + x % 3 * 8))"); done
+shapes+=(-fill '#4fa3d9' -draw 'ellipse 380,540 190,100 0,360' -fill '#90caf9' -draw 'ellipse 330,500 90,12 0,360'
+         -fill '#2e7d32' -draw 'ellipse 450,590 20,7 0,360' -draw 'ellipse 290,600 16,6 0,360'
+         -fill '#ffffff' -draw 'circle 60,420 64,420' -draw 'circle 150,320 154,320' -draw 'circle 560,330 564,330'
+         -fill '#f3e36b' -draw 'circle 100,560 104,560' -draw 'circle 240,380 244,380' -draw 'circle 600,440 604,440'
+         -stroke '#6b8e23' -strokewidth 3 -draw 'line 200,500 196,456' -draw 'line 210,506 214,460' -draw 'line 560,520 564,476')
+words=()
+label 20 70 'Les'; label 480 300 'Louka'; label 330 600 'Rybník'
+shapes+=("${words[@]}")
+box 652 64 1012 700
+for y in 200 290 380; do for x in 680 840; do dashed $((x - 2)) $((y - 2)) $((x + 91)) $((y + 73)); done; done
+button 680 600 150 30; button 840 600 160 30
+background "$media/pozadi/cvoblasti.bmp" 32
+"$convert" -size 640x708 xc:'#00ff00' +antialias -fill '#000000' -draw 'rectangle 0,0 639,57' \
+  -fill '#ff0000' -draw "$forest" -fill '#0000ff' -draw 'ellipse 380,540 190,100 0,360' \
+  -type Palette -colors 4 -compress RLE "${plain[@]}" "BMP3:$media/obr/cviceni/mapaoblasti.bmp"
+
+# The answer slots: three animals, each with two slots of 80x68 under it,
+# the homes of the six foods, the buttons.
+for k in 0 1 2; do
+  x=$((12 + 337 * k))
+  box "$x" 64 $((x + 326)) 334
+  for s in 73 173; do shapes+=(-fill '#f3f8ee' -stroke '#2e7d32' -strokewidth 2 -draw "rectangle $((x + s - 3)),233 $((x + s + 82)),306"); done
+done
+shapes+=(-stroke none -draw "translate 103,72 scale 2,2 $veverka" -draw "translate 440,72 scale 2,2 $jezek"
+         -draw "translate 777,72 scale 2,2 $srnka")
+box 12 340 1012 560
+for k in 0 1 2 3 4 5; do x=$((85 + 155 * k)); dashed $((x - 3)) 437 $((x + 82)) 510; done
+box 12 570 1012 700; button 28 620 150 30; button 194 620 166 30
+background "$media/pozadi/cvpotrava.bmp" 48
+
+# The movie: its stage, the button, the boxes of the questions.
+# Below, the movie's 150 frames as a strip, 950 pixels long, with the frames
+# after which the two questions appear (58 and 112) marked.
+box 12 64 1012 372; dashed 39 99 360 340
+button 390 100 240 30
+box 12 382 1012 600
+shapes+=(-stroke none -fill '#d5dccf' -draw 'rectangle 40,440 407,460' -fill '#b9dc9c' -draw 'rectangle 408,440 749,460'
+         -fill '#7cb342' -draw 'rectangle 750,440 989,460' -fill '#1e5a1e' -draw 'rectangle 406,432 408,468' -draw 'rectangle 748,432 750,468')
+background "$media/pozadi/cvfilm.bmp"
+
+# The hedgehog's movie picture: the hedgehog at night under the moon.
+words=(); caption 18 '#f5ecd7' South 0 6 'Ježek v noci'
+"$convert" -size 320x240 xc:'#1a2a4a' +antialias \
+  -fill '#f5ecd7' -draw 'circle 262,50 262,24' -fill '#1a2a4a' -draw 'circle 252,44 252,20' \
+  -fill '#ffffff' -draw 'point 40,30' -draw 'point 90,60' -draw 'point 150,24' -draw 'point 200,80' -draw 'point 120,96' \
+  -fill '#2e4a2e' -draw 'rectangle 0,176 319,239' -fill '#3f5f3f' -draw 'ellipse 70,176 90,20 180,360' \
+  -antialias -draw "translate 88,74 scale 2,2 ${jezek//#5d4037/#a1887f}" \
+  "${words[@]}" -quality 75 "${plain[@]}" "$work/jezek.jpg"
+
 # --- Movies --------------------------------------------------------------------
-# Two small Flash movies written byte by byte: a zlib-compressed one (CWS)
-# whose picture is a JPEG (DefineBitsJPEG2), and an uncompressed one (FWS)
+# Small Flash movies written byte by byte: two zlib-compressed ones (CWS)
+# whose picture is a JPEG (DefineBitsJPEG2), the hedgehog's long enough for
+# the button texts that follow its frames, and an uncompressed one (FWS)
 # whose picture is a 32-bit lossless bitmap (DefineBitsLossless). Each places
 # its picture on the stage as a bitmap-filled rectangle and shows it in every
 # frame; the player shows that first picture as the movie's still.
@@ -528,7 +828,8 @@ words=(); caption 14 '#3b2a1a' South 0 4 'Červenka'
   -draw 'line 80,80 78,90' -draw 'line 92,80 94,90' \
   "${words[@]}" -depth 8 "${plain[@]}" "$work/cervenka.ppm"
 
-python3 - "$work/veverka.jpg" "$media/film/veverka.swf" "$work/cervenka.ppm" "$media/film/cervenka.swf" <<'PY'
+python3 - "$work/veverka.jpg" "$media/film/veverka.swf" "$work/cervenka.ppm" "$media/film/cervenka.swf" \
+  "$work/jezek.jpg" "$media/film/jezek.swf" <<'PY'
 import struct, sys, zlib
 
 class Bits:
@@ -609,12 +910,17 @@ def movie(signature, version, width, height, rate, frames, background, picture_t
         body = zlib.compress(body, 9)
     return signature + bytes([version]) + length + body
 
-jpeg_in, jpeg_movie, ppm_in, lossless_movie = sys.argv[1:]
+jpeg_in, jpeg_movie, ppm_in, lossless_movie, hedgehog_in, hedgehog_movie = sys.argv[1:]
 
 with open(jpeg_in, "rb") as f:
     jpeg = f.read()
 with open(jpeg_movie, "wb") as f:
     f.write(movie(b"CWS", 8, 320, 240, 12, 48, (207, 232, 247), tag(21, struct.pack("<H", 1) + jpeg)))
+
+with open(hedgehog_in, "rb") as f:
+    jpeg = f.read()
+with open(hedgehog_movie, "wb") as f:
+    f.write(movie(b"CWS", 8, 320, 240, 12, 150, (26, 42, 74), tag(21, struct.pack("<H", 1) + jpeg)))
 
 with open(ppm_in, "rb") as f:
     magic, size, depth, rgb = f.read().split(b"\n", 3)
@@ -737,6 +1043,13 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <text pozice="300,580" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Příkazy" onclick="ns-příkazy">
 <text pozice="300,630" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Přetahování" onclick="ns-přetahování">
 <text pozice="300,680" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Film a soubory" onclick="ns-film a soubory">
+// Cvičení
+<text pozice="700,536" namefont="Arial" size="-20" style="bold" color="#1E3C1E" obsah="Cvičení:">
+<text pozice="700,568" namefont="Tahoma" size="-22" style="bold" color="#1E5A1E" obsah="» Kdo bydlí v patrech" onclick="ns-kdo bydlí v patrech">
+<text pozice="700,600" namefont="Tahoma" size="-22" style="bold" color="#1E5A1E" obsah="» Nad zemí a pod zemí" onclick="ns-nad zemí a pod zemí">
+<text pozice="700,632" namefont="Tahoma" size="-22" style="bold" color="#1E5A1E" obsah="» U rybníka" onclick="ns-u rybníka">
+<text pozice="700,664" namefont="Tahoma" size="-22" style="bold" color="#1E5A1E" obsah="» Co jedí zvířata" onclick="ns-co jedí zvířata">
+<text pozice="700,696" namefont="Tahoma" size="-22" style="bold" color="#1E5A1E" obsah="» Ježek v noci" onclick="ns-ježek v noci">
 </page>
 
 // Navigační lišta, kterou si vkládají ostatní strany. Vložené řádky stojí na
@@ -1217,6 +1530,140 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <text pozice="588,674" namefont="Verdana" size="-16" style="italic" obsah="ďťňůřě ŤĎŇŮŘ">
 <text pozice="732,674" namefont="Courier New" size="-16" style="italic" obsah="ďťňůřě ŤĎŇŮŘ">
 <text pozice="876,674" namefont="Comic Sans MS" size="-16" style="italic" obsah="ďťňůřě ŤĎŇŮŘ">
+</page>
+
+// Cvičení pro žáky: obrázky se přetahují na správné místo, Vyhodnotit je označí, Správné řešení přesune špatně umístěné.
+
+<page pagename="Kdo bydlí v patrech" src="media\pozadi\cvpatra.bmp">
+<vlozstranu pagename="Navigace">
+<text pozice="24,10" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Kdo bydlí v patrech lesa?">
+<text pozice="740,20" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="další: Nad zemí a pod zemí »" onclick="ns-nad zemí a pod zemí">
+// Scéna s patry a její skrytá barevná mapa leží na stejném místě: od jejich rohu se měří pozice i body spravne.
+// Obrázek je správně, když jeho levý dolní roh leží v patře bodu spravne; řešení ho tam posune levým dolním rohem.
+<patropicture src="media/obr/cviceni/patra.png" pozice="20,70" name="scena">
+<lesnipatra src="media/obr/cviceni/mapapatra.bmp" pozice="20,70" name="mapa">
+<textjst pozice="652,76" velikost="344,116" namefont="Tahoma" size="-15" obsah="Přetáhni každé zvíře a rostlinu do patra lesa, kde žije nebo roste. Pak klikni na Vyhodnotit: zelená fajfka znamená správně, červený křížek špatně. Správně umístěný obrázek už zůstane na svém místě.">
+<zastupcepatra src="media/obr/cviceni/hrib.bmp" pozice="651,130" druh="4" vrstva="1" spravne="380,615" presouvani="on" name="hrib">
+<zastupcepatra src="media/obr/cviceni/sova.bmp" pozice="813,130" druh="1" vrstva="1" spravne="40,190" presouvani="on" name="sova">
+<zastupcepatra src="media/obr/cviceni/boruvky.bmp" pozice="651,220" druh="3" vrstva="1" spravne="60,505" presouvani="on" name="boruvky">
+<zastupcepatra src="media/obr/cviceni/liska.bmp" pozice="813,220" druh="2" vrstva="1" spravne="180,380" presouvani="on" name="liska">
+<zastupcepatra src="media/obr/cviceni/veverka.bmp" pozice="651,310" druh="1" vrstva="1" spravne="330,220" presouvani="on" name="veverka">
+<zastupcepatra src="media/obr/cviceni/kapradi.bmp" pozice="813,310" druh="3" vrstva="1" spravne="300,505" presouvani="on" name="kapradi">
+<textjst pozice="652,470" velikost="344,110" namefont="Tahoma" size="-13" obsah="Patra lesa odshora: stromové patro s korunami stromů, keřové patro, bylinné patro a u země mechové patro, kam patří i houby. O patře rozhoduje místo, kde obrázek stojí levým dolním rohem.">
+<text pozice="668,600" velikost="150,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Vyhodnotit" onclick="vyhodnotles">
+<text pozice="830,600" velikost="166,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Správné řešení" onclick="spravneles">
+<textjst pozice="652,640" velikost="344,56" namefont="Tahoma" size="-12" obsah="Správné řešení během šesti sekund přesune každý špatně umístěný obrázek do jeho patra.">
+</page>
+
+// Dva pohledy na jedno místo: nad zemí a pod zemí. Zvíře je správně, když ho žák pustil v pohledu, kam patří (druh),
+// a bod 12 px pod jeho levým horním rohem leží v patře bodu spravne na mapě toho pohledu.
+
+<page pagename="Nad zemí a pod zemí" src="media\pozadi\cvpohledy.bmp">
+<vlozstranu pagename="Navigace">
+<text pozice="24,10" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Nad zemí a pod zemí">
+<text pozice="850,20" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="další: U rybníka »" onclick="ns-u rybníka">
+<img src="media/obr/cviceni/nadzemi.png" pozice="20,70" name1="vrstva1" name="nadzemi">
+<img src="media/obr/cviceni/podzemi.png" pozice="20,70" name1="vrstva2" visible="no" name="podzemi">
+// Skryté mapy obou pohledů; scéna (patropicture) a kotva leží tam, kde oba pohledy.
+<img src="media/obr/cviceni/mapanadzemi.bmp" pozice="20,70" name1="spravnevrstva1" visible="no" name="mapa1">
+<img src="media/obr/cviceni/mapapodzemi.bmp" pozice="20,70" name1="spravnevrstva2" visible="no" name="mapa2">
+<patropicture src="buffer:media/obr/cviceni/mapanadzemi.bmp" pozice="20,70" visible="no" name="scena">
+<lesnipatra src="buffer:media/obr/cviceni/mapanadzemi.bmp" pozice="20,70" name="kotva">
+<textjst pozice="652,76" velikost="344,116" namefont="Tahoma" size="-15" obsah="Vlevo je les nad zemí. Tlačítkem Pohled 2 se podíváš pod zem. Každé zvíře přetáhni do pohledu a patra, kde žije: nejdřív přepni pohled, pak zvíře pusť do obrázku. Nakonec klikni na Vyhodnotit.">
+<zastupcepatra src="media/obr/cviceni/datel.bmp" pozice="651,130" druh="1" vrstva="1" spravne="60,40" name1="zdatel" presouvani="on" name="datel">
+<zastupcepatra src="media/obr/cviceni/brouk.bmp" pozice="813,130" druh="2" vrstva="1" spravne="120,100" name1="zbrouk" presouvani="on" name="brouk">
+<zastupcepatra src="media/obr/cviceni/zizala.bmp" pozice="651,220" druh="2" vrstva="1" spravne="340,260" name1="zzizala" presouvani="on" name="zizala">
+<zastupcepatra src="media/obr/cviceni/kos.bmp" pozice="813,220" druh="1" vrstva="1" spravne="300,300" name1="zkos" presouvani="on" name="kos">
+<zastupcepatra src="media/obr/cviceni/liskaobecna.bmp" pozice="651,310" druh="2" vrstva="1" spravne="200,500" name1="zliskaobecna" presouvani="on" name="liskaobecna">
+<zastupcepatra src="media/obr/cviceni/zajic.bmp" pozice="813,310" druh="1" vrstva="1" spravne="160,480" name1="zzajic" presouvani="on" name="zajic">
+<text pozice="652,452" velikost="344,24" namefont="Tahoma" size="-16" style="bold" align="c" color="#1E5A1E" name1="lupa1" name="lupa1" obsah="Teď vidíš: nad zemí">
+<text pozice="652,452" velikost="344,24" namefont="Tahoma" size="-16" style="bold" align="c" color="#6D4C2F" name1="lupa2" name="lupa2" visible="no" obsah="Teď vidíš: pod zemí">
+<text pozice="668,486" velikost="150,30" namefont="Tahoma" size="-13" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Pohled 1: nad zemí" onclick="vrstva-1">
+<text pozice="830,486" velikost="166,30" namefont="Tahoma" size="-13" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Pohled 2: pod zemí" onclick="vrstva-2">
+<textjst pozice="652,526" velikost="344,70" namefont="Tahoma" size="-13" obsah="Vyhodnotit orámuje zvíře zeleně, když je správně, jinak červeně. Na správně umístěné zvíře s lupou klikni a uvidíš ho zvětšené.">
+<text pozice="668,600" velikost="150,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Vyhodnotit" onclick="vyhodnotles2">
+<text pozice="830,600" velikost="166,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Správné řešení" onclick="spravneles2">
+<textjst pozice="652,640" velikost="344,56" namefont="Tahoma" size="-12" obsah="Správné řešení přesune každé zvíře do jeho patra a dá ho do pohledu, kam patří.">
+// Zvětšený obrázek: stisk správně umístěného zvířete ukáže velkeobr/ + jeho name1 bez z + .jpg v rámečku ramecek2
+// nad kartou ramecek1 a stínem mlici. Kliknutí na kterýkoli z nich je zase skryje.
+<img src="media/obr/cviceni/stin.png" pozice="0,0" visible="no" name="mlici" onclick="offobr-mlici-ramecek1-ramecek2">
+<img src="media/obr/cviceni/karta.png" pozice="237,191" visible="no" name="ramecek1" onclick="offobr-mlici-ramecek1-ramecek2">
+<img src="velkeobr/datel.jpg" pozice="257,211" visible="no" name="ramecek2" onclick="offobr-mlici-ramecek1-ramecek2">
+</page>
+
+// Oblasti: mapa les, louka, rybník se čte v souřadnicích strany, proto leží na 0,0. Obrázek je správně, když bod 5 px nad,
+// pod, vlevo nebo vpravo od jeho středu má barvu některého z bodů spravne; řešení mu dá střed na první z nich.
+
+<page pagename="U rybníka" src="media\pozadi\cvoblasti.bmp">
+<vlozstranu pagename="Navigace">
+<text pozice="24,10" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="U rybníka: kdo kde žije?">
+<text pozice="800,20" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="další: Co jedí zvířata »" onclick="ns-co jedí zvířata">
+<img src="media/obr/cviceni/mapaoblasti.bmp" pozice="0,0" name1="spravnevrstva1" visible="no" name="mapa">
+<lesnipatra src="buffer:media/obr/cviceni/mapaoblasti.bmp" pozice="0,0" name="kotva">
+<textjst pozice="668,76" velikost="330,116" namefont="Tahoma" size="-15" obsah="Přetáhni každé zvíře a rostlinu tam, kde žije nebo roste: do lesa, na louku, nebo do rybníka. Pak klikni na Vyhodnotit: zelená čára pod obrázkem znamená správně, červená špatně.">
+<zastupcepatra src="media/obr/cviceni/kachna.bmp" pozice="683,200" druh="1" vrstva="1" spravne="300,520" presouvani="on" name="kachna">
+<zastupcepatra src="media/obr/cviceni/motyl.bmp" pozice="843,200" druh="1" vrstva="1" spravne="90,330" presouvani="on" name="motyl">
+<zastupcepatra src="media/obr/cviceni/hribnalouce.bmp" pozice="683,290" druh="1" vrstva="1" spravne="120,150" presouvani="on" name="hrib">
+<zastupcepatra src="media/obr/cviceni/zaba.bmp" pozice="843,290" druh="1" vrstva="1" spravne="460,580" presouvani="on" name="zaba">
+<zastupcepatra src="media/obr/cviceni/srnka.bmp" pozice="683,380" druh="1" vrstva="1" spravne="420,140,300,340" presouvani="on" name="srnka">
+<zastupcepatra src="media/obr/cviceni/kopretina.bmp" pozice="843,380" druh="1" vrstva="1" spravne="110,560" presouvani="on" name="kopretina">
+<textjst pozice="668,470" velikost="330,110" namefont="Tahoma" size="-13" obsah="Rozhoduje místo, kde stojí střed obrázku. Srna se pase na louce a schovává se v lese: správně je obojí.">
+<text pozice="680,600" velikost="150,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Vyhodnotit" onclick="vyhodnotluz">
+<text pozice="840,600" velikost="160,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Správné řešení" onclick="spravneluz">
+<textjst pozice="668,640" velikost="330,56" namefont="Tahoma" size="-12" obsah="Správné řešení během šesti sekund přesune každý špatně umístěný obrázek na správné místo.">
+</page>
+
+// Odpovědní místa: texty odp1 až odp6 s pozice a velikost jsou rámečky v pozadí. Jídlo s name1 = číslem obrázku
+// a spravne = čísly míst, kam patří, zapadne do místa, kam žák pustí jeho střed. promena 14,0 místa při sestavení strany uvolní.
+
+<page pagename="Co jedí zvířata" src="media\pozadi\cvpotrava.bmp">
+<vlozstranu pagename="Navigace">
+<text pozice="24,10" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Co jedí zvířata?">
+<text pozice="810,20" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="další: Ježek v noci »" onclick="ns-ježek v noci">
+<text pozice="12,184" velikost="326,26" namefont="Tahoma" size="-20" style="bold" align="c" color="#1E5A1E" obsah="veverka">
+<text pozice="349,184" velikost="326,26" namefont="Tahoma" size="-20" style="bold" align="c" color="#1E5A1E" obsah="ježek">
+<text pozice="686,184" velikost="326,26" namefont="Tahoma" size="-20" style="bold" align="c" color="#1E5A1E" obsah="srna">
+<text pozice="85,236" velikost="80,68" obsah="" promena="14,0" name="odp1">
+<text pozice="185,236" velikost="80,68" obsah="" promena="14,0" name="odp2">
+<text pozice="422,236" velikost="80,68" obsah="" promena="14,0" name="odp3">
+<text pozice="522,236" velikost="80,68" obsah="" promena="14,0" name="odp4">
+<text pozice="759,236" velikost="80,68" obsah="" promena="14,0" name="odp5">
+<text pozice="859,236" velikost="80,68" obsah="" promena="14,0" name="odp6">
+<text pozice="28,352" namefont="Arial" size="-18" style="bold" color="#1E3C1E" obsah="Přetáhni každé jídlo do rámečku pod zvířetem, které ho jí.">
+<text pozice="28,380" velikost="960,24" namefont="Tahoma" size="-14" obsah="Každé zvíře má dvě místa. Obrázek zapadne do rámečku, kam pustíš jeho střed.">
+<zastupcepresun src="media/obr/cviceni/zizalapotrava.bmp" pozice="85,440" name1="3" spravne="3,4" name2="luzn2" presouvani="on" name="zizala">
+<zastupcepresun src="media/obr/cviceni/siska.bmp" pozice="240,440" name1="1" spravne="1,2" name2="luzn2" presouvani="on" name="siska">
+<zastupcepresun src="media/obr/cviceni/jetel.bmp" pozice="395,440" name1="5" spravne="5,6" name2="luzn2" presouvani="on" name="jetel">
+<zastupcepresun src="media/obr/cviceni/slimak.bmp" pozice="550,440" name1="4" spravne="3,4" name2="luzn2" presouvani="on" name="slimak">
+<zastupcepresun src="media/obr/cviceni/ostruzina.bmp" pozice="705,440" name1="6" spravne="5,6" name2="luzn2" presouvani="on" name="ostruzina">
+<zastupcepresun src="media/obr/cviceni/oriesek.bmp" pozice="860,440" name1="2" spravne="1,2" name2="luzn2" presouvani="on" name="oriesek">
+<text pozice="28,620" velikost="150,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Vyhodnotit" onclick="vyhodnotluzspr2">
+<text pozice="194,620" velikost="166,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Správné řešení" onclick="spravneluz2">
+<textjst pozice="384,602" velikost="612,84" namefont="Tahoma" size="-14" obsah="Vyhodnotit podtrhne zeleně jídlo, které je u správného zvířete, a červeně to, které je jinde nebo ještě čeká dole. Správné řešení během šesti sekund přesune každé špatně umístěné jídlo na volné místo u zvířete, které ho jí.">
+</page>
+
+// Film s tlačítky: s timer=animace1 přehrávač každou půl sekundu ukáže nebo skryje texty s name1=tlacitko podle snímku
+// prvního filmu strany. Text se jménem 2 je vidět po snímku 58, se jménem 3 po snímku 112.
+
+<page pagename="Ježek v noci" src="media\pozadi\cvfilm.bmp">
+<vlozstranu pagename="Navigace">
+<text pozice="24,10" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Ježek v noci: film s otázkami">
+<flash pozice="40,100" velikost="320,240" src="media/film/jezek.swf" frame="0" timer="animace1" name="jezek">
+<text pozice="390,100" velikost="240,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Přehrát film od začátku" onclick="flashplay-jezek-0">
+<textjst pozice="650,96" velikost="340,60" namefont="Tahoma" size="-15" obsah="Pusť si film o ježkovi. Během filmu se objeví dvě otázky: klikni na ně a dozvíš se odpověď.">
+<text pozice="390,170" namefont="Tahoma" size="-22" style="bold" color="#1E5A1E" name1="tlacitko" name="2" visible="no" obsah="» Co ježek v noci hledá?" onclick="onoffobr-jidlo">
+<text pozice="414,204" velikost="576,50" namefont="Tahoma" size="-16" color="#1E3C1E" name="jidlo" visible="no" obsah="Hmyz, žížaly, slimáky a spadané ovoce. Za jedinou noc ujde i několik kilometrů.">
+<text pozice="390,262" namefont="Tahoma" size="-22" style="bold" color="#1E5A1E" name1="tlacitko" name="3" visible="no" obsah="» Kde ježek spí přes den?" onclick="onoffobr-spanek">
+<text pozice="414,296" velikost="576,50" namefont="Tahoma" size="-16" color="#1E3C1E" name="spanek" visible="no" obsah="V hromadě listí, pod keřem nebo v dutině. V zimě tam spí zimním spánkem.">
+// Pás snímků filmu v pozadí: 950 px na 150 snímků, značky u snímků 58 a 112.
+<text pozice="22,392" namefont="Arial" size="-15" style="bold" color="#1E3C1E" obsah="Pro autory lekcí: tlačítka podle snímků filmu (timer=animace1)">
+<text pozice="40,418" namefont="Tahoma" size="-12" color="#1E3C1E" obsah="snímek 0">
+<text pozice="360,418" velikost="94,16" namefont="Tahoma" size="-12" style="bold" align="c" color="#1E5A1E" obsah="58">
+<text pozice="702,418" velikost="94,16" namefont="Tahoma" size="-12" style="bold" align="c" color="#1E5A1E" obsah="112">
+<text pozice="890,418" velikost="100,16" namefont="Tahoma" size="-12" align="r" color="#1E3C1E" obsah="snímek 149">
+<text pozice="412,466" velikost="330,18" namefont="Tahoma" size="-12" color="#1E3C1E" obsah="vidět je text se jménem 2">
+<text pozice="754,466" velikost="236,18" namefont="Tahoma" size="-12" color="#1E3C1E" obsah="vidět jsou texty 2 a 3">
+<textjst pozice="40,500" velikost="950,90" namefont="Tahoma" size="-14" obsah="Řádek flash má timer=animace1, a tak přehrávač každou půl sekundu ukáže nebo skryje texty s name1=tlacitko podle snímku prvního filmu strany: text se jménem 2 je vidět po snímku 58, se jménem 3 po snímku 112, jinak je skrytý. Jména 1, 4 a 5 čekají na snímky 402, 358 a 458, tak dlouhý tento film není. jezek.swf má 150 snímků po 12 za sekundu, otázky se tedy objeví asi po 5 a po 9,5 sekundy a zůstanou, dokud film nezačne znovu od začátku. Přehrávač ukazuje první obrázek filmu a počítá jeho snímky; tlačítko Přehrát film od začátku je flashplay-jezek-0.">
 </page>
 </html>
 LESSON

@@ -77,6 +77,28 @@ std::vector<NamedFile> pictureNames(const LessonDocument& doc) {
             result.push_back({i, "buffer:dolnitok/sip" + arrow + ".gif"});
     }
     for (NamedFile& file : commandArguments(doc, "zf")) result.push_back(std::move(file));
+    // A page with two views loads two kinds by itself: the icon of a picture
+    // placed right, and the large picture that pressing a placed one shows,
+    // velkeobr/ + the name2 of the "ramecek2" line + the substitute's name1
+    // without its first letter + .jpg.
+    for (int k = 1; k <= doc.pageCount(); ++k) {
+        const int first = doc.page(k)->first, last = doc.page(k)->last;
+        int command = -1;
+        for (int i = first; i <= last && command < 0; ++i)
+            for (const char* event : kEventAttributes) {
+                const std::string word = splitText("-", doc.attributeValue(i, event)).front();
+                if (word == "vyhodnotles2" || word == "spravneles2") command = i;
+            }
+        if (command < 0) continue;
+        result.push_back({command, "buffer:bitm/ikonkaurc.gif"});
+        const int frame = doc.findLine("name=\"ramecek2\"", "", k);
+        const std::string prefix = frame >= 0 ? doc.attributeValue(frame, "name2") : "";
+        for (int i = first; i <= last; ++i)
+            if (tagOf(doc, i) == "<zastupcepatra") {
+                const std::string name1 = doc.attributeValue(i, "name1");
+                result.push_back({i, "buffer:velkeobr/" + prefix + name1.substr(std::min<size_t>(1, name1.size())) + ".jpg"});
+            }
+    }
     return result;
 }
 

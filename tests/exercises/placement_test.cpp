@@ -171,12 +171,16 @@ TEST(Placement, AViewOtherThanOneOrTwoIsWrongAndTheSolutionPutsItInItsOwn) {
                 "<img src=\"mapa.bmp\" pozice=\"0,0\" name1=\"spravnevrstva1\" visible=\"no\" name=\"m1\">\r\n"
                 "<img src=\"mapa.bmp\" pozice=\"0,0\" name1=\"spravnevrstva2\" visible=\"no\" name=\"m2\">\r\n"
                 "<img src=\"kus.bmp\" pozice=\"400,0\" name1=\"vrstva1\" name=\"v1\">\r\n"
-                "<zastupcepatra src=\"kus.bmp\" pozice=\"10,0\" druh=\"1\" vrstva=\"3\" spravne=\"50,50\" name=\"z\">\r\n");
+                "<zastupcepatra src=\"kus.bmp\" pozice=\"10,0\" druh=\"1\" vrstva=\"3\" spravne=\"50,50\" name=\"z\">\r\n"
+                "<zastupcepatra src=\"kus.bmp\" pozice=\"100,0\" druh=\"0\" vrstva=\"0\" spravne=\"50,50\" name=\"nula\">\r\n");
     f.run(3);
     EXPECT_EQ(f.canvasAt("z", 10, 25), 0xFF0000u);
-    f.run(4);
-    // The lesson has no icon for the placed pictures: it is told once.
+    // View 0 is read on the first view's map, and belongs in view 0.
+    EXPECT_EQ(f.canvasAt("nula", 10, 25), 0x00FF1Eu);
+    // The lesson has no icon for the placed pictures: it is told once a command.
     EXPECT_EQ(f.services.messages.size(), 1u);
+    f.run(4);
+    EXPECT_EQ(f.services.messages.size(), 2u);
     EXPECT_EQ(f.layer("z"), 1);
     EXPECT_EQ(f.player->exercises.count(), 1);
     f.wait(20 + 25 * 249);

@@ -200,6 +200,20 @@ std::optional<bool> judgeRegion(const Player& player, const PictureControl* map,
     return false;
 }
 
+// Walks the regions' substitutes, each with the picture it replaces hidden,
+// calling visit(line, picture, judgement).
+template <typename Visit>
+void walkRegionScene(Player& player, Visit visit) {
+    const PictureControl* map = pictureWithName1(player, "spravnevrstva1");
+    walkPage(player, [&](int line, const std::string& tag) {
+        if (tag != "<zastupcepatra") return;
+        PictureControl* picture = pictureOfLine(player, line);
+        if (!picture) return;
+        hideReplaced(player, line);
+        visit(line, *picture, judgeRegion(player, map, line, *picture));
+    });
+}
+
 // --- The answer slots --------------------------------------------------
 
 bool inAcceptedSlot(Player& player, int line) {
@@ -292,39 +306,27 @@ void solveTwoViewPlacement(Player& player) {
 }
 
 void evaluateRegionPlacement(Player& player) {
-    const PictureControl* map = pictureWithName1(player, "spravnevrstva1");
-    walkPage(player, [&](int line, const std::string& tag) {
-        if (tag != "<zastupcepatra") return;
-        PictureControl* picture = pictureOfLine(player, line);
-        if (!picture) return;
-        hideReplaced(player, line);
-        const std::optional<bool> right = judgeRegion(player, map, line, *picture);
-        picture->show();
+    walkRegionScene(player, [&](int, PictureControl& picture, std::optional<bool> right) {
+        picture.show();
         if (!right) return;
-        markUnderline(*picture, *right, 6);
-        if (*right) settlePressable(player, *picture);
+        markUnderline(picture, *right, 6);
+        if (*right) settlePressable(player, picture);
     });
 }
 
 void solveRegionPlacement(Player& player) {
     clearMotions(player);
-    const PictureControl* map = pictureWithName1(player, "spravnevrstva1");
-    walkPage(player, [&](int line, const std::string& tag) {
-        if (tag != "<zastupcepatra") return;
-        PictureControl* picture = pictureOfLine(player, line);
-        if (!picture) return;
-        hideReplaced(player, line);
-        const std::optional<bool> right = judgeRegion(player, map, line, *picture);
-        picture->setOwnEnabled(true);
-        picture->show();
-        picture->raise();
+    walkRegionScene(player, [&](int line, PictureControl& picture, std::optional<bool> right) {
+        picture.setOwnEnabled(true);
+        picture.show();
+        picture.raise();
         const std::optional<QPoint> point = rightPoint(player, line);
         if (right.value_or(true) || !point) return;
         // The centre onto the first accepted point, on the page, where the
         // evaluation looks (the old player added the scene picture's offset
         // here, so with the scene picture elsewhere than the window's corner
         // it slid pictures to places its own evaluation marked wrong).
-        moveToPlace(player, *picture, *point - QPoint(picture->width() / 2, picture->height() / 2));
+        moveToPlace(player, picture, *point - QPoint(picture.width() / 2, picture.height() / 2));
     });
     startMotion(player, MotionEnd::Pressable);
 }

@@ -624,7 +624,7 @@ ostruzina='stroke #6d4c2f stroke-width 2 line 6,44 74,18 stroke none
   fill #2e7d32 ellipse 20,30 11,7 0,360 ellipse 36,42 11,6 0,360 ellipse 48,20 9,6 0,360
   fill #311b92 circle 60,28 60,22 circle 68,32 68,26 circle 58,36 58,30 fill #7e57c2 circle 59,26 59,25 circle 67,30 67,29'
 
-mkdir -p "$media/obr/cviceni" "$demo/velkeobr" "$demo/bitm"
+mkdir -p "$media/obr/cviceni" "$media/obr/album" "$demo/velkeobr" "$demo/bitm"
 sticker sova 72 64 'sova' "$sova"
 sticker veverka 72 64 'veverka' "$veverka"
 sticker liska 72 64 'líska' "$liska"
@@ -801,6 +801,197 @@ words=(); caption 18 '#f5ecd7' South 0 6 'Ježek v noci'
   -fill '#2e4a2e' -draw 'rectangle 0,176 319,239' -fill '#3f5f3f' -draw 'ellipse 70,176 90,20 180,360' \
   -antialias -draw "translate 88,74 scale 2,2 ${jezek//#5d4037/#a1887f}" \
   "${words[@]}" -quality 75 "${plain[@]}" "$work/jezek.jpg"
+
+# --- Pictures of the target areas, the columns and the stream album -----------
+
+# plaintext SIZE COLOUR X Y TEXT: appends to "words" what draws TEXT in the
+# regular face from its top-left corner X,Y.
+regular=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+[ -n "$font" ] && [ -r "$regular" ] || regular=$font
+plaintext() {
+  if [ -n "$regular" ]; then words+=(-font "$regular" -pointsize "$1" -fill "$2" -gravity NorthWest -annotate "+$3+$4" "$5"); fi
+}
+# shade DRAWING: the drawing with every colour replaced by that of a shadow.
+hex='#[0-9a-fA-F][0-9a-fA-F][0-9a-fA-F][0-9a-fA-F][0-9a-fA-F][0-9a-fA-F]'
+shade() { echo "${1//$hex/#41604a}"; }
+
+# New animals: a fire salamander, a trout, a kingfisher, a heron, a beaver
+# (the stream album) and a bee (the columns), in the same 72x52 box.
+mlok='fill #6d8f3a rectangle 0,46 71,51
+  fill #212121 ellipse 36,36 20,6 0,360 ellipse 12,33 9,6 0,360 polygon 54,33 71,40 54,40
+  polygon 22,38 16,47 21,47 26,40 polygon 46,38 52,47 57,47 50,38
+  fill #fbc02d ellipse 12,29 4,2 0,360 ellipse 24,33 4,2 0,360 ellipse 36,38 4,2 0,360 ellipse 46,32 4,2 0,360
+  ellipse 58,36 3,1.5 0,360 fill #ffffff point 7,30'
+pstruh='fill #8d9e6a ellipse 32,26 24,10 0,360 polygon 52,26 70,14 66,26 70,38
+  fill #e0d6c8 ellipse 30,31 20,4 0,360 fill #6d7f4a polygon 26,17 36,9 42,17 polygon 30,35 36,42 40,35
+  fill #d32f2f circle 24,22 25.5,22 circle 34,21 35.5,21 circle 44,23 45.5,23 circle 30,27 31.2,27 circle 40,27 41.2,27
+  fill #212121 circle 14,24 15.8,24 fill #c97b5a polygon 8,27 16,29 8,30'
+lednacek='stroke #6d4c2f stroke-width 3 line 4,46 68,44 stroke none
+  fill #1e88e5 ellipse 38,28 14,10 0,360 circle 24,20 24,11 polygon 48,26 66,34 48,34
+  fill #4fc3f7 ellipse 40,24 6,3 0,360 fill #ef6c00 ellipse 34,34 10,7 0,360 ellipse 24,24 5,3 0,360
+  fill #212121 polygon 16,17 0,21 16,22 circle 22,18 23.5,18 fill #ffffff ellipse 28,26 2,1.5 0,360
+  fill #ef6c00 rectangle 31,40 33,45 rectangle 39,40 41,45'
+volavka='fill #4fa3d9 rectangle 0,44 71,51
+  fill #9e9e9e ellipse 44,22 14,8 0,360 polygon 52,18 70,26 52,28
+  stroke #9e9e9e stroke-width 4 line 32,20 24,8 stroke none
+  fill #bdbdbd circle 24,7 24,2 fill #212121 polygon 24,3 36,5 24,6
+  fill #fbc02d polygon 22,5 6,8 22,10 fill #212121 circle 25,6 26,6
+  stroke #616161 stroke-width 2 line 42,29 40,48 line 48,29 50,48 stroke none'
+bobr='fill #4fa3d9 rectangle 0,44 71,51 fill #3e2723 ellipse 62,40 9,4 0,360
+  fill #795548 ellipse 38,32 20,13 0,360 circle 16,30 16,20 fill #5d4037 circle 17,21 19,21
+  fill #ffffff rectangle 7,36 10,40 fill #212121 circle 11,27 12.5,27 circle 5,31 6.5,31
+  fill #5d4037 rectangle 26,40 31,46 rectangle 44,40 49,46'
+vcela='translate 4,2 fill #e3f2fd stroke #90a4ae stroke-width 1 ellipse 26,12 8,10 0,360 ellipse 38,12 8,10 0,360 stroke none
+  fill #fbc02d ellipse 32,30 16,10 0,360 fill #212121 rectangle 26,21 29,39 rectangle 36,21 39,39 circle 49,28 51,28
+  stroke #212121 stroke-width 1 line 50,24 56,16 line 52,26 60,20 stroke none'
+sticker jezek 72 64 'ježek' "$jezek"
+sticker vcela 72 64 'včela' "$vcela"
+
+# Shadows on the clearing. Target N's area is its picture's own size (the
+# line's "velikost", 72x64, the frog 72x72) from the line's "spravne" X,Y on;
+# its marking, the animal's shadow in a dashed frame, is drawn 10 pixels
+# higher, so that it lies in the 190x50 box from X-4,Y-5 that the evaluation
+# covers, and a picture laid on its shadow has its centre in the area. The
+# four boxes go down the page from left to right; each picture waits in the
+# tray at HX,600, with no other box between its home and its own box. Its
+# "prepis" W,H reaches from the home up and to the right over its whole box:
+# that part of the finished picture (the scene with the animals drawn in) is
+# what the evaluation copies onto the background. The background is plain
+# sky at 780,120-970,170, the marking's cover. The lines' "prepis" are thus
+# X+186-HX,605-Y: 226,405 for the blackbird, 256,305 for the fox, 596,205
+# for the hedgehog and 646,125 for the frog.
+#         N drawing     X   Y   HX
+targets=("1 kos         70  200 30"
+         "2 liskaobecna 300 300 230"
+         "3 jezek       540 400 130"
+         "4 zaba        790 480 330")
+clearing=(-fill '#cde9f6' -draw 'rectangle 0,58 1023,767'
+  -fill '#ffe082' -draw 'circle 640,112 640,84' -fill '#ffffff' -draw 'ellipse 430,110 44,14 0,360' -draw 'ellipse 470,100 30,12 0,360'
+  -fill '#2e6b2e')
+for ((x = 180; x < 1060; x += 48)); do clearing+=(-draw "polygon $((x - 30)),336 $x,$((252 + x % 5 * 9)) $((x + 30)),336"); done
+clearing+=(-fill '#8ccf5a' -draw 'rectangle 0,330 1023,767' -draw 'ellipse 250,420 300,120 180,360'
+  -fill '#7cbf4a' -draw 'ellipse 560,520 260,40 0,360' -draw 'ellipse 160,560 160,26 0,360'
+  -fill '#4fa3d9' -draw 'ellipse 830,526 80,14 0,360' -fill '#90caf9' -draw 'ellipse 800,522 30,4 0,360'
+  -fill '#5d4030' -draw 'rectangle 18,70 58,560' -draw 'rectangle 58,232 150,242'
+  -fill '#2e7d32' -draw 'circle 40,110 40,46' -draw 'circle 96,150 96,104' -draw 'circle 0,190 0,140'
+  -fill '#8d6e3a' -draw 'roundrectangle 286,338 400,352 6,6' -fill '#6d4c2f' -draw 'ellipse 400,345 5,7 0,360'
+  -fill '#5a9e3a' -draw 'ellipse 640,430 50,30 0,360' -draw 'ellipse 690,438 36,22 0,360'
+  -fill '#ffffff' -draw 'circle 120,470 124,470' -draw 'circle 470,400 474,400' -draw 'circle 930,420 934,420'
+  -fill '#f3e36b' -draw 'circle 250,500 254,500' -draw 'circle 700,560 704,560' -draw 'circle 980,480 984,480')
+box 12 568 1012 700
+marks=(); animals=()
+for target in "${targets[@]}"; do
+  read -r n drawing x y hx <<< "$target"
+  h=64; [ "$drawing" = zaba ] && h=72
+  marks+=(-stroke none -draw "translate $x,$((y - 10)) $(shade "${!drawing}")"
+          -fill none -stroke '#41604a' -strokewidth 1 -draw "stroke-dasharray 5 3 roundrectangle $((x - 3)),$((y - 4)) $((x + 75)),$((y + 44)) 6,6")
+  animals+=(-stroke none -draw "translate $x,$((y - 10)) ${!drawing}")
+  dashed $((hx - 2)) 598 $((hx + 73)) $((601 + h))
+done
+"$convert" -size 1024x768 xc:'#f1f6ec' +antialias "${head[@]}" "${clearing[@]}" "${shapes[@]}" "${marks[@]}" \
+  -type Palette -colors 64 -compress RLE "${plain[@]}" "BMP3:$media/pozadi/cvstiny.bmp"
+"$convert" -size 1024x608 xc:'#f1f6ec' +antialias "${head[@]}" "${clearing[@]}" "${shapes[@]}" "${animals[@]}" \
+  -type Palette -colors 64 -compress RLE "${plain[@]}" "BMP3:$media/obr/cviceni/palouk.bmp"
+shapes=()
+
+# The columns: savci, ptáci, hmyz, 230x266 each from 165,139 on, with a
+# heading band (the headings are texts of the page); the tray of the nine
+# pictures below them. The finished picture is the three columns filled,
+# 690x266 (stored 692 wide, a multiple of 4 for RLE8; the last two columns
+# are never read): in each slot of 222x72 at the line's "misto" the animal,
+# its name and what it is known by (the bee only its name).
+box 12 64 1012 412
+shapes+=(-fill '#ffffff' -stroke '#1e5a1e' -strokewidth 2 -draw 'rectangle 165,139 854,404'
+         -fill '#cfe8b8' -stroke none -draw 'rectangle 166,140 853,168'
+         -stroke '#1e5a1e' -strokewidth 2 -draw 'line 395,139 395,404' -draw 'line 625,139 625,404' -stroke none)
+box 12 420 1012 548; box 12 556 1012 700
+#        N drawing     COLUMN ROW HOME-X NAME           FACT
+columns=("1 motyl       2 1 34  Motýl|Šest nohou a čtyři|křídla s šupinkami."
+         "2 kos         1 2 144 Kos černý|Peří a zobák, snáší|vejce do hnízda."
+         "3 zajic       0 1 254 Zajíc polní|Srst, mláďata saje|mléko od matky."
+         "4 vcela       2 2 364 Včela medonosná"
+         "5 sova        1 0 474 Sova|Peří a zobák, loví|v noci."
+         "6 liskaobecna 0 2 584 Liška obecná|Rezavá srst, mláďata|kojí v noře."
+         "7 brouk       2 0 694 Střevlík|Šest nohou a tvrdé|krovky přes křídla."
+         "8 datel       1 1 804 Datel|Peří, tluče zobákem|do kmene."
+         "9 veverka     0 0 914 Veverka obecná|Huňatý ocas a srst,|mláďata kojí.")
+words=(); filled=()
+for entry in "${columns[@]}"; do
+  read -r n drawing column row hx text <<< "$entry"
+  IFS='|' read -r name fact1 fact2 <<< "$text"
+  mx=$((230 * column + 4)); my=$((34 + 76 * row)); h=64; [ "$drawing" = motyl ] && h=72
+  filled+=(-draw "translate $mx,$((my + 10)) ${!drawing}")
+  words+=(-font "$font" -pointsize 14 -fill '#1e3c1e' -gravity NorthWest -annotate "+$((mx + 78))+$((my + 4))" "$name")
+  if [ -n "${fact1:-}" ]; then plaintext 11 '#1e3c1e' $((mx + 78)) $((my + 28)) "$fact1"; plaintext 11 '#1e3c1e' $((mx + 78)) $((my + 44)) "$fact2"; fi
+  dashed $((hx - 2)) 450 $((hx + 73)) $((453 + h))
+done
+[ -n "$font" ] || words=()
+background "$media/pozadi/cvsloupce.bmp"
+"$convert" -size 692x266 xc:'#ffffff' +antialias -fill '#cfe8b8' -draw 'rectangle 1,1 688,29' \
+  -stroke '#1e5a1e' -strokewidth 2 -draw 'line 230,0 230,265' -draw 'line 460,0 460,265' -stroke none \
+  "${filled[@]}" -antialias "${words[@]}" -type Palette -colors 64 -compress RLE "${plain[@]}" "BMP3:$media/obr/cviceni/sloupce.bmp"
+
+# The stream album: a photo of each section of a forest stream, from its
+# spring to the floodplain forest, 320x240 under velkeobr/ named by the
+# section's code (pr, ho, st, dt, ll) and the photo's name; their thumbnails
+# of 112x84 side by side in one picture, which the page cuts with "posun"; a
+# description for each, 320x48 on a transparent ground, for the frame under
+# the large photo (the two of the floodplain forest in one picture).
+# album FILE SKY GROUND DRAWING: the photo velkeobr/FILE.jpg and its thumbnail.
+thumbnails=()
+album() {
+  "$convert" -size 320x240 xc:"$2" +antialias -fill "$3" -draw 'rectangle 0,150 319,239' \
+    -fill '#2e6b2e' -draw 'polygon 0,150 30,70 60,150' -draw 'polygon 250,150 285,60 320,150' \
+    -draw "translate 16,16 scale 4,4 $4" -quality 72 "${plain[@]}" "$demo/velkeobr/$1.jpg"
+  "$convert" "$demo/velkeobr/$1.jpg" -resize 112x84 "$work/nahled-$1.png"
+  thumbnails+=("$work/nahled-$1.png")
+}
+album prmlok '#d7ecd0' '#6d8f3a' "$mlok"
+album hopstruh '#cde9f6' '#4fa3d9' "$pstruh"
+album stlednacek '#cde9f6' '#5fa8d3' "$lednacek"
+album dtvolavka '#e3f0f7' '#4fa3d9' "$volavka"
+album llbobr '#dcefd2' '#4fa3d9' "$bobr"
+album llskokan '#dcefd2' '#7cb0c9' "$zaba"
+"$convert" "${thumbnails[@]}" +append -quality 80 "${plain[@]}" "$media/obr/album/nahledy.jpg"
+# describe FILE NAME SENTENCE [NAME SENTENCE]: the description picture(s), one above the other.
+describe() {
+  local file=$1; shift
+  words=(); local y=0
+  while [ $# -gt 0 ]; do
+    words+=(-font "$font" -pointsize 15 -fill '#1e5a1e' -gravity NorthWest -annotate "+4+$((y + 2))" "$1")
+    plaintext 12 '#1e3c1e' 4 $((y + 26)) "$2"
+    y=$((y + 48)); shift 2
+  done
+  [ -n "$font" ] || words=()
+  "$convert" -size "320x$y" xc:none "${words[@]}" "${plain[@]}" "PNG32:$media/obr/album/$file.png"
+}
+describe pramen 'Mlok skvrnitý' 'Jeho larvy žijí ve studené vodě u pramene.'
+describe hornitok 'Pstruh obecný' 'Potřebuje rychlou, čistou vodu s kyslíkem.'
+describe strednitok 'Ledňáček říční' 'Střemhlav se vrhá do vody pro malé rybky.'
+describe dolnitok 'Volavka popelavá' 'Stojí v mělčině a čeká na ryby a žáby.'
+describe luh 'Bobr evropský' 'Kácí stromy u vody a staví z nich hráze.' \
+         'Skokan štíhlý' 'Na jaře klade vajíčka do tůní v luhu.'
+# The card under the large photo and its description.
+words=(); caption 13 '#1e5a1e' South 0 8 'Kliknutím fotografii zavřeš.'
+"$convert" -size 360x350 xc:none \
+  -fill '#ffffff' -stroke '#1e5a1e' -strokewidth 3 -draw 'roundrectangle 1,1 358,348 14,14' -stroke none \
+  "${words[@]}" "${plain[@]}" "PNG32:$media/obr/album/karta.png"
+
+# The album's page: the stream from its spring at the top left down to the
+# floodplain forest at the bottom right, wider at each section, under the
+# thumbnails; a box for the text and one for the note.
+shapes+=(-fill '#e4f1d6' -stroke none -draw 'rectangle 0,58 1023,707' -fill '#4fa3d9')
+for segment in "96,122 276,232 6" "276,232 456,342 10" "456,342 636,452 14" "636,452 816,562 18" "816,562 1023,640 24"; do
+  read -r from to width <<< "$segment"
+  shapes+=(-stroke '#4fa3d9' -strokewidth "$width" -draw "line $from $to")
+done
+shapes+=(-stroke none -fill '#7cb342' -draw 'ellipse 900,680 110,20 0,360' -fill '#2e6b2e')
+for x in 760 800 840 880 920 960 1000; do shapes+=(-draw "polygon $((x - 16)),690 $x,$((640 + x % 3 * 6)) $((x + 16)),690"); done
+box 580 68 1012 168; box 12 474 540 600
+for at in 40,80 220,190 400,300 580,410 760,520 890,520; do
+  shapes+=(-fill '#ffffff' -stroke '#1e5a1e' -strokewidth 1 -draw "rectangle $((${at%,*} - 3)),$((${at#*,} - 3)) $((${at%,*} + 114)),$((${at#*,} + 86))")
+done
+background "$media/pozadi/cvpotok.bmp" 32
 
 # --- Movies --------------------------------------------------------------------
 # Small Flash movies written byte by byte: two zlib-compressed ones (CWS)
@@ -1044,12 +1235,15 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <text pozice="300,630" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Přetahování" onclick="ns-přetahování">
 <text pozice="300,680" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Film a soubory" onclick="ns-film a soubory">
 // Cvičení
-<text pozice="700,536" namefont="Arial" size="-20" style="bold" color="#1E3C1E" obsah="Cvičení:">
-<text pozice="700,568" namefont="Tahoma" size="-22" style="bold" color="#1E5A1E" obsah="» Kdo bydlí v patrech" onclick="ns-kdo bydlí v patrech">
-<text pozice="700,600" namefont="Tahoma" size="-22" style="bold" color="#1E5A1E" obsah="» Nad zemí a pod zemí" onclick="ns-nad zemí a pod zemí">
-<text pozice="700,632" namefont="Tahoma" size="-22" style="bold" color="#1E5A1E" obsah="» U rybníka" onclick="ns-u rybníka">
-<text pozice="700,664" namefont="Tahoma" size="-22" style="bold" color="#1E5A1E" obsah="» Co jedí zvířata" onclick="ns-co jedí zvířata">
-<text pozice="700,696" namefont="Tahoma" size="-22" style="bold" color="#1E5A1E" obsah="» Ježek v noci" onclick="ns-ježek v noci">
+<text pozice="700,524" namefont="Arial" size="-18" style="bold" color="#1E3C1E" obsah="Cvičení:">
+<text pozice="700,550" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Kdo bydlí v patrech" onclick="ns-kdo bydlí v patrech">
+<text pozice="700,576" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Nad zemí a pod zemí" onclick="ns-nad zemí a pod zemí">
+<text pozice="700,602" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» U rybníka" onclick="ns-u rybníka">
+<text pozice="700,628" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Co jedí zvířata" onclick="ns-co jedí zvířata">
+<text pozice="700,654" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Ježek v noci" onclick="ns-ježek v noci">
+<text pozice="700,680" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Stíny na paloučku" onclick="ns-stíny na paloučku">
+<text pozice="700,706" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Třídíme zvířata" onclick="ns-třídíme zvířata">
+<text pozice="700,732" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Potok: album fotografií" onclick="ns-potok">
 </page>
 
 // Navigační lišta, kterou si vkládají ostatní strany. Vložené řádky stojí na
@@ -1648,6 +1842,7 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <page pagename="Ježek v noci" src="media\pozadi\cvfilm.bmp">
 <vlozstranu pagename="Navigace">
 <text pozice="24,10" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Ježek v noci: film s otázkami">
+<text pozice="760,20" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="další: Stíny na paloučku »" onclick="ns-stíny na paloučku">
 <flash pozice="40,100" velikost="320,240" src="media/film/jezek.swf" frame="0" timer="animace1" name="jezek">
 <text pozice="390,100" velikost="240,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Přehrát film od začátku" onclick="flashplay-jezek-0">
 <textjst pozice="650,96" velikost="340,60" namefont="Tahoma" size="-15" obsah="Pusť si film o ježkovi. Během filmu se objeví dvě otázky: klikni na ně a dozvíš se odpověď.">
@@ -1664,6 +1859,104 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <text pozice="412,466" velikost="330,18" namefont="Tahoma" size="-12" color="#1E3C1E" obsah="vidět je text se jménem 2">
 <text pozice="754,466" velikost="236,18" namefont="Tahoma" size="-12" color="#1E3C1E" obsah="vidět jsou texty 2 a 3">
 <textjst pozice="40,500" velikost="950,90" namefont="Tahoma" size="-14" obsah="Řádek flash má timer=animace1, a tak přehrávač každou půl sekundu ukáže nebo skryje texty s name1=tlacitko podle snímku prvního filmu strany: text se jménem 2 je vidět po snímku 58, se jménem 3 po snímku 112, jinak je skrytý. Jména 1, 4 a 5 čekají na snímky 402, 358 a 458, tak dlouhý tento film není. jezek.swf má 150 snímků po 12 za sekundu, otázky se tedy objeví asi po 5 a po 9,5 sekundy a zůstanou, dokud film nezačne znovu od začátku. Přehrávač ukazuje první obrázek filmu a počítá jeho snímky; tlačítko Přehrát film od začátku je flashplay-jezek-0.">
+</page>
+
+// Cílová místa: stín každého zvířete je jeho cíl. Cíl N je řádek s name1=N: levý horní roh spravne, rozměr velikost
+// (stejný jako obrázek). Puštění obrázku spustí jeho onclick vyhodnotpram-N. Leží-li bod o polovinu velikosti cíle
+// od levého horního rohu obrázku v cíli, obrázek zmizí, stín zakryje kus pozadí od bodu 780,120 a na pozadí se
+// z hotového obrázku obr2 přepíše obdélník prepis, který sahá od domova (pozice) obrázku nahoru a doprava přes stín.
+// Jiný obrázek s name2=pramen, který v cíli leží, se vrátí domů. promena 14,0 při sestavení strany cíle uvolní.
+
+<page pagename="Stíny na paloučku" src="media\pozadi\cvstiny.bmp">
+<vlozstranu pagename="Navigace">
+<text pozice="24,10" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Stíny na paloučku">
+<text pozice="776,20" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="další: Třídíme zvířata »" onclick="ns-třídíme zvířata">
+<img src="media/obr/cviceni/palouk.bmp" pozice="0,0" visible="no" name="obr2">
+<textjst pozice="690,72" velikost="320,100" namefont="Tahoma" size="-16" obsah="Na paloučku jsou zatím jen stíny zvířat. Přetáhni každé zvíře z dolního pruhu na jeho stín. Když ho pustíš správně, objeví se na paloučku.">
+<img src="media/obr/cviceni/kos.bmp" pozice="30,600" name1="1" name2="pramen" spravne="70,200" velikost="72,64" presouvani="on" onclick="vyhodnotpram-1" prepis="226,405" promena="14,0" name="kos">
+<img src="media/obr/cviceni/jezek.bmp" pozice="130,600" name1="3" name2="pramen" spravne="540,400" velikost="72,64" presouvani="on" onclick="vyhodnotpram-3" prepis="596,205" promena="14,0" name="jezek">
+<img src="media/obr/cviceni/liskaobecna.bmp" pozice="230,600" name1="2" name2="pramen" spravne="300,300" velikost="72,64" presouvani="on" onclick="vyhodnotpram-2" prepis="256,305" promena="14,0" name="liska">
+<img src="media/obr/cviceni/zaba.bmp" pozice="330,600" name1="4" name2="pramen" spravne="790,480" velikost="72,72" presouvani="on" onclick="vyhodnotpram-4" prepis="646,125" promena="14,0" name="zaba">
+<textjst pozice="440,578" velikost="560,114" namefont="Tahoma" size="-12" obsah="Pro autory lekcí: cíl zvířete s name1=N má levý horní roh spravne a rozměr velikost jeho řádku. Puštění zvířete spustí onclick vyhodnotpram-N: leží-li střed zvířete v cíli, zvíře zmizí a z hotového obrázku obr2 (palouk s nakreslenými zvířaty) se na pozadí přepíše obdélník prepis. Ten se měří od pozice zvířete nahoru a doprava, proto každý sahá od domova zvířete přes jeho stín. Zvíře puštěné na cizí stín zůstane ležet, dokud tam nepřijde to pravé: to ho pošle domů.">
+</page>
+
+// Sloupce: savci, ptáci a hmyz, každý 230×266 od bodu 165,139 (nakreslené v pozadí). Obrázek s onup=vyhodnothorni
+// a číselným name1 po puštění zmizí, když jeho střed leží ve sloupci spravne (a, b, c). Pak se na pozadí z hotového
+// obrázku obr2 (tři vyplněné sloupce, 690×266 od bodu 165,139) přepíše obdélník od bodu misto o velikosti velikost1
+// (bez ní velikost), posunutý o 165,139; s velikost2 ještě druhý od téhož rohu. Jinak obrázek zůstane, kde ho žák pustil.
+
+<page pagename="Třídíme zvířata" src="media\pozadi\cvsloupce.bmp">
+<vlozstranu pagename="Navigace">
+<text pozice="24,10" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Třídíme zvířata">
+<text pozice="880,20" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="další: Potok »" onclick="ns-potok">
+<img src="media/obr/cviceni/sloupce.bmp" pozice="165,139" visible="no" name="obr2">
+<text pozice="28,76" namefont="Arial" size="-18" style="bold" color="#1E3C1E" obsah="Přetáhni každé zvíře do sloupce, kam patří: mezi savce, ptáky, nebo hmyz.">
+<text pozice="28,104" velikost="970,24" namefont="Tahoma" size="-14" obsah="Když zvíře pustíš ve správném sloupci, zapíše se tam i s tím, podle čeho ho poznáš. Jinak zůstane ležet, kde jsi ho pustil.">
+<text pozice="165,142" velikost="230,26" namefont="Tahoma" size="-20" style="bold" align="c" color="#1E5A1E" obsah="savci">
+<text pozice="395,142" velikost="230,26" namefont="Tahoma" size="-20" style="bold" align="c" color="#1E5A1E" obsah="ptáci">
+<text pozice="625,142" velikost="230,26" namefont="Tahoma" size="-20" style="bold" align="c" color="#1E5A1E" obsah="hmyz">
+<img src="media/obr/cviceni/motyl.bmp" pozice="34,452" velikost="72,72" presouvani="on" onup="vyhodnothorni" name1="1" spravne="c" misto="464,110" velikost1="222,72" promena="14,0" name="motyl">
+<img src="media/obr/cviceni/kos.bmp" pozice="144,452" velikost="72,64" presouvani="on" onup="vyhodnothorni" name1="2" spravne="b" misto="234,186" velikost1="222,72" promena="14,0" name="kos">
+<img src="media/obr/cviceni/zajic.bmp" pozice="254,452" velikost="72,64" presouvani="on" onup="vyhodnothorni" name1="3" spravne="a" misto="4,110" velikost1="222,72" promena="14,0" name="zajic">
+<img src="media/obr/cviceni/vcela.bmp" pozice="364,452" velikost="72,64" presouvani="on" onup="vyhodnothorni" name1="4" spravne="c" misto="464,186" velikost1="222,24" velikost2="80,72" promena="14,0" name="vcela">
+<img src="media/obr/cviceni/sova.bmp" pozice="474,452" velikost="72,64" presouvani="on" onup="vyhodnothorni" name1="5" spravne="b" misto="234,34" velikost1="222,72" promena="14,0" name="sova">
+<img src="media/obr/cviceni/liskaobecna.bmp" pozice="584,452" velikost="72,64" presouvani="on" onup="vyhodnothorni" name1="6" spravne="a" misto="4,186" velikost1="222,72" promena="14,0" name="liska">
+<img src="media/obr/cviceni/brouk.bmp" pozice="694,452" velikost="72,64" presouvani="on" onup="vyhodnothorni" name1="7" spravne="c" misto="464,34" velikost1="222,72" promena="14,0" name="brouk">
+<img src="media/obr/cviceni/datel.bmp" pozice="804,452" velikost="72,64" presouvani="on" onup="vyhodnothorni" name1="8" spravne="b" misto="234,110" velikost1="222,72" promena="14,0" name="datel">
+<img src="media/obr/cviceni/veverka.bmp" pozice="914,452" velikost="72,64" presouvani="on" onup="vyhodnothorni" name1="9" spravne="a" misto="4,34" velikost1="222,72" promena="14,0" name="veverka">
+<textjst pozice="28,568" velikost="968,122" namefont="Tahoma" size="-13" obsah="Pro autory lekcí: obrázek s onup=vyhodnothorni a číselným name1 po puštění zmizí, když jeho střed leží ve sloupci spravne (a, b nebo c; sloupce 230×266 od bodu 165,139). Na pozadí se pak z hotového obrázku obr2 přepíše obdélník od bodu misto o velikosti velikost1 (bez ní velikost), posunutý o 165,139 na stranu: pole se jménem zvířete, obrázkem a větou. Včela má velikost1=222,24 a velikost2=80,72, odkryje se tedy pruh se jménem a pod ním obrázek, dohromady tvar L. Zvíře puštěné jinde zůstane ležet, kde je.">
+</page>
+
+// Album potoka: náhledy jsou výřezy jednoho obrázku. Kliknutí spustí maxd-KÓD + dKLÍČ: kód pr, ho, st, dt nebo ll říká, na
+// které straně (pramenna2, horni2, stredni2, dolnitok2, luzni2) je řádek s name1=dKLÍČ. Jeho obrázek PNG se ukáže
+// v rámečku ramecek3 a fotografie velkeobr/ + KÓD + KLÍČ + .jpg v rámečku ramecek2, nad kartou ramecek1 a stínem mlici.
+
+<page pagename="Potok" src="media\pozadi\cvpotok.bmp">
+<vlozstranu pagename="Navigace">
+<text pozice="24,10" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Potok: od pramene do luhu">
+<textjst pozice="596,80" velikost="400,80" namefont="Tahoma" size="-15" obsah="Lesní potok teče od pramene přes horní, střední a dolní tok až do lužního lesa. Na každém úseku žije někdo jiný. Klikni na fotografii a uvidíš ji zvětšenou i s popisem. Další kliknutí ji zase zavře.">
+<img src="buffer:media/obr/album/nahledy.jpg" pozice="40,80" posun="0,0" velikost="112,84" onclick="maxd-prdmlok" name="nahled1">
+<text pozice="162,96" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="Pramen">
+<img src="buffer:media/obr/album/nahledy.jpg" pozice="220,190" posun="112,0" velikost="112,84" onclick="maxd-hodpstruh" name="nahled2">
+<text pozice="342,206" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="Horní tok">
+<img src="buffer:media/obr/album/nahledy.jpg" pozice="400,300" posun="224,0" velikost="112,84" onclick="maxd-stdlednacek" name="nahled3">
+<text pozice="522,316" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="Střední tok">
+<img src="buffer:media/obr/album/nahledy.jpg" pozice="580,410" posun="336,0" velikost="112,84" onclick="maxd-dtdvolavka" name="nahled4">
+<text pozice="702,426" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="Dolní tok">
+<img src="buffer:media/obr/album/nahledy.jpg" pozice="760,520" posun="448,0" velikost="112,84" onclick="maxd-lldbobr" name="nahled5">
+<img src="buffer:media/obr/album/nahledy.jpg" pozice="890,520" posun="560,0" velikost="112,84" onclick="maxd-lldskokan" name="nahled6">
+<text pozice="757,612" velikost="250,24" namefont="Tahoma" size="-18" style="bold" align="c" color="#1E5A1E" obsah="Lužní les">
+<textjst pozice="28,484" velikost="496,110" namefont="Tahoma" size="-12" obsah="Pro autory lekcí: náhledy jsou výřezy (posun a velikost) jednoho obrázku nahledy.jpg. Kliknutí na pramen spustí maxd-prdmlok. Kód pr patří ke straně pramenna2 (ho k horni2, st k stredni2, dt k dolnitok2, ll k luzni2) a přehrávač na ní najde řádek s name1=dmlok. Jeho obrázek PNG načte do rámečku ramecek3, velký jako obrázek nebo jako velikost, výřez od posun, a fotografii velkeobr/prmlok.jpg do rámečku ramecek2 uprostřed okna. Pak ukáže stín mlici, kartu ramecek1 a oba rámečky. Oba popisy lužního lesa jsou v jednom obrázku luh.png, řádky si je vyříznou posunem 0,0 a 0,48.">
+// Zvětšená fotografie: kliknutí na kterýkoli z rámečků je zase skryje.
+<img src="media/obr/cviceni/stin.png" pozice="0,0" visible="no" name="mlici" onclick="offobr-mlici-ramecek1-ramecek2-ramecek3">
+<img src="media/obr/album/karta.png" pozice="237,221" visible="no" name="ramecek1" onclick="offobr-mlici-ramecek1-ramecek2-ramecek3">
+<img src="velkeobr/prmlok.jpg" pozice="257,241" visible="no" name="ramecek2" onclick="offobr-mlici-ramecek1-ramecek2-ramecek3">
+<img src="media/obr/album/pramen.png" pozice="257,487" visible="no" name="ramecek3" onclick="offobr-mlici-ramecek1-ramecek2-ramecek3">
+</page>
+
+// Strany úseků potoka: jen skryté řádky popisů. maxd-prdmlok hledá na straně pramenna2 řádek s name1=dmlok; hry
+// s fotografiemi budou k fotografii prmlok.jpg hledat d + jméno bez kódu a přípony, tedy týž řádek: každý slouží obojímu.
+
+<page pagename="pramenna2">
+<img src="media/obr/album/pramen.png" name1="dmlok" visible="no">
+</page>
+
+<page pagename="horni2">
+<img src="media/obr/album/hornitok.png" name1="dpstruh" visible="no">
+</page>
+
+<page pagename="stredni2">
+<img src="media/obr/album/strednitok.png" name1="dlednacek" visible="no">
+</page>
+
+<page pagename="dolnitok2">
+<img src="media/obr/album/dolnitok.png" name1="dvolavka" visible="no">
+</page>
+
+// Oba popisy lužního lesa jsou v jednom obrázku 320×96; každý řádek si vyřízne svou půlku.
+<page pagename="luzni2">
+<img src="media/obr/album/luh.png" name1="dbobr" velikost="320,48" posun="0,0" visible="no">
+<img src="media/obr/album/luh.png" name1="dskokan" velikost="320,48" posun="0,48" visible="no">
 </page>
 </html>
 LESSON

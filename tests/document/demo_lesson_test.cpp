@@ -64,6 +64,16 @@ std::vector<NamedFile> commandArguments(const LessonDocument& doc, std::string_v
     return result;
 }
 
+// The page that holds the descriptions of a photo's section, by the code its
+// name begins with, as the player finds it; empty for a name of no section.
+std::string sectionPageOf(std::string_view photo) {
+    static const std::pair<std::string_view, std::string_view> sections[] = {
+        {"pr", "pramenna2"}, {"ho", "horni2"}, {"dt", "dolnitok2"}, {"st", "stredni2"}, {"ll", "luzni2"}};
+    for (const auto& [code, page] : sections)
+        if (photo.starts_with(code)) return std::string(page);
+    return {};
+}
+
 // Every picture a line shows: its src, the arrow of a layer picture, which
 // the player takes from the lesson folder's dolnitok/ by the arrow's number,
 // and the picture that a click shows over the whole window.
@@ -77,6 +87,12 @@ std::vector<NamedFile> pictureNames(const LessonDocument& doc) {
             result.push_back({i, "buffer:dolnitok/sip" + arrow + ".gif"});
     }
     for (NamedFile& file : commandArguments(doc, "zf")) result.push_back(std::move(file));
+    // A photo's description command shows the large photo velkeobr/ + its
+    // argument without the third letter (the "d" of the description's name1) + .jpg.
+    for (NamedFile& photo : commandArguments(doc, "maxd")) {
+        if (photo.name.size() > 2) photo.name.erase(2, 1);
+        result.push_back({photo.line, "buffer:velkeobr/" + photo.name + ".jpg"});
+    }
     // A page with two views loads two kinds by itself: the icon of a picture
     // placed right, and the large picture that pressing a placed one shows,
     // velkeobr/ + the name2 of the "ramecek2" line + the substitute's name1
@@ -274,14 +290,38 @@ TEST(DemoLesson, TitlePageMenuLeadsToEveryPageAndEveryLinkToAPage) {
             EXPECT_GT(doc.pageNumberOf(command[1]), 0) << doc.lines[static_cast<size_t>(i)];
             if (k == 1) fromTitle.insert(win1250::lower(command[1]));
         }
-    // Every page but the title page itself, the bar that the others include
-    // and the pages laid over others.
+    // Every page but the title page itself, the bar that the others include,
+    // the pages laid over others and the section pages, whose lines the
+    // photos' descriptions read.
     ASSERT_GE(doc.pageNames.size(), 2u);
     EXPECT_EQ(doc.pageNames[1], "uvod");
     std::set<std::string> expected(doc.pageNames.begin() + 2, doc.pageNames.end());
     expected.erase("navigace");
     for (const std::string& overlay : overlayPages(doc)) expected.erase(overlay);
+    for (const NamedFile& photo : commandArguments(doc, "maxd")) expected.erase(sectionPageOf(photo.name));
     EXPECT_EQ(fromTitle, expected);
+}
+
+// An album photo finds its description on its section's page: the line whose
+// name1 is its argument without the section's code, a PNG picture; and that
+// name1 is "d" + the photo's name, the line that the photo games look for.
+TEST(DemoLesson, AlbumPhotosFindTheirDescriptionsOnTheirSectionPages) {
+    Demo demo;
+    const LessonDocument doc = demo.read();
+    std::set<std::string> sections;
+    for (const NamedFile& photo : commandArguments(doc, "maxd")) {
+        SCOPED_TRACE(photo.name);
+        const std::string page = sectionPageOf(photo.name);
+        ASSERT_FALSE(page.empty());
+        sections.insert(page);
+        const std::string key = photo.name.substr(2);
+        EXPECT_TRUE(key.starts_with("d"));
+        const int description = doc.findLine("name1=\"" + key + "\"", page, 0);
+        ASSERT_GE(description, 0);
+        EXPECT_EQ(tagOf(doc, description), "<img");
+        EXPECT_TRUE(win1250::lower(doc.attributeValue(description, "src")).ends_with(".png"));
+    }
+    EXPECT_EQ(sections.size(), 5u);  // one photo of each section at least
 }
 
 // A page laid over another one starts with a hidden panel, so that the lines

@@ -1124,4 +1124,11 @@ GifImage decodeGif(const QByteArray& bytes, const std::string& nameForMessages) 
     return gif;
 }
 
+QSize claimedSize(const QByteArray& bytes, const char* format) {
+    if (QByteArray(format).toLower() == "gif")
+        return bytes.size() >= 10 && bytes.startsWith("GIF") ? QSize(le16(bytes, 6), le16(bytes, 8)) : QSize();
+    Reader r(bytes, format);
+    return r.reader.size();
+}
+
 }  // namespace zk

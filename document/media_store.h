@@ -46,7 +46,7 @@ public:
     static constexpr qint64 kPageDecodeBytes = 64LL * 1024 * 1024;
 
     // Side files and the texts of captions are read up to this many bytes:
-    // more is no text for a page, and would be laid out at every repaint.
+    // more is no text for a page, and laying it out would hold the window.
     static constexpr qint64 kTextFileBytes = 64 * 1024;
 
     // Names are Windows-1250 lesson names. Both throw LessonError; loadMedia

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtTest/qtestmouse.h>
+#include <algorithm>
 
 namespace zk::tool {
 namespace {
@@ -13,6 +14,12 @@ namespace {
 // Events lie this far apart on the event clock, beyond any double-click
 // interval, so that two scripted clicks are never taken for a double click.
 constexpr qint64 kEventSpacingMs = 1000;
+
+// The event clock's last time, shared by every driver of the process: the
+// window system keeps the last press for all windows of the process, so a
+// driver of a second player (whose scheduler may stand anywhere) must send
+// its first press after the first player's last one, not at its time.
+qint64 lastEventMs = 0;
 
 }  // namespace
 
@@ -31,7 +38,8 @@ void InputDriver::send(QPoint start, QPoint at, Qt::MouseButtons buttons, Qt::Mo
     // move still goes to the window, which holds the grab.
     const bool inside = window_.rect().contains(local);
     if (type != QEvent::MouseMove || !inside) {
-        const qint64 stamp = clock_.nowMs() + ++eventCount_ * kEventSpacingMs;
+        const qint64 stamp = std::max(clock_.nowMs(), lastEventMs) + kEventSpacingMs;
+        lastEventMs = stamp;
         qt_handleMouseEvent(window_.windowHandle(), QPointF(local), QPointF(global), buttons, button, type,
                             Qt::NoModifier, static_cast<int>(stamp));
     }

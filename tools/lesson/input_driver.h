@@ -24,7 +24,8 @@ namespace zk::tool {
 class InputDriver {
 public:
     // settle runs what each event caused before the next one comes. The event
-    // clock follows the scheduler's time.
+    // clock follows the scheduler's time, and never goes back, also from one
+    // driver to the next.
     InputDriver(QWidget& window, const Scheduler& clock, std::function<void()> settle);
 
     // The button goes down and stays held.
@@ -60,7 +61,6 @@ private:
     std::function<void()> settle_;
     Qt::MouseButtons held_;
     Qt::MouseButton lastPressed_ = Qt::NoButton;
-    qint64 eventCount_ = 0;
 };
 
 }  // namespace zk::tool

@@ -65,7 +65,8 @@ TEST(PageDecoding, EachBuildDecodesUpToItsBudget) {
     f.lesson.write("obr/a.bmp", test::encoded(test::filled({20, 20}, Qt::red), "bmp"));
     const auto pictures = [](int count) {
         std::string lines;
-        for (int k = 0; k < count; ++k) lines += "<img src=\"obr/a.bmp\" pozice=\"" + std::to_string(100 + 30 * k) + ",300\">\r\n";
+        for (int k = 0; k < count; ++k)
+            lines += "<img src=\"obr/a.bmp\" pozice=\"" + std::to_string(100 + 30 * k) + ",300\">\r\n";
         return lines;
     };
     const std::string after = "<text name=\"after\" obsah=\"x\" pozice=\"10,400\">\r\n";

@@ -25,10 +25,6 @@ int textWidth(const QFontMetrics& metrics, QStringView text) {
     return width;
 }
 
-std::vector<JustifiedLine> layOut(const QString& caption, int width, const QFontMetrics& metrics) {
-    return splitIntoLines(caption, width, [&metrics](QStringView text) { return textWidth(metrics, text); });
-}
-
 }  // namespace
 
 JustifiedLabel::JustifiedLabel(QWidget* parent, Services& services) : LabelControl(parent, services) {
@@ -41,15 +37,33 @@ QFont JustifiedLabel::drawingFont() const {
     return f;
 }
 
-std::vector<JustifiedLine> JustifiedLabel::layoutLines() const {
-    return layOut(caption, width(), QFontMetrics(drawingFont(), this));
+const JustifiedLabel::Layout& JustifiedLabel::layout() const {
+    const QFont font = drawingFont();
+    const int dpi = logicalDpiY();
+    if (layout_ && layout_->caption == caption && layout_->width == width() && layout_->font == font &&
+        layout_->dpi == dpi)
+        return *layout_;
+    ++layoutsMade_;
+    Layout made{caption, width(), font, dpi, {}, {}};
+    const QFontMetrics metrics(font, this);
+    made.lines = splitIntoLines(caption, made.width, [&metrics](QStringView text) { return textWidth(metrics, text); });
+    // Each line's characters at their natural advances, the spaces widened
+    // to justify it, up to the label's right edge.
+    for (const JustifiedLine& line : made.lines) {
+        std::vector<int> widths;
+        widths.reserve(static_cast<size_t>(line.text.size()));
+        for (const QChar c : line.text) widths.push_back(metrics.horizontalAdvance(c));
+        made.advances.push_back(justifiedAdvances(line, widths, made.width + 1));
+    }
+    layout_ = std::move(made);
+    return *layout_;
 }
 
 int JustifiedLabel::lineHeight() const { return cellMetrics(font()).height(); }
 
 void JustifiedLabel::fitHeight() {
     if (!autoSize()) return;
-    resize(width(), lineHeight() * static_cast<int>(layoutLines().size()));
+    resize(width(), lineHeight() * static_cast<int>(layout().lines.size()));
 }
 
 void JustifiedLabel::changeEvent(QEvent* event) {
@@ -60,33 +74,29 @@ void JustifiedLabel::changeEvent(QEvent* event) {
 void JustifiedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!transparent) painter.fillRect(rect(), colour);
-    drawCaption(painter, rect());
+    drawCaption(painter);
 }
 
-void JustifiedLabel::drawCaption(QPainter& painter, const QRect& rect) {
-    painter.setFont(drawingFont());
-    const QFontMetrics metrics = painter.fontMetrics();
+void JustifiedLabel::drawCaption(QPainter& painter) {
+    const Layout& laidOut = layout();
+    const QRect rect = this->rect();
+    painter.setFont(laidOut.font);
     const int h = lineHeight();
-    const std::vector<JustifiedLine> lines = layOut(caption, rect.width(), metrics);
     // Lines are counted from the control's top edge, not from rect's top, so
     // a vertical layout has no effect; the alignment is not used either.
     const int bottom = rect.y() + rect.height();  // exclusive
-    for (std::size_t k = 0; k < lines.size(); ++k) {
+    for (std::size_t k = 0; k < laidOut.lines.size(); ++k) {
         const int lineTop = std::min(bottom, h * static_cast<int>(k));
         const int lineBottom = std::min(bottom, h * static_cast<int>(k + 1));
         if (lineTop >= bottom) break;  // the lines below get an empty rectangle: nothing to draw
-        drawJustifiedLine(painter, QRect(rect.x(), lineTop, rect.width(), lineBottom - lineTop), lines[k]);
+        drawJustifiedLine(painter, QRect(rect.x(), lineTop, rect.width(), lineBottom - lineTop), laidOut.lines[k],
+                          laidOut.advances[k]);
     }
 }
 
-void JustifiedLabel::drawJustifiedLine(QPainter& painter, const QRect& rect, const JustifiedLine& line) {
+void JustifiedLabel::drawJustifiedLine(QPainter& painter, const QRect& rect, const JustifiedLine& line,
+                                       const std::vector<int>& advances) {
     if (line.text.isEmpty()) return;
-    const QFontMetrics metrics = painter.fontMetrics();
-    std::vector<int> widths;
-    widths.reserve(line.text.size());
-    for (const QChar c : line.text) widths.push_back(metrics.horizontalAdvance(c));
-    const std::vector<int> advances = justifiedAdvances(line, widths, rect.width() + 1);
-
     // One character at a time at its own advance, clipped to the line's
     // rectangle; "&" is an ordinary character here.
     auto output = [&](QPoint offset, const QColor& colour) {

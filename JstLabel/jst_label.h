@@ -12,6 +12,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -26,7 +27,9 @@ public:
     JustifiedLabel(QWidget* parent, Services& services);
 
     // The caption laid out at the current width with the label's font.
-    std::vector<JustifiedLine> layoutLines() const;
+    std::vector<JustifiedLine> layoutLines() const { return layout().lines; }
+    // How many times the caption was laid out; for tests and benchmarks.
+    int layoutsMade() const { return layoutsMade_; }
     // The height of one line: the font's full cell height ("Wg").
     int lineHeight() const;
 
@@ -46,8 +49,26 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void drawCaption(QPainter& painter, const QRect& rect);
-    void drawJustifiedLine(QPainter& painter, const QRect& rect, const JustifiedLine& line);
+    // The caption's lines and the advances their characters are drawn at,
+    // with what they were laid out from. Laying a caption out measures its
+    // text again and again, so it is done again only when one of these
+    // changes, not at every repaint.
+    struct Layout {
+        QString caption;
+        int width = 0;
+        QFont font;
+        int dpi = 0;
+        std::vector<JustifiedLine> lines;
+        std::vector<std::vector<int>> advances;  // per line
+    };
+    const Layout& layout() const;
+
+    void drawCaption(QPainter& painter);
+    void drawJustifiedLine(QPainter& painter, const QRect& rect, const JustifiedLine& line,
+                           const std::vector<int>& advances);
+
+    mutable std::optional<Layout> layout_;
+    mutable int layoutsMade_ = 0;
 };
 
 }  // namespace zk

@@ -41,8 +41,8 @@ void cmd::panelon(CommandContext& c) {
     registry.overlayPages.push_back(name);
     QWidget* parent = &c.pageParent();
     PanelControl* lastPanel = nullptr;
-    ++c.player.pageBuilds;
     try {
+        const PageBuild build(c.player);
         for (int line = page->first; line <= page->last; ++line) {
             buildLine(c.player, line, *parent);
             if (c.document().tagOf(line) != "<panel") continue;
@@ -54,11 +54,9 @@ void cmd::panelon(CommandContext& c) {
     } catch (...) {
         // An overlay whose build failed is not laid over the page, so that a
         // later panelon of it builds it again.
-        --c.player.pageBuilds;
         std::erase(registry.overlayPages, name);
         throw;
     }
-    --c.player.pageBuilds;
     if (lastPanel) lastPanel->show();
 }
 

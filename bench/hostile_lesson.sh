@@ -50,6 +50,7 @@ def jpeg_with_scans(path, scans):
 bmp(f"{root}/obr/male.bmp", 8, 8)
 for k in range(6):
     gif(f"{root}/obr/velky{k}.gif", 7000, 7000)
+    gif(f"{root}/obr/stredni{k}.gif", 2500, 2500)
 jpeg_with_scans(f"{root}/obr/skeny.jpg", 40000)
 with open(f"{root}/texty/ridky.txt", "wb") as f:
     f.truncate(2 * 1024 ** 3)
@@ -62,6 +63,9 @@ pages.append('<page pagename="gify">\r\n' + "".join(
 for p in range(8):
     pages.append(f'<page pagename="buffer{p}">\r\n' + "".join(
         f'<img src="buffer:obr/velky{k}.gif" velikost="10,10">\r\n' for k in range(6)) + "</page>\r\n")
+# Pictures each within every bound, together past what one page may decode.
+pages.append('<page pagename="soucet">\r\n' + "".join(
+    f'<img src="obr/stredni{k}.gif" velikost="10,10">\r\n' for k in range(6)) + "</page>\r\n")
 pages.append('<page pagename="radek">\r\n' + "x" * 1_000_000 + "\r\n</page>\r\n")
 pages.append('<page pagename="vklada">\r\n' + '<vlozstranu pagename="radek">\r\n' * 1600 + "</page>\r\n")
 pages.append('<page pagename="ridky">\r\n<text src="texty/ridky.txt" velikost="600,400">\r\n</page>\r\n')
@@ -72,7 +76,7 @@ open(f"{root}/media/defin1.htm", "w", newline="").write("<page pagename=\"uvod\"
 PY
 
 printf '%-10s %10s %9s  %s\n' page peak_MB seconds said
-for page in uvod obri gify buffer0 vklada ridky dlouhy skeny; do
+for page in uvod obri gify buffer0 soucet vklada ridky dlouhy skeny; do
   # The first state takes the messages of the start; the page's own come after.
   script="state"
   [ "$page" = buffer0 ] && script=$(echo state; printf 'show buffer%d\n' 0 1 2 3 4 5 6 7; echo state)

@@ -21,8 +21,9 @@ MediaKey mediaKey(std::string_view lessonName) {
     return key;
 }
 
-MediaStore::MediaStore(const LessonFolder& folder, MessageSink& messages, qint64 decodedCacheBytes)
-    : folder_(folder), messages_(messages), decodedCacheLimit_(decodedCacheBytes) {}
+MediaStore::MediaStore(const LessonFolder& folder, MessageSink& messages, qint64 decodedCacheBytes,
+                       qint64 pageDecodeBytes)
+    : folder_(folder), messages_(messages), decodedCacheLimit_(decodedCacheBytes), pageDecodeLimit_(pageDecodeBytes) {}
 
 void MediaStore::loadMedia(std::string_view givenName, qint64 sizeLimit) {
     // The old store cut seven characters off any name that held the prefix
@@ -67,6 +68,12 @@ void MediaStore::descrambleMedia(std::string_view path, QByteArray& stream) {
 }
 
 namespace {
+
+// The bytes of a picture's pixels at four bytes each, whatever format the
+// decoder gave them in.
+qint64 pixelBytes(QSize size) { return size.isValid() ? 4LL * size.width() * size.height() : 0; }
+
+std::string megabytes(qint64 bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; }
 
 // The GIF's first frame over the dark ground, pixel by pixel: its
 // transparency is all or nothing.
@@ -126,22 +133,51 @@ void MediaStore::keepDecoded(const std::string& key, Decoded decoded) {
     decodedCache_.emplace(key, std::move(decoded));
 }
 
+void MediaStore::beginPageBuild() {
+    pageBuild_ = true;
+    pageDecoded_ = 0;
+}
+
+void MediaStore::admitDecoding(const char* format, const std::string& shownName) const {
+    if (!pageBuild_) return;
+    // The header's size: a picture past the budget is never decoded. An
+    // animation's further frames are counted once they are decoded.
+    const qint64 needed = pixelBytes(claimedSize(mediaStream, format));
+    if (pageDecoded_ + needed <= pageDecodeLimit_) return;
+    const std::string beside =
+        pageDecoded_ > 0 ? " beside the " + megabytes(pageDecoded_) + " of the page's other pictures" : "";
+    throw LessonError("Cannot read the picture \"" + shownName + "\": it needs " + megabytes(needed) + " decoded" +
+                      beside + ", more than one page may decode (" + megabytes(pageDecodeLimit_) + ").");
+}
+
+void MediaStore::countDecoded(qint64 bytes) {
+    if (pageBuild_) pageDecoded_ += bytes;
+}
+
 void MediaStore::decode(const std::string& name, const std::string& shownName) {
     workingBitmap = QImage();
+    const auto decodeCounted = [&](const char* format) {
+        admitDecoding(format, shownName);
+        QImage image = decodePicture(mediaStream, format, shownName);
+        countDecoded(pixelBytes(image.size()));
+        return image;
+    };
     // Every test is made, in this order, as substring tests on the name.
-    if (name.find(".bmp") != std::string::npos) workingBitmap = decodePicture(mediaStream, "bmp", shownName);
+    if (name.find(".bmp") != std::string::npos) workingBitmap = decodeCounted("bmp");
     if (name.find(".jpg") != std::string::npos || name.find(".jpeg") != std::string::npos)
-        workingBitmap = decodePicture(mediaStream, "jpeg", shownName);
+        workingBitmap = decodeCounted("jpeg");
     if (name.find(".gif") != std::string::npos) {
         workingBitmap = QImage();
         workingGif = GifImage();
+        admitDecoding("gif", shownName);
         workingGif = decodeGif(mediaStream, shownName);
+        countDecoded(pixelBytes(workingGif.size) * static_cast<qint64>(workingGif.frames.size()));
         workingBitmap = onGifGround(workingGif.frames.front());
     }
     if (name.find(".png") != std::string::npos) {
         workingBitmap = QImage();
         workingPng = QImage();
-        workingPng = decodePicture(mediaStream, "png", shownName).convertToFormat(QImage::Format_ARGB32);
+        workingPng = decodeCounted("png").convertToFormat(QImage::Format_ARGB32);
         // Callers size their controls from the working bitmap; the PNG itself
         // is drawn from workingPng, so the bitmap stays blank (white).
         workingBitmap = QImage(workingPng.size(), QImage::Format_RGB32);

@@ -28,7 +28,8 @@ MediaKey mediaKey(std::string_view lessonName);
 // Callers take what they need right after a call; the next load replaces it.
 class MediaStore {
 public:
-    MediaStore(const LessonFolder& folder, MessageSink& messages, qint64 decodedCacheBytes = kDecodedCacheBytes);
+    MediaStore(const LessonFolder& folder, MessageSink& messages, qint64 decodedCacheBytes = kDecodedCacheBytes,
+               qint64 pageDecodeBytes = kPageDecodeBytes);
 
     // Files above this size get the large-file warning when read from disk.
     static constexpr qsizetype kLargeFileSize = 3'000'000;
@@ -36,14 +37,31 @@ public:
     // in all; past it the one used longest ago is decoded again when needed.
     static constexpr qint64 kDecodedCacheBytes = 256LL * 1024 * 1024;
 
+    // The pixels one page build may decode, at four bytes a pixel. The
+    // slowest formats decode some 60 to 80 MB of such pixels a second (PNG
+    // and GIF of photo-like content; JPEG and BMP 450 to 550 MB, see
+    // bench/decode_rate_bench.cpp), so that no page holds the window much
+    // more than a second, whatever it asks for. As much as one picture
+    // control may show (PixelBudget::kControlBytes).
+    static constexpr qint64 kPageDecodeBytes = 64LL * 1024 * 1024;
+
     // Side files and the texts of captions are read up to this many bytes:
-    // more is no text for a page, and would be laid out at every repaint.
+    // more is no text for a page, and laying it out would hold the window.
     static constexpr qint64 kTextFileBytes = 64 * 1024;
 
     // Names are Windows-1250 lesson names. Both throw LessonError; loadMedia
     // also for a file longer than sizeLimit bytes.
     void loadMedia(std::string_view name, qint64 sizeLimit = std::numeric_limits<qint64>::max());
     void loadPicture(std::string_view name);
+
+    // While a page is built, every picture decoded (kept pictures found
+    // decoded cost nothing) takes from the page's budget of pageDecodeBytes;
+    // a picture that would pass it is refused with a LessonError before it
+    // is decoded. beginPageBuild starts the budget anew; outside a page
+    // build (a command changing a picture) nothing is counted.
+    void beginPageBuild();
+    void endPageBuild() { pageBuild_ = false; }
+    qint64 pageDecodedBytes() const { return pageDecoded_; }
 
     // Undo the scrambling of stream in place; path is the file's name, which
     // decides the kind of scrambling and is shown in the large-file warning.
@@ -71,6 +89,9 @@ private:
     };
     void keepDecoded(const std::string& key, Decoded decoded);
     void decode(const std::string& lowerName, const std::string& shownName);
+    // The page's budget, before and after one decoder call.
+    void admitDecoding(const char* format, const std::string& shownName) const;
+    void countDecoded(qint64 bytes);
 
     const LessonFolder& folder_;
     MessageSink& messages_;
@@ -80,6 +101,9 @@ private:
     std::list<std::string> decodedOrder_;  // the keys, used last first
     qint64 decodedBytes_ = 0;
     const qint64 decodedCacheLimit_;
+    const qint64 pageDecodeLimit_;
+    bool pageBuild_ = false;
+    qint64 pageDecoded_ = 0;
     int diskReads_ = 0;
 };
 

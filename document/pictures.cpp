@@ -657,38 +657,26 @@ private:
         if (!progressive_ || (start_ == 0 && high_ == 0)) {
             const int size = p.dc->decode(nextBit);
             if (size < 0 || size > 16 || bits.bits(size) < 0) return false;
-            return progressive_ || walkSequentialAc(bits, *p.ac);
+            if (progressive_) return true;
+            quint64 unused = 0;
+            return walkAc(bits, *p.ac, 1, 63, unused);
         }
         if (start_ == 0) return bits.bit() >= 0;  // one more bit of the DC coefficient
         quint64& nonzero = p.component->nonzero[size_t(block)];
-        return high_ == 0 ? walkFirstAc(bits, *p.ac, nonzero) : walkRefinedAc(bits, *p.ac, nonzero);
+        return high_ == 0 ? walkAc(bits, *p.ac, start_, end_, nonzero) : walkRefinedAc(bits, *p.ac, nonzero);
     }
 
-    static bool walkSequentialAc(CodedBits& bits, const HuffmanTable& table) {
-        const auto nextBit = [&bits] { return bits.bit(); };
-        for (int k = 1; k < 64; ++k) {
-            const int symbol = table.decode(nextBit);
-            if (symbol < 0) return false;
-            const int run = symbol >> 4, size = symbol & 15;
-            if (size != 0) {
-                k += run;
-                if (bits.bits(size) < 0) return false;
-            } else if (run == 15) {
-                k += 15;
-            } else {
-                break;
-            }
-        }
-        return true;
-    }
-
-    bool walkFirstAc(CodedBits& bits, const HuffmanTable& table, quint64& nonzero) {
+    // The AC coefficients from..to of a block, coded for the first time (a
+    // sequential scan's 1 to 63, or a band of a progressive one), those that
+    // turn nonzero marked in nonzero. A progressive end of band also covers
+    // the blocks it counts after this one.
+    bool walkAc(CodedBits& bits, const HuffmanTable& table, int from, int to, quint64& nonzero) {
         if (eobRun_ > 0) {
             --eobRun_;
             return true;
         }
         const auto nextBit = [&bits] { return bits.bit(); };
-        for (int k = start_; k <= end_; ++k) {
+        for (int k = from; k <= to; ++k) {
             const int symbol = table.decode(nextBit);
             if (symbol < 0) return false;
             const int run = symbol >> 4, size = symbol & 15;
@@ -699,9 +687,11 @@ private:
             } else if (run == 15) {
                 k += 15;
             } else {
-                const int extra = run > 0 ? bits.bits(run) : 0;
-                if (extra < 0) return false;
-                eobRun_ = (1 << run) + extra - 1;
+                if (progressive_) {
+                    const int extra = run > 0 ? bits.bits(run) : 0;
+                    if (extra < 0) return false;
+                    eobRun_ = (1 << run) + extra - 1;
+                }
                 break;
             }
         }
@@ -1122,6 +1112,13 @@ GifImage decodeGif(const QByteArray& bytes, const std::string& nameForMessages) 
     GifImage gif = GifDecoder(bytes, nameForMessages).decode();
     gif.bytes = bytes;
     return gif;
+}
+
+QSize claimedSize(const QByteArray& bytes, const char* format) {
+    if (QByteArray(format).toLower() == "gif")
+        return bytes.size() >= 10 && bytes.startsWith("GIF") ? QSize(le16(bytes, 6), le16(bytes, 8)) : QSize();
+    Reader r(bytes, format);
+    return r.reader.size();
 }
 
 }  // namespace zk

@@ -41,4 +41,8 @@ QImage decodePicture(const QByteArray& bytes, const char* format, const std::str
 
 GifImage decodeGif(const QByteArray& bytes, const std::string& nameForMessages);
 
+// The size the picture's header gives, read without decoding it (for a GIF
+// its screen, the size of each frame); invalid when the header tells none.
+QSize claimedSize(const QByteArray& bytes, const char* format);
+
 }  // namespace zk

@@ -28,11 +28,10 @@ void showPage(Player& player, std::string_view pageName, int pageNumber) {
         for (int line = range->first; line <= range->last; ++line) document->record(line)[slot::kObjectIndex] = -1;
         // An error in a line ends the build there; the strip still comes and
         // the window takes input again, so the lesson goes on.
-        ++player.pageBuilds;
+        const PageBuild build(player);
         runGuarded(player.services, [&] {
             for (int line = range->first; line <= range->last; ++line) buildLine(player, line, window);
         });
-        --player.pageBuilds;
     }
     addMoveStrip(player);
     window.setInputEnabled(true);
@@ -44,6 +43,14 @@ void buildLine(Player& player, int lineIndex, QWidget& parent) {
     WorkingLine line(document, lineIndex);
     document.record(lineIndex)[slot::kObjectIndex] = -1;
     if (const TagRow* row = player.tags.find(line.tag()); row && row->build) row->build(player, line, parent);
+}
+
+PageBuild::PageBuild(Player& player) : player_(player) {
+    if (player_.pageBuilds++ == 0) player_.store->beginPageBuild();
+}
+
+PageBuild::~PageBuild() {
+    if (--player_.pageBuilds == 0) player_.store->endPageBuild();
 }
 
 }  // namespace zk

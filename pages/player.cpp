@@ -102,7 +102,7 @@ void Player::startUp() {
     // Small screens get the window at the top.
     if (screen.height() < 801) top = 0;
     window->move(left, top);
-    store = std::make_unique<MediaStore>(folder, services);
+    store = std::make_unique<MediaStore>(folder, services, MediaStore::kDecodedCacheBytes, pageDecodeBytes);
     registry = std::make_unique<PageRegistry>(*window, services, scheduler);
     try {
         document = std::make_unique<LessonDocument>(*store, services);

@@ -32,7 +32,8 @@ public:
     // leaves the window without a page (started() false). lessonFolder plays
     // the role of the executable's folder.
     // installHandlers runs first, to fill in the page objects' handlers and
-    // the tag branches of the layers above the pages.
+    // the tag branches of the layers above the pages (and, in tests, to make
+    // the store's page budget small).
     Player(Services& services, Scheduler& scheduler, std::filesystem::path lessonFolder,
            const std::function<void(Player&)>& installHandlers = {});
     ~Player();
@@ -42,6 +43,8 @@ public:
     LessonFolder folder;
     std::unique_ptr<MainWindow> window;
 
+    // What the store may decode for one page, read when the store is made.
+    qint64 pageDecodeBytes = MediaStore::kPageDecodeBytes;
     std::unique_ptr<MediaStore> store;
     std::unique_ptr<PageRegistry> registry;
     std::unique_ptr<LessonDocument> document;  // none when the lesson could not start

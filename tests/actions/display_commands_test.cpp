@@ -12,14 +12,10 @@ namespace zk {
 namespace {
 
 // A page whose texts at the left, 30 pixels apart, run the commands given,
-// followed by the objects given.
-//
-// The mouse's event clock starts again with every player, and the window
-// system takes a press at the place and time of the previous test's press
-// for the second half of a double click, which is no click: the texts of one
-// page stand 200 pixels beside those of the page before.
+// followed by the objects given. The texts of every page stand at the same
+// place, where the page before was clicked too.
 struct Page : test::PlayerFixture {
-    Page(const std::vector<std::string>& commands, const std::string& objects) : left_(nextLeft()) {
+    Page(const std::vector<std::string>& commands, const std::string& objects) {
         lesson.write("cervena.bmp", test::encoded(test::filled({60, 60}, Qt::red), "bmp"));
         lesson.write("modra.bmp", test::encoded(test::filled({60, 60}, Qt::blue), "bmp"));
         lesson.write("zelena.bmp", test::encoded(test::filled({20, 20}, Qt::green), "bmp"));
@@ -38,11 +34,7 @@ struct Page : test::PlayerFixture {
     }
 
 private:
-    static int nextLeft() {
-        static int pages = 0;
-        return 10 + 200 * (pages++ % 2);
-    }
-    int left_;
+    static constexpr int left_ = 10;
 };
 
 // The control's place among its parent's child widgets, 0 at the back.

@@ -321,3 +321,111 @@ TEST(MediaStore, ATextLongerThanItsLimitIsNotRead) {
 
 }  // namespace
 }  // namespace zk
+
+namespace zk {
+namespace {
+
+// A GIF of one w x h image whose pixels are coded in a handful of bytes:
+// the decoder still makes a frame of w x h.
+std::string claimingGif(int w, int h) {
+    std::string gif = "GIF89a";
+    const auto word = [&](int value) {
+        gif += char(value & 0xFF);
+        gif += char(value >> 8 & 0xFF);
+    };
+    word(w);
+    word(h);
+    gif += std::string("\x80\x00\x00" "\xff\x00\x00" "\x00\x00\x00" "\x2c", 10);
+    word(0);
+    word(0);
+    word(w);
+    word(h);
+    gif += std::string("\x00" "\x02\x02\x44\x01\x00" "\x3b", 7);
+    return gif;
+}
+
+struct PageStore {
+    explicit PageStore(qint64 pageBytes) : store(folder, messages, MediaStore::kDecodedCacheBytes, pageBytes) {}
+    // The message of the refusal, or "decoded".
+    std::string load(const std::string& name) {
+        try {
+            store.loadPicture(name);
+            return "decoded";
+        } catch (const LessonError& error) {
+            return error.what();
+        }
+    }
+    TempLesson lesson;
+    LessonFolder folder{lesson.root()};
+    RecordedMessages messages;
+    MediaStore store;
+};
+
+TEST(MediaStore, EachFormatCountsItsPixelsAtFourBytesEach) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"a.bmp", encode(sample(10, 6), "bmp")},
+        {"a.jpg", encode(sample(10, 6), "jpeg")},
+        {"a.png", encode(sample(10, 6), "png")},
+        {"a.gif", claimingGif(10, 6)},
+    };
+    for (const auto& c : cases) {
+        PageStore s(1000);
+        s.lesson.write(c.name, c.bytes);
+        s.store.beginPageBuild();
+        EXPECT_EQ(s.load(c.name), "decoded") << c.name;
+        EXPECT_EQ(s.store.pageDecodedBytes(), 10 * 6 * 4) << c.name;
+        EXPECT_EQ(claimedSize(QByteArray::fromStdString(c.bytes), c.name + 2), QSize(10, 6)) << c.name;
+    }
+}
+
+TEST(MediaStore, APageBuildDecodesUpToItsBudgetAndRefusesThePictureThatWouldPassIt) {
+    constexpr qint64 kPicture = 100 * 100 * 4;
+    PageStore s(2 * kPicture);
+    for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) s.lesson.write(name, encode(sample(100, 100), "bmp"));
+    s.store.beginPageBuild();
+    EXPECT_EQ(s.load("a.bmp"), "decoded");
+    EXPECT_EQ(s.load("b.bmp"), "decoded") << "up to the budget itself";
+    EXPECT_EQ(s.load("c.bmp"), "Cannot read the picture \"c.bmp\": it needs 1 MB decoded beside the 1 MB of the "
+                               "page's other pictures, more than one page may decode (1 MB).");
+    EXPECT_EQ(s.store.pageDecodedBytes(), 2 * kPicture) << "a refused picture takes nothing";
+    s.store.beginPageBuild();
+    EXPECT_EQ(s.load("c.bmp"), "decoded") << "the next page has the whole budget";
+    s.store.endPageBuild();
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(s.load("a.bmp"), "decoded") << "outside a page build nothing counts";
+    EXPECT_EQ(s.store.pageDecodedBytes(), kPicture);
+    EXPECT_TRUE(s.messages.shown.empty());
+}
+
+TEST(MediaStore, APicturePastThePageBudgetIsRefusedBeforeItIsDecoded) {
+    PageStore s(1000);
+    // Its header claims 16 x 16, its pixels are cut off: decoding it would
+    // say so instead.
+    const std::string whole = encode(sample(16, 16), "bmp");
+    s.lesson.write("cut.bmp", whole.substr(0, 100));
+    s.store.beginPageBuild();
+    EXPECT_EQ(s.load("cut.bmp"),
+              "Cannot read the picture \"cut.bmp\": it needs 1 MB decoded, more than one page may decode (1 MB).");
+    s.lesson.write("cut.gif", claimingGif(16, 16).substr(0, 20));
+    EXPECT_NE(s.load("cut.gif").find("more than one page may decode"), std::string::npos);
+    EXPECT_EQ(s.store.pageDecodedBytes(), 0);
+}
+
+TEST(MediaStore, AKeptPictureFoundDecodedCostsNothingEveryFrameOfAnAnimationCounts) {
+    PageStore s(1'000'000);
+    s.lesson.write("a.bmp", encode(sample(10, 10), "bmp"));
+    s.lesson.write("anim.gif", test::readBinary(test::sourcePath("tests/data/images/gif-edge/animation.gif")));
+    s.store.beginPageBuild();
+    for (int k = 0; k < 3; ++k) s.load("buffer:a.bmp");
+    EXPECT_EQ(s.store.pageDecodedBytes(), 10 * 10 * 4);
+    s.store.beginPageBuild();
+    ASSERT_EQ(s.load("anim.gif"), "decoded");
+    const std::vector<QImage>& frames = s.store.workingGif.frames;
+    ASSERT_GT(frames.size(), 1u);
+    EXPECT_EQ(s.store.pageDecodedBytes(), static_cast<qint64>(frames.size()) * 2 * 2 * 4);
+}
+
+}  // namespace
+}  // namespace zk

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace zk {
@@ -246,6 +247,68 @@ TEST_F(JstLabelTest, PaintsSmoothedInItsColoursOrEmbossedWhenDisabled) {
             EXPECT_EQ(image.pixel(x - 1, y - 1), shadow.rgb()) << x << "," << y;
         }
     EXPECT_GT(lightPixels, 0);
+}
+
+// The caption is laid out once for what it is laid out from: a repaint
+// with nothing of that changed draws from the layout made before, and each
+// change lays it out again, drawing what a new label with the change draws.
+TEST_F(JstLabelTest, ACaptionIsLaidOutAgainOnlyWhenWhatItIsLaidOutFromChanges) {
+    const QString text = "Zelena louka za vesnici byla plna kvetin a motylu, deti tam chodily.";
+    const auto setUp = [&](JustifiedLabel& l) {
+        l.resize(150, 90);
+        l.setCaption(text);
+    };
+    JustifiedLabel* l = label();
+    setUp(*l);
+    const QImage first = render(*l);
+    const int made = l->layoutsMade();
+    EXPECT_EQ(render(*l), first);
+    l->setCaption(QString(text));  // the same text again
+    l->resize(150, 120);           // only the height
+    l->resize(150, 90);
+    l->fontColour = Qt::blue;  // drawn otherwise, laid out the same
+    EXPECT_NE(render(*l), first);
+    l->fontColour = Qt::black;
+    EXPECT_EQ(render(*l), first);
+    EXPECT_EQ(l->layoutsMade(), made) << "nothing the layout depends on changed";
+
+    const struct {
+        const char* change;
+        std::function<void(JustifiedLabel&)> apply;
+    } changes[] = {
+        {"the caption", [](JustifiedLabel& c) { c.setCaption("Jina slova, jinak zalomena do radku."); }},
+        {"the caption written as it is", [](JustifiedLabel& c) { c.caption = "Text zapsany primo do popisku."; }},
+        {"the width", [](JustifiedLabel& c) { c.resize(110, c.height()); }},
+        {"the font's size", [](JustifiedLabel& c) { c.setFont(pixelFont(20)); }},
+        {"bold",
+         [](JustifiedLabel& c) {
+             QFont font = c.font();
+             font.setBold(true);
+             c.setFont(font);
+         }},
+        {"the family",
+         [](JustifiedLabel& c) {
+             QFont font = c.font();
+             font.setFamily("Liberation Serif");
+             c.setFont(font);
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        std::unique_ptr<JustifiedLabel> changed(label()), fresh(label());
+        setUp(*changed);
+        render(*changed);
+        const int before = changed->layoutsMade();
+        c.apply(*changed);
+        const QImage drawn = render(*changed);
+        EXPECT_EQ(changed->layoutsMade(), before + 1);
+        EXPECT_EQ(render(*changed), drawn);
+        EXPECT_EQ(changed->layoutsMade(), before + 1) << "the next repaint draws from the new layout";
+        setUp(*fresh);
+        c.apply(*fresh);
+        EXPECT_EQ(drawn, render(*fresh));
+        EXPECT_NE(drawn, first);
+    }
 }
 
 }  // namespace

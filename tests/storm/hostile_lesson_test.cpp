@@ -1,0 +1,188 @@
+// A hostile lesson, written at run time: links that lead out of the lesson
+// folder, a pipe for a picture, a link to a device as a copy's source, a
+// sparse caption file of 2 GB, a picture of a huge size, a page of kept
+// pictures past what one page may decode, and inclusions that would grow
+// the lesson without end. Played page by page: every page says what it
+// refused and nothing more, is built up to the refused line, takes input,
+// and leads on to the next page.
+
+#include "actions/action_interpreter.h"
+#include "tests/support/player_fixture.h"
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace zk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Small kept GIFs, four to a page, of which a page may decode two and a half.
+constexpr int kGifSide = 64;
+constexpr qint64 kPageDecodeBytes = kGifSide * kGifSide * 4 * 5 / 2;
+
+// A GIF of one image of side x side whose pixels are coded in a handful of
+// bytes: the decoder still makes the whole frame.
+std::string claimingGif(int side) {
+    std::string gif = "GIF89a";
+    const auto word = [&](int value) {
+        gif += char(value & 0xFF);
+        gif += char(value >> 8 & 0xFF);
+    };
+    word(side);
+    word(side);
+    gif += std::string("\x80\x00\x00" "\xff\x00\x00" "\x00\x00\x00" "\x2c", 10);
+    word(0);
+    word(0);
+    word(side);
+    word(side);
+    gif += std::string("\x00" "\x02\x02\x44\x01\x00" "\x3b", 7);
+    return gif;
+}
+
+// A page: "before" (a click on it shows the next page), the hostile lines,
+// then "after".
+std::string faultPage(const std::string& name, const std::string& next, const std::string& lines) {
+    return "<page pagename=\"" + name + "\">\r\n" +
+           "<text pozice=\"10,40\" obsah=\"before\" name=\"before\" onclick=\"ns-" + next + "\">\r\n" + lines +
+           "<text pozice=\"10,80\" obsah=\"after\" name=\"after\">\r\n</page>\r\n";
+}
+
+std::string repeated(int count, const std::function<std::string(int)>& line) {
+    std::string lines;
+    for (int k = 0; k < count; ++k) lines += line(k);
+    return lines;
+}
+
+struct HostileLesson : test::PlayerFixture {
+    HostileLesson() {
+        const fs::path root = lesson.root();
+        std::ofstream(outside.filePath("x.bmp").toStdString(), std::ios::binary)
+            << test::encoded(test::filled({8, 8}, Qt::red), "bmp");
+        lesson.write("obr/male.bmp", test::encoded(test::filled({8, 8}, Qt::blue), "bmp"));
+        fs::create_symlink(outside.filePath("x.bmp").toStdString(), root / "obr/odkaz.bmp");
+        fs::create_directory_symlink(outside.path().toStdString(), root / "obr/ven");
+        EXPECT_EQ(::mkfifo((root / "obr/roura.bmp").c_str(), 0600), 0);
+        fs::create_directories(root / "doc");
+        fs::create_symlink("/dev/zero", root / "doc/nuly.pdf");
+        fs::create_directories(root / "texty");
+        std::ofstream(root / "texty/ridky.txt");
+        fs::resize_file(root / "texty/ridky.txt", 2LL * 1024 * 1024 * 1024);
+        for (int k = 0; k < 4; ++k) lesson.write("obr/gif" + std::to_string(k) + ".gif", claimingGif(kGifSide));
+        // Were the copy's source read, the dialog would answer with this file.
+        services.saveAnswers = {outside.filePath("kopie.pdf").toStdString()};
+
+        const std::string keptGifs = repeated(4, [](int k) {
+            const std::string n = std::to_string(k);
+            return "<img src=\"buffer:obr/gif" + n + ".gif\" name=\"g" + n + "\" pozice=\"" +
+                   std::to_string(200 + 70 * k) + ",100\">\r\n";
+        });
+        const std::string inclusions = repeated(40, [](int) { return "<vlozstranu pagename=\"dlouha\">\r\n"; });
+        start(faultPage("uvod", "odkaz", "") +
+                  faultPage("odkaz", "slozka", "<img src=\"obr/odkaz.bmp\" pozice=\"200,100\">\r\n") +
+                  faultPage("slozka", "roura", "<img src=\"obr/ven/x.bmp\" pozice=\"200,100\">\r\n") +
+                  faultPage("roura", "nuly", "<img src=\"obr/roura.bmp\" pozice=\"200,100\">\r\n") +
+                  faultPage("nuly", "ridky",
+                            "<text pozice=\"10,120\" obsah=\"copy\" name=\"kopie\" "
+                            "onclick=\"ulozfile-doc/nuly.pdf\">\r\n") +
+                  faultPage("ridky", "obri",
+                            "<text pozice=\"10,120\" velikost=\"600,40\" src=\"texty/ridky.txt\">\r\n") +
+                  faultPage("obri", "gify",
+                            "<img src=\"obr/male.bmp\" pozice=\"200,100\" velikost=\"32000,32000\">\r\n") +
+                  faultPage("gify", "zaplava", keptGifs) +
+                  // Each inclusion of "dlouha" adds 1 MB: the 32nd would pass the lesson's text bound.
+                  "<page pagename=\"dlouha\">\r\n" + std::string(1 << 20, 'x') + "\r\n</page>\r\n" +
+                  faultPage("zaplava", "konec", inclusions) +
+                  "<page pagename=\"konec\">\r\n<text pozice=\"10,40\" obsah=\"the end\" name=\"end\">\r\n</page>\r\n",
+              [](Player& player) {
+                  installActions(player);
+                  player.pageDecodeBytes = kPageDecodeBytes;
+              });
+    }
+
+    std::vector<std::string> newMessages() {
+        std::vector<std::string> fresh(services.messages.begin() + static_cast<std::ptrdiff_t>(seen),
+                                       services.messages.end());
+        seen = services.messages.size();
+        return fresh;
+    }
+    int shownPage() { return document().currentPage; }
+    void clickOn(const Control& control) {
+        const QPoint at = control.mapTo(&window(), control.rect().center());
+        click(at.x(), at.y());
+        wait(10);  // a page switch runs a moment later
+    }
+    const LabelControl* moveStrip() {
+        for (const auto& label : registry().labels)
+            if (label && label->tag() == -999) return label;
+        return nullptr;
+    }
+
+    QTemporaryDir outside;
+    size_t seen = 0;
+};
+
+TEST(HostileLesson, EveryPageSaysWhatItRefusedAndTheLessonGoesOn) {
+    HostileLesson f;
+    EXPECT_EQ(f.newMessages(), std::vector<std::string>{
+                                   "The definition file would grow past 1000000 lines or 33554432 bytes through page "
+                                   "inclusion; the inclusions past them are skipped."});
+    const struct {
+        const char* page;
+        const char* message;  // a fragment of the page's one message; nullptr: none
+        bool afterBuilt;
+        std::function<void(HostileLesson&)> more;
+    } pages[] = {
+        {"uvod", nullptr, true, {}},
+        {"odkaz", "The file name \"obr/odkaz.bmp\" leads outside the lesson folder.", false, {}},
+        {"slozka", "The file name \"obr/ven/x.bmp\" leads outside the lesson folder.", false, {}},
+        {"roura", "Cannot open file \"obr/roura.bmp\": it is not a plain file.", false, {}},
+        {"nuly", nullptr, true,
+         [](HostileLesson& l) {
+             l.clickOn(*l.label("kopie"));
+             const std::vector<std::string> messages = l.newMessages();
+             ASSERT_EQ(messages.size(), 1u);
+             EXPECT_EQ(messages[0], "The file name \"doc/nuly.pdf\" leads outside the lesson folder.");
+             EXPECT_TRUE(l.services.saveRequests.empty()) << "refused before the pupil is asked";
+             EXPECT_TRUE(l.services.copied.empty());
+         }},
+        {"ridky", "The file \"texty/ridky.txt\" is longer than 65536 bytes.", false, {}},
+        {"obri", "needs 3907 MB, more than one picture may hold (64 MB).", false, {}},
+        {"gify", "Cannot read the picture \"buffer:obr/gif2.gif\": it needs 1 MB decoded beside", false,
+         [](HostileLesson& l) {
+             for (const char* shown : {"g0", "g1"}) EXPECT_NE(l.picture(shown), nullptr) << shown;
+             for (const char* refused : {"g2", "g3"}) EXPECT_EQ(l.picture(refused), nullptr) << refused;
+         }},
+        {"zaplava", nullptr, true, {}},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        ASSERT_EQ(f.shownPage(), f.document().pageNumberOf(p.page));
+        const std::vector<std::string> messages = f.newMessages();
+        if (!p.message) {
+            EXPECT_EQ(messages, std::vector<std::string>{});
+        } else {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_NE(messages[0].find(p.message), std::string::npos) << messages[0];
+        }
+        const LabelControl* before = f.label("before");
+        ASSERT_TRUE(before && before->isVisible());
+        EXPECT_EQ(f.label("after") != nullptr, p.afterBuilt);
+        const LabelControl* strip = f.moveStrip();
+        EXPECT_TRUE(strip && strip->isVisible());
+        if (p.more) p.more(f);
+        // The page takes input: "before" shows the next page.
+        f.clickOn(*before);
+    }
+    EXPECT_EQ(f.shownPage(), f.document().pageNumberOf("konec"));
+    EXPECT_NE(f.label("end"), nullptr);
+    EXPECT_EQ(f.newMessages(), std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(f.outside.filePath("kopie.pdf").toStdString()));
+}
+
+}  // namespace
+}  // namespace zk

@@ -83,6 +83,7 @@ TEST(TargetAreas, AWrongPictureGoesHomeAndTheRightOneFillsInTheScene) {
     EXPECT_EQ(f.background(296, 95), Areas::original(780, 120));
     EXPECT_EQ(f.background(485, 139), Areas::original(969, 164));
     EXPECT_EQ(f.background(486, 145), Areas::original(486, 145));
+    EXPECT_EQ(f.background(296, 145), Areas::original(296, 145));
     EXPECT_EQ(f.background(400, 670), Areas::finished(400, 670));
     EXPECT_EQ(f.background(449, 699), Areas::finished(449, 699));
     EXPECT_EQ(f.background(450, 699), Areas::original(450, 699));

@@ -62,6 +62,11 @@ void spravneluz(CommandContext& c);
 void vyhodnotluzspr2(CommandContext& c);
 void spravneluz2(CommandContext& c);
 
+// The relation grid's evaluation, stored solutions and search (exercise_commands.cpp).
+void vyhodnocenistrednihra(CommandContext& c);
+void resenistredni(CommandContext& c);
+void resenistredni2(CommandContext& c);
+
 // Movies (movie_commands.cpp).
 void flashframe(CommandContext& c);
 void flashplay(CommandContext& c);

@@ -1,9 +1,11 @@
-// The placement exercises: the command words run the evaluations and the
-// solutions on the current page. None uses an item after its word.
+// The placement exercises and the relation grid: the command words run the
+// evaluations, the solutions and the search on the current page. None uses
+// an item after its word.
 
 #include "actions/commands.h"
 
 #include "exercises/placement.h"
+#include "exercises/relation_grid_page.h"
 
 namespace zk {
 
@@ -15,5 +17,8 @@ void cmd::vyhodnotluz(CommandContext& c) { evaluateRegionPlacement(c.player); }
 void cmd::spravneluz(CommandContext& c) { solveRegionPlacement(c.player); }
 void cmd::vyhodnotluzspr2(CommandContext& c) { evaluateSlotPlacement(c.player); }
 void cmd::spravneluz2(CommandContext& c) { solveSlotPlacement(c.player); }
+void cmd::vyhodnocenistrednihra(CommandContext& c) { evaluateRelationGrid(c.player); }
+void cmd::resenistredni(CommandContext& c) { showRelationSolution(c.player); }
+void cmd::resenistredni2(CommandContext& c) { startRelationSearch(c.player); }
 
 }  // namespace zk

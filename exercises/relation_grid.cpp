@@ -104,7 +104,9 @@ std::vector<std::string> storedSolutions(std::string_view text) {
 
 int solutionPicture(const std::vector<std::string>& items, int slot) {
     if (slot < 1 || static_cast<size_t>(slot) >= items.size()) return 0;
-    const int picture = requireInteger(items[size_t(slot)]);
+    const std::string& item = items[size_t(slot)];
+    if (item.find_first_not_of(' ') == std::string::npos) return 0;
+    const int picture = requireInteger(item);
     return picture >= 1 && picture <= kGridSlots ? picture : 0;
 }
 

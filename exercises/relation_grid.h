@@ -80,8 +80,8 @@ int relationScore(const BorderRelations& relations);
 std::vector<std::string> storedSolutions(std::string_view text);
 // The picture a solution puts in slot (1 to 25): item slot of the solution
 // split at "-" (item 0, before the first "-", is not used). 0 for an empty
-// slot: the item "0", a missing item, or a number that names none of the
-// pictures 1 to 25. An item that is not a number throws LessonError.
+// slot: the item "0", a missing or blank item, or a number that names none
+// of the pictures 1 to 25. An item that is not a number throws LessonError.
 int solutionPicture(const std::vector<std::string>& items, int slot);
 
 // The search. An arrangement puts picture arrangement[k] (1 to 25) in slot k + 1.

@@ -54,7 +54,11 @@ RelationList RelationList::parse(std::string_view text) {
 
 bool RelationList::holds(int a, int b) const { return std::binary_search(pairs_.begin(), pairs_.end(), ordered(a, b)); }
 
-std::string relationItem(int a, int b) { return "[" + std::to_string(a) + kRelationDash + std::to_string(b) + "]"; }
+std::string relationItem(int a, int b) {
+    std::string item(1, '[');
+    item.append(std::to_string(a)).append(1, kRelationDash).append(std::to_string(b)).append(1, ']');
+    return item;
+}
 
 Relation classifyPair(const RelationLists& lists, int a, int b) {
     Relation relation = Relation::None;

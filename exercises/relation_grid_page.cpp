@@ -148,7 +148,8 @@ void showRelationSolution(Player& player) {
             moveToFront(*shown, document.parseNumberList(document.attributeValue(slotLine, "pozice")), 4, 3);
     }
     for (int n = 1; n <= kGridSlots; ++n) {
-        const int line = placed[size_t(n)] ? -1 : numberedLine(player, "zd", n);
+        if (placed[size_t(n)]) continue;
+        const int line = numberedLine(player, "zd", n);
         if (line < 0) continue;
         if (PictureControl* shown = pictureOfLine(player, line))
             moveToFront(*shown, document.parseNumberList(document.attributeValue(line, "pozice")), 0, 0);

@@ -37,7 +37,7 @@ std::vector<QRgb> across(const QImage& image, int fixed, int from, int to, bool 
 }
 
 TEST(RelationGridDrawing, InnerBordersOnlyAWhiteLineThenTheRelationsColour) {
-    QImage grid(400, 395, QImage::Format_RGB32);
+    QImage grid(410, 400, QImage::Format_RGB32);  // larger than the grid, to see where the lines end
     grid.fill(kGrey);
     BorderRelations relations{};
     relations[0] = Relation::Green;    // row 1, between columns 1 and 2 (x = 80)
@@ -63,11 +63,12 @@ TEST(RelationGridDrawing, InnerBordersOnlyAWhiteLineThenTheRelationsColour) {
     // between columns cover every row, the last one to the picture's bottom;
     // a later line lies over an earlier one.
     EXPECT_EQ(across(grid, 78, 76, 82, true), (Row{kBrown, kBrown, kBrown, kYellow, kYellow, kYellow, kYellow}));
-    EXPECT_EQ(grid.pixel(80, 394) & 0xFFFFFFu, kWhite);
+    EXPECT_EQ(across(grid, 80, 394, 396, false), (Row{kWhite, kWhite, kGrey}));
     EXPECT_EQ(grid.pixel(80, 0) & 0xFFFFFFu, kGreen);
+    EXPECT_EQ(across(grid, 79, 398, 402, true), (Row{kWhite, kWhite, kWhite, kGrey, kGrey}));  // column 5 ends at x 400
     // No outer border.
     for (const QPoint p : {QPoint(0, 40), QPoint(1, 40), QPoint(399, 40), QPoint(396, 40), QPoint(40, 0), QPoint(40, 394),
-                           QPoint(40, 391), QPoint(399, 394)})
+                           QPoint(40, 391), QPoint(399, 394), QPoint(405, 40), QPoint(40, 398)})
         EXPECT_EQ(grid.pixel(p) & 0xFFFFFFu, kGrey) << p.x() << "," << p.y();
     // A picture smaller than the grid takes what falls on it.
     QImage small(10, 10, QImage::Format_RGB32);
@@ -82,6 +83,7 @@ struct GridPage {
     std::string solutions = "0";
     std::map<int, std::string> stredni;  // picture n's relation number; n + 10 by default
     std::set<std::string> without;       // names of lines left out
+    std::string extra;                   // further lines, after the others
 };
 
 QPoint slotCorner(int k) { return {50 + 80 * ((k - 1) % 5), 100 + 79 * ((k - 1) / 5)}; }
@@ -108,7 +110,7 @@ std::string definitionOf(const GridPage& page) {
     add("vztahyzlute", "<text pozice=\"0,0\" velikost=\"1,1\" visible=\"no\" obsah=\"\" vztahy=\"" + page.yellow + "\"");
     add("vztahyhnede", "<text pozice=\"0,0\" velikost=\"1,1\" visible=\"no\" obsah=\"\" vztahy=\"" + page.brown + "\"");
     add("reseni", "<text pozice=\"0,0\" velikost=\"1,1\" visible=\"no\" obsah=\"\" vztahy=\"" + page.solutions + "\"");
-    return lines + "</page>\r\n<page pagename=\"jina\">\r\n</page>\r\n";
+    return lines + page.extra + "</page>\r\n<page pagename=\"jina\">\r\n</page>\r\n";
 }
 
 struct Grid : test::PlayerFixture {
@@ -188,7 +190,9 @@ TEST(RelationGridPage, AStoredSolutionPutsItsPicturesInTheirSlotsAndTheOthersHom
     page.solutions = "reseni-3-0-25-26-1";
     page.green = item(13, 0);
     page.brown = item(35, 0);
+    page.extra = "<text pozice=\"0,0\" velikost=\"1,1\" obsah=\"\" visible=\"no\" name=\"odp0\">\r\n";
     Grid f(page);
+    f.state("odp0") = 5;  // not a slot of the grid: untouched
     // Where the pupil left things: picture 2 in slot 9, picture 25 in slot 20.
     f.drag(home(2).x() + 35, home(2).y() + 35, slotCorner(9).x() + 40, slotCorner(9).y() + 40);
     f.pictureState(25) = 20;
@@ -207,6 +211,7 @@ TEST(RelationGridPage, AStoredSolutionPutsItsPicturesInTheirSlotsAndTheOthersHom
         EXPECT_EQ(f.pictureState(n), 0) << n;
     }
     for (int k : {2, 4, 6, 9, 20, 25}) EXPECT_EQ(f.slotState(k), 0) << k;
+    EXPECT_EQ(f.state("odp0"), 5);
     // Each is brought to the front as it is placed, the placed ones in slot
     // order, then those sent home.
     std::vector<int> fronts = {3, 25, 1};

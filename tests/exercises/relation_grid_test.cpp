@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 namespace zk {
@@ -51,6 +52,18 @@ TEST(RelationList, HoldsAnItemWrittenInEitherOrderAndPrintedAsNumbersAre) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(RelationList::parse(c.text).holds(c.a, c.b), c.held) << c.text << " " << c.a << "," << c.b;
+}
+
+TEST(RelationList, ATextEndingInsideAnItemIsReadNoFurther) {
+    // Each text in a buffer of its own size, so that a read past its end is
+    // a fault the address sanitizer reports.
+    const std::string whole = item("2", "-7");
+    for (size_t length = 0; length < whole.size(); ++length) {
+        const std::unique_ptr<char[]> exact(new char[length]);
+        std::copy_n(whole.data(), length, exact.get());
+        EXPECT_TRUE(RelationList::parse({exact.get(), length}).pairs().empty()) << length;
+    }
+    EXPECT_TRUE(RelationList::parse(whole).holds(2, -7));
 }
 
 TEST(RelationList, EachPairOnceSmallerFirst) {
@@ -121,7 +134,7 @@ TEST(RelationGrid, AnEmptySlotIsZeroAndCountsOnlyWhereAListHoldsZero) {
     EXPECT_EQ(relationScore(classifyBorders(zeros, values)), kGridBorders);
 }
 
-TEST(StoredSolutions, SolutionsBetweenColonsAndThePictureOfEachSlot) {
+TEST(RelationSolutions, SolutionsBetweenColonsAndThePictureOfEachSlot) {
     struct Split {
         std::string text;
         std::vector<std::string> solutions;
@@ -205,6 +218,9 @@ TEST(RelationSearch, TheTableScoresAsTheGridEvaluationDoes) {
         const RelationSearchTable table = prepareRelationSearch(page.lists, page.numbers, page.present);
         EXPECT_TRUE(table.prepared);
         EXPECT_EQ(table.relationNumbers[0], 0);
+        // No page lines until the page gives them.
+        EXPECT_TRUE(std::all_of(table.pictureLines.begin(), table.pictureLines.end(), [](int line) { return line == -1; }));
+        EXPECT_TRUE(std::all_of(table.slotLines.begin(), table.slotLines.end(), [](int line) { return line == -1; }));
         int related = 0;
         for (int draw = 0; draw < 300; ++draw) {
             const Arrangement arrangement = drawArrangement(page.random);

@@ -185,14 +185,15 @@ void LessonFolder::appendLine(std::string_view lessonName, std::string_view line
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) {
-            const int error = errno;
-            ::close(fd);
-            throw LessonError("Cannot write file " + quoted(lessonName) + ": " +
-                              (put < 0 ? std::strerror(error) : "nothing was written") + ".");
+        if (put > 0) {
+            done += static_cast<size_t>(put);
+            continue;
         }
-        done += static_cast<size_t>(put);
+        const int error = put < 0 ? errno : 0;
+        if (error == EINTR) continue;
+        ::close(fd);
+        throw LessonError("Cannot write file " + quoted(lessonName) + ": " +
+                          (error != 0 ? std::strerror(error) : "nothing was written") + ".");
     }
     if (::close(fd) != 0) throw LessonError("Cannot write file " + quoted(lessonName) + ": " + std::strerror(errno) + ".");
 }

@@ -198,6 +198,7 @@ TEST(RelationGridPage, AStoredSolutionPutsItsPicturesInTheirSlotsAndTheOthersHom
     f.pictureState(25) = 20;
     f.slotState(20) = 35;
     f.slotState(4) = 99;
+    f.slotState(25) = 99;
     f.run("resenistredni");
     const std::map<int, int> placed = {{1, 3}, {3, 25}, {5, 1}};  // slot -> picture
     for (const auto& [slot, picture] : placed) {
@@ -526,7 +527,8 @@ TEST(RelationSearchPage, APageChangeStopsTheSearch) {
 
 TEST(RelationSearchPage, ATimedSliceEndsWhenItsTimeIsUp) {
     Grid f(searchPage(), 1 << 20);
-    f.player->games.searchSliceMicroseconds = 1000;
+    // One microsecond has passed long before the clock is first asked.
+    f.player->games.searchSliceMicroseconds = 1;
     f.lesson.write("maxbodu.txt", "");
     RandomSource replay = f.services.random();
     f.run("resenistredni2");
@@ -537,8 +539,7 @@ TEST(RelationSearchPage, ATimedSliceEndsWhenItsTimeIsUp) {
         drawArrangement(replay);
         ++draws;
     }
-    EXPECT_GE(draws, SearchSlice::kTimeCheckEvery);
-    EXPECT_LT(draws, 1 << 20);
+    EXPECT_EQ(draws, SearchSlice::kTimeCheckEvery);
     EXPECT_TRUE(f.searchTimer().enabled());
 }
 

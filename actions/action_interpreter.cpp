@@ -29,9 +29,9 @@ const std::vector<CommandWord>& commandTable() {
         {"vyhodnotkras", nullptr},
         {"vyhodnotpangea", nullptr},
         {"vyhodnotpangea2", nullptr},
-        {"vyhodnocenistrednihra", nullptr},
-        {"resenistredni", nullptr},
-        {"resenistredni2", nullptr},
+        {"vyhodnocenistrednihra", cmd::vyhodnocenistrednihra},
+        {"resenistredni", cmd::resenistredni},
+        {"resenistredni2", cmd::resenistredni2},
         {"spravnepropojeni", nullptr},
         {"vyhodnotpram", cmd::vyhodnotpram, CommandArguments::None, true},
         // Overlay pages

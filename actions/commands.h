@@ -63,6 +63,11 @@ void vyhodnotluzspr2(CommandContext& c);
 void spravneluz2(CommandContext& c);
 void vyhodnotpram(CommandContext& c);
 
+// The relation grid's evaluation, stored solutions and search (exercise_commands.cpp).
+void vyhodnocenistrednihra(CommandContext& c);
+void resenistredni(CommandContext& c);
+void resenistredni2(CommandContext& c);
+
 // Movies (movie_commands.cpp).
 void flashframe(CommandContext& c);
 void flashplay(CommandContext& c);

@@ -5,6 +5,7 @@
 #include "exercises/dragging.h"
 #include "exercises/motion.h"
 #include "exercises/movie_buttons.h"
+#include "exercises/relation_grid_page.h"
 #include "pages/main_window.h"
 #include "pages/player.h"
 #include "platform/services.h"
@@ -77,6 +78,7 @@ void installActions(Player& player) {
     installDragging(player);
     installMotion(player);
     installMovieButtons(player);
+    installRelationSearch(player);
     MainWindow& window = *player.window;
     window.deferredTimer->setOnTick([&player](Timer&) { runDeferred(player); });
     window.repeatTimer->setOnTick([&player](Timer&) { runRepeat(player); });

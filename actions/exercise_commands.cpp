@@ -1,9 +1,10 @@
-// The placement and target-area exercises: the command words run the
-// evaluations and the solutions on the current page.
+// The placement, target-area and relation-grid exercises: the command
+// words run the evaluations, the solutions and the search on the current page.
 
 #include "actions/commands.h"
 
 #include "exercises/placement.h"
+#include "exercises/relation_grid_page.h"
 #include "exercises/target_areas.h"
 
 #include "document/text_helpers.h"
@@ -18,6 +19,9 @@ void cmd::vyhodnotluz(CommandContext& c) { evaluateRegionPlacement(c.player); }
 void cmd::spravneluz(CommandContext& c) { solveRegionPlacement(c.player); }
 void cmd::vyhodnotluzspr2(CommandContext& c) { evaluateSlotPlacement(c.player); }
 void cmd::spravneluz2(CommandContext& c) { solveSlotPlacement(c.player); }
+void cmd::vyhodnocenistrednihra(CommandContext& c) { evaluateRelationGrid(c.player); }
+void cmd::resenistredni(CommandContext& c) { showRelationSolution(c.player); }
+void cmd::resenistredni2(CommandContext& c) { startRelationSearch(c.player); }
 // The target's number follows the word.
 void cmd::vyhodnotpram(CommandContext& c) { evaluateSourceDrop(c.player, c.line, requireInteger(c.item(1))); }
 

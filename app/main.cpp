@@ -100,6 +100,10 @@ int main(int argc, char** argv) {
     zk::DesktopServices services;
     zk::RealScheduler scheduler;
     zk::Player player(services, scheduler, std::filesystem::absolute(lesson), zk::installActions);
+    // The relation search works for a few milliseconds a tick, however many
+    // arrangements that is, and the window answers in between.
+    player.games.searchSliceArrangements = 1 << 24;
+    player.games.searchSliceMicroseconds = 4000;
     if (!player.started()) {
         // The message box has said why; no empty window is left standing.
         std::cerr << "zelenoklas: " << player.startFailure << "\n";

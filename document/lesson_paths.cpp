@@ -166,4 +166,36 @@ QByteArray LessonFolder::readFile(std::string_view lessonName, qint64 sizeLimit)
     return bytes;
 }
 
+void LessonFolder::appendLine(std::string_view lessonName, std::string_view line) const {
+    const std::filesystem::path path = resolve(lessonName);
+    // Never made here: the lesson decides whether there is a log at all.
+    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) throw LessonError("Cannot open file " + quoted(lessonName) + ": " + std::strerror(errno) + ".");
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        throw LessonError("Cannot open file " + quoted(lessonName) + ": it is not a plain file.");
+    }
+    std::string bytes;
+    char last = '\n';
+    if (status.st_size > 0 && ::pread(fd, &last, 1, status.st_size - 1) != 1) last = '\n';
+    if (last != '\n' && last != '\r') bytes = "\r\n";  // the old last line keeps its own line
+    bytes.append(line);
+    bytes.append("\r\n");
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put > 0) {
+            done += static_cast<size_t>(put);
+            continue;
+        }
+        const int error = put < 0 ? errno : 0;
+        if (error == EINTR) continue;
+        ::close(fd);
+        throw LessonError("Cannot write file " + quoted(lessonName) + ": " +
+                          (error != 0 ? std::strerror(error) : "nothing was written") + ".");
+    }
+    if (::close(fd) != 0) throw LessonError("Cannot write file " + quoted(lessonName) + ": " + std::strerror(errno) + ".");
+}
+
 }  // namespace zk

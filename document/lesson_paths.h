@@ -41,6 +41,13 @@ public:
     QByteArray readFile(std::string_view lessonName,
                         qint64 sizeLimit = std::numeric_limits<qint64>::max()) const;
 
+    // Adds line and CR LF at the end of an existing plain file, in one
+    // write, after a CR LF of its own when the file's last line has no line
+    // end. What the file holds already is never read whole or rewritten.
+    // Throws LessonError naming the lesson name when the file is missing,
+    // is not a plain file, or cannot be opened or written.
+    void appendLine(std::string_view lessonName, std::string_view line) const;
+
 private:
     // Lower-cased name on disk (UTF-8) -> the name as it is, per folder read.
     using Listing = std::map<std::string, std::string>;

@@ -19,6 +19,7 @@
 #include "document/scrambling.h"
 #include "document/text_helpers.h"
 #include "document/windows1250.h"
+#include "exercises/relation_grid.h"
 #include "platform/canvas.h"
 
 #include <QByteArray>
@@ -346,6 +347,75 @@ inline void feedParseLine(const ScratchFolder&, const uint8_t* data, size_t size
 
 // ---------------------------------------------------------------------------
 
+// ---------------------------------------------------------------------------
+// fuzz_relations: the bytes as the relation lists and as the stored
+// solutions of a relation grid. Every pair a list finds is written in the
+// text, a list holds exactly the items the text writes for the numbers it
+// names, the search's table scores as the grid evaluation does, and every
+// solution item is a picture from 0 to 25 or refused for not being a number.
+
+// The numbers the text writes (a digit, after a "-" or not), at most limit.
+inline std::vector<int> numbersWritten(std::string_view text, size_t limit) {
+    std::vector<int> numbers = {0, 1, -1};
+    for (size_t at = 0; at < text.size() && numbers.size() < limit; ++at) {
+        if (text[at] < '0' || text[at] > '9') continue;
+        const size_t from = at > 0 && text[at - 1] == '-' ? at - 1 : at;
+        size_t end = at;
+        while (end < text.size() && end - from < 12 && text[end] >= '0' && text[end] <= '9') ++end;
+        if (const std::optional<int> value = parseInteger(text.substr(from, end - from))) numbers.push_back(*value);
+        at = end;
+    }
+    return numbers;
+}
+
+inline void feedRelations(const ScratchFolder&, const uint8_t* data, size_t size) {
+    const std::string_view text = asText(data, size);
+    const auto written = [&](int a, int b) {
+        return text.find(relationItem(a, b)) != std::string_view::npos || text.find(relationItem(b, a)) != std::string_view::npos;
+    };
+    const RelationList list = RelationList::parse(text);
+    const auto& pairs = list.pairs();
+    check(std::is_sorted(pairs.begin(), pairs.end()) && std::adjacent_find(pairs.begin(), pairs.end()) == pairs.end(),
+          "the pairs sorted, each once");
+    for (const auto& [a, b] : pairs) check(a <= b && written(a, b) && list.holds(b, a), "a pair found is written in the text");
+    const std::vector<int> numbers = numbersWritten(text, 16);
+    for (int a : numbers)
+        for (int b : numbers) check(list.holds(a, b) == written(a, b), "a list holds what the text writes");
+
+    // Three lists from the text and its last two thirds, the relation
+    // numbers of the pictures from what it writes.
+    const RelationLists lists{list, RelationList::parse(text.substr(size / 3)), RelationList::parse(text.substr(2 * size / 3))};
+    std::array<int, kGridSlots + 1> pictures{};
+    for (size_t n = 1; n < pictures.size(); ++n) pictures[n] = numbers[n % numbers.size()];
+    std::array<bool, kGridSlots> present{};
+    for (size_t k = 0; k < present.size(); ++k) present[k] = size == 0 || data[k % size] % 7 != 0;
+    const RelationSearchTable table = prepareRelationSearch(lists, pictures, present);
+    RandomSource random(static_cast<std::uint32_t>(size));
+    for (int draw = 0; draw < 4; ++draw) {
+        const Arrangement arrangement = drawArrangement(random);
+        GridValues values{};
+        for (size_t k = 0; k < values.size(); ++k) values[k] = present[k] ? pictures[arrangement[k]] : 0;
+        const int score = relationScore(classifyBorders(lists, values));
+        check(score >= 0 && score <= kGridBorders, "a score within the borders");
+        check(arrangementScore(table, arrangement) == score, "the table scores as the evaluation does");
+    }
+
+    const std::vector<std::string> solutions = storedSolutions(text);
+    for (size_t s = 0; s < solutions.size() && s < 8; ++s) {
+        check(solutions[s].find_first_not_of(" \t") != std::string::npos, "no blank solution");
+        const std::vector<std::string> items = splitText("-", solutions[s]);
+        for (int slot = 0; slot <= kGridSlots + 1; ++slot) {
+            try {
+                const int picture = solutionPicture(items, slot);
+                check(picture >= 0 && picture <= kGridSlots, "a solution names a picture or none");
+            } catch (const LessonError&) {
+                check(slot >= 1 && size_t(slot) < items.size() && !parseInteger(items[size_t(slot)]),
+                      "only an item that is not a number is refused");
+            }
+        }
+    }
+}
+
 struct Feed {
     const char* target;
     void (*feed)(const ScratchFolder&, const uint8_t*, size_t);
@@ -354,6 +424,7 @@ struct Feed {
 inline constexpr Feed kFeeds[] = {
     {"fuzz_definition", feedDefinition}, {"fuzz_picture", feedPicture}, {"fuzz_numbers", feedNumbers},
     {"fuzz_colour_frame", feedColourFrame}, {"fuzz_movie", feedMovie}, {"fuzz_parse_line", feedParseLine},
+    {"fuzz_relations", feedRelations},
 };
 
 }  // namespace zk::fuzz

@@ -186,6 +186,21 @@ def texts():
         write("fuzz_parse_line", f"line-{k:02}", line)
 
 
+def relations():
+    dash = b"\x96"
+    def item(a, b):
+        return b"[" + a + dash + b + b"]"
+    seeds = [
+        b"zelen\xe9: " + item(b"1", b"2") + b", " + item(b"7", b"2") + b" " + item(b"12", b"30"),
+        item(b"-3", b"5") + item(b"0", b"0") + item(b"2147483647", b"-2147483648") + item(b"2147483648", b"1"),
+        b"[[" + item(b"4", b"4") + b"]" + item(b"07", b"1") + item(b"+2", b"3") + b"[-0" + dash + b"1][5" + dash,
+        b"reseni-1-2-3-0-25-26-4-5-6-7-8-9-10-11-12-13-14-15-16-17-18-19-20-21-22-23:x-25-24-0- 3-03-0x1F:",
+        b"a-1-x-2: :b--7-" + item(b"1", b"2") + b":" + item(b"9", b"10"),
+    ]
+    for k, text in enumerate(seeds):
+        write("fuzz_relations", f"relations-{k:02}", text)
+
+
 def main():
     if CORPUS.exists():
         shutil.rmtree(CORPUS)
@@ -193,6 +208,7 @@ def main():
     pictures()
     movies()
     texts()
+    relations()
 
 
 if __name__ == "__main__":

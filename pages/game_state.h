@@ -2,10 +2,30 @@
 
 // What the games keep between their events and across pages, as plain data.
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace zk {
+
+// The relation grid's arrangement search as it starts: the relation lists do
+// not change while a page is shown, so every pair of its pictures is judged
+// once and an arrangement is then scored by looking pairs up.
+struct RelationSearchTable {
+    static constexpr int kPictures = 25;  // zd1 ... zd25, in slots odp1 ... odp25
+    static constexpr int kRows = kPictures + 1;  // entry 0 stands for an empty slot
+    bool prepared = false;
+    // Picture n's relation number (its "stredni"); 0 for a picture the page lacks.
+    std::array<int, kRows> relationNumbers{};
+    // 1 where pictures i and j are related: related[i * kRows + j].
+    std::array<std::uint8_t, kRows * kRows> related{};
+    // 0xFF for each slot the page has; a slot it lacks is always empty (0).
+    std::array<std::uint8_t, kPictures> slotMask{};
+    // The lines of the pictures (entry 0 unused) and of the slots, -1 where missing.
+    std::array<int, kRows> pictureLines{};
+    std::array<int, kPictures> slotLines{};
+};
 
 struct GameState {
     // The photo games: the photo names of the list file read last, and the
@@ -18,6 +38,13 @@ struct GameState {
 
     // The relation grid's arrangement search: the best score logged in this run.
     int bestRelationScore = 0;
+    RelationSearchTable relationSearch;
+    // One tick of the search tries at most searchSliceArrangements
+    // arrangements and, when searchSliceMicroseconds is above 0, stops sooner
+    // once that much time has passed on a steady clock. The player sets a
+    // time; tests and the headless runner only count, so that a run repeats.
+    int searchSliceArrangements = 64;
+    int searchSliceMicroseconds = 0;
 
     // The team quiz: the questions with their options, one after the other,
     // how many there are, and the turn shown.

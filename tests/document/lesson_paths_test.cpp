@@ -134,6 +134,55 @@ TEST(LessonPaths, LinksAndSpecialFilesNeverReachOutsideOrBlock) {
     EXPECT_EQ(LessonFolder(holder.root() / "lekce").readFile("media/A.TXT").toStdString(), "a");
 }
 
+TEST(LessonPaths, ALineIsAppendedToAnExistingPlainFileAndNothingElse) {
+    TempLesson outside;
+    outside.write("log.txt", "cizi\r\n");
+    TempLesson lesson;
+    const std::filesystem::path root = lesson.root();
+    lesson.write("prazdny.txt", "");
+    lesson.write("radky.txt", "a\r\nb\r\n");
+    lesson.write("bezkonce.txt", "a\r\nb");
+    lesson.write("mac.txt", "a\r");
+    lesson.write("unix.txt", "a\n");
+    lesson.write("obr/Log.TXT", "\x9e\r\n");
+    std::filesystem::create_symlink(outside.root() / "log.txt", root / "ven.txt");
+    std::filesystem::create_directory(root / "slozka.txt");
+    ASSERT_EQ(::mkfifo((root / "roura.txt").c_str(), 0600), 0);
+    const LessonFolder folder(root);
+    struct Case {
+        const char* name;
+        std::string after;  // or the message
+        bool refused;
+    };
+    const Case cases[] = {
+        {"prazdny.txt", "bodu:1\r\n", false},
+        {"radky.txt", "a\r\nb\r\nbodu:1\r\n", false},
+        {"bezkonce.txt", "a\r\nb\r\nbodu:1\r\n", false},  // the last line keeps its own line
+        {"mac.txt", "a\rbodu:1\r\n", false},
+        {"unix.txt", "a\nbodu:1\r\n", false},
+        {"OBR\\log.txt", "\x9e\r\nbodu:1\r\n", false},
+        {"chybi.txt", "Cannot open file \"chybi.txt\": No such file or directory.", true},
+        {"slozka.txt", "Cannot open file \"slozka.txt\": Is a directory.", true},
+        {"roura.txt", "Cannot open file \"roura.txt\": it is not a plain file.", true},
+        {"ven.txt", "The file name \"ven.txt\" leads outside the lesson folder.", true},
+    };
+    for (const Case& c : cases) {
+        try {
+            folder.appendLine(c.name, "bodu:1");
+            EXPECT_FALSE(c.refused) << c.name;
+            EXPECT_EQ(folder.readFile(c.name).toStdString(), c.after) << c.name;
+        } catch (const LessonError& error) {
+            EXPECT_TRUE(c.refused) << c.name << ": " << error.what();
+            EXPECT_EQ(error.what(), c.after) << c.name;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(root / "chybi.txt"));
+    EXPECT_EQ(test::readBinary(outside.root() / "log.txt"), "cizi\r\n");
+    // A second line goes after the first.
+    folder.appendLine("prazdny.txt", "bodu:2");
+    EXPECT_EQ(folder.readFile("prazdny.txt").toStdString(), "bodu:1\r\nbodu:2\r\n");
+}
+
 TEST(LessonPaths, LetterCaseChoosesTheSameFileEverywhereAndOldNamesAreFound) {
     TempLesson lesson;
     lesson.write("obr/Strom.bmp", "Strom");

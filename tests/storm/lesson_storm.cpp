@@ -254,9 +254,20 @@ bool explained(const std::string& message, const std::vector<std::string>& allow
                        [&](const std::string& text) { return message.find(text) != std::string::npos; });
 }
 
+// The lesson as the storm plays it: a copy, since lessons write into their
+// own folder (the arrangement search's log) and a storm must leave the
+// lesson it plays as it was. Links are copied as links.
+std::string copyOfLesson(const std::string& lesson, const QTemporaryDir& into) {
+    const std::filesystem::path copy = std::filesystem::path(into.path().toStdString()) / "lesson";
+    std::filesystem::copy(lesson, copy,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
+    return copy.string();
+}
+
 int storm(const Options& options) {
     std::ostringstream discarded;
-    HeadlessRun run(options.lesson, options.screen, options.seed, discarded);
+    QTemporaryDir lessonCopy;
+    HeadlessRun run(copyOfLesson(options.lesson, lessonCopy), options.screen, options.seed, discarded);
     const Player& player = run.player();
     // Answered save dialogs copy into a folder of the storm's own: beside the
     // log, so that a replay copies to the same place, or a temporary one.

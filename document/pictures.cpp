@@ -131,8 +131,11 @@ std::vector<bool> walkBmpRunLengths(const QByteArray& b, const BmpHeader& h, con
     qsizetype at = h.pixelOffset;
     std::vector<bool> drawn(size_t(width * height));
     const auto damaged = [&] { refuse(name, "the run-length data draw outside the picture"); };
+    // A run past the line's end draws up to the end: writers that code the
+    // line's padding as pixels (ImageMagick does) leave such runs.
     const auto draw = [&](int count) {
-        std::fill_n(drawn.begin() + (y * width + x), count, true);
+        const qint64 inside = std::clamp<qint64>(width - x, 0, count);
+        if (inside > 0) std::fill_n(drawn.begin() + (y * width + x), inside, true);
         x += count;
     };
     while (true) {
@@ -143,7 +146,7 @@ std::vector<bool> walkBmpRunLengths(const QByteArray& b, const BmpHeader& h, con
         const int count = uchar(b[at]), code = uchar(b[at + 1]);
         at += 2;
         if (count > 0) {
-            if (y >= height || x + count > width) damaged();
+            if (y >= height) damaged();
             draw(count);
         } else if (code == 0) {  // end of line
             x = 0;
@@ -160,7 +163,7 @@ std::vector<bool> walkBmpRunLengths(const QByteArray& b, const BmpHeader& h, con
             const qsizetype bytes = h.compression == kBiRle8 ? code : (code + 1) / 2;
             const qsizetype padded = bytes + (bytes & 1);
             if (b.size() - at < padded) refuseCutShort(name);
-            if (y >= height || x + code > width) damaged();
+            if (y >= height) damaged();
             draw(code);
             at += padded;
         }

@@ -612,3 +612,33 @@ TEST(PictureSuiteTruncated, AGifWithoutItsTrailerKeepsEveryFrame) {
 
 }  // namespace
 }  // namespace zk
+
+namespace zk {
+namespace {
+
+// An 8-bit run-length BMP of width 6, one line: its runs as given.
+QByteArray runLengthBmp(const QByteArray& runs) {
+    QByteArray out("BM");
+    const auto put32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) out.append(char(v >> (8 * i))); };
+    const auto put16 = [&](quint16 v) { out.append(char(v)).append(char(v >> 8)); };
+    const quint32 offset = 14 + 40 + 8;
+    put32(offset + quint32(runs.size()));
+    put32(0);
+    put32(offset);
+    put32(40), put32(6), put32(1), put16(1), put16(8), put32(1), put32(quint32(runs.size()));
+    put32(2835), put32(2835), put32(2), put32(0);
+    out.append(QByteArray::fromHex("000000001020300000"), 8);  // black, then RGB 48,32,16
+    return out + runs;
+}
+
+TEST(PictureBmp, ARunPastTheLineEndDrawsUpToItsEnd) {
+    // Writers that code the line's padding as pixels: 8 pixels on a line of 6.
+    for (const char* runs : {"0801" "0000" "0001", "0008" "0101010101010101" "0000" "0001"}) {
+        const QImage image = decodePicture(runLengthBmp(QByteArray::fromHex(runs)), "bmp", "rle.bmp");
+        ASSERT_EQ(image.size(), QSize(6, 1)) << runs;
+        for (int x = 0; x < 6; ++x) EXPECT_EQ(image.pixel(x, 0) & 0xFFFFFFu, 0x302010u) << runs << " at " << x;
+    }
+}
+
+}  // namespace
+}  // namespace zk

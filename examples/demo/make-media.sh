@@ -993,6 +993,75 @@ for at in 40,80 220,190 400,300 580,410 760,520 890,520; do
 done
 background "$media/pozadi/cvpotok.bmp" 32
 
+# --- The relation grid ---------------------------------------------------------------
+# Twenty-five cards 72x72 (a drawing of the exercises with its name under it,
+# in a thin frame), the grid 400x395 of 5x5 cells 80x79 on which the player
+# draws the coloured borders (so a BMP), and the page's background. The search
+# log maxbodu.txt in the lesson folder starts empty.
+
+smrk='fill #6d4c2f rectangle 33,40 39,51 fill #2e7d32 polygon 36,0 22,18 50,18
+  polygon 36,8 16,30 56,30 polygon 36,18 10,44 62,44'
+mkdir -p "$media/obr/mrizka"
+# card N NAME DRAWING
+card() {
+  words=(); caption 11 '#1e3c1e' South 0 5 "$2"
+  "$convert" -size 72x72 xc:white +antialias -draw "translate 0,3 $3" "${words[@]}" \
+    -fill none -stroke '#8aa87a' -strokewidth 1 -draw 'rectangle 0,0 71,71' \
+    -type Palette -compress RLE "${plain[@]}" "BMP3:$media/obr/mrizka/karta$1.bmp"
+}
+card 1 'sova' "$sova"
+card 2 'veverka' "$veverka"
+card 3 'líska' "$liska"
+card 4 'borůvky' "$boruvky"
+card 5 'kapradí' "$kapradi"
+card 6 'hřib' "$hrib"
+card 7 'datel' "$datel"
+card 8 'kos' "$kos"
+card 9 'zajíc' "$zajic"
+card 10 'střevlík' "$brouk"
+card 11 'žížala' "$zizala"
+card 12 'liška' "$liskaobecna"
+card 13 'žába' "$zaba"
+card 14 'motýl' "$motyl"
+card 15 'kopretina' "$kopretina"
+card 16 'srna' "$srnka"
+card 17 'ježek' "$jezek"
+card 18 'šiška' "translate 8,0 scale 0.8,0.8 $siska"
+card 19 'oříšek' "translate 8,0 scale 0.8,0.8 $oriesek"
+card 20 'slimák' "$slimak"
+card 21 'jetel' "translate 6,0 $jetel"
+card 22 'ostružiník' "scale 0.9,0.9 $ostruzina"
+card 23 'včela' "$vcela"
+card 24 'mlok' "$mlok"
+card 25 'smrk' "$smrk"
+
+grid=(-fill none -stroke '#c9dcbc' -strokewidth 1)
+for c in 1 2 3 4; do grid+=(-draw "line $((80 * c)),0 $((80 * c)),394"); done
+for r in 1 2 3 4; do grid+=(-draw "line 0,$((79 * r)) 399,$((79 * r))"); done
+"$convert" -size 400x395 xc:'#fbfdf6' +antialias "${grid[@]}" -stroke '#1e5a1e' -draw 'rectangle 0,0 399,394' \
+  -type Palette -colors 8 -compress RLE "${plain[@]}" "BMP3:$media/obr/mrizka/mrizka.bmp"
+
+# The background: the grid's place, the homes of the cards, the buttons and the
+# score beside them, the three colours explained below.
+box 12 64 832 470; box 840 64 1012 470; box 12 478 1012 700
+for r in 0 1 2 3 4; do for c in 0 1 2 3 4; do
+  dashed $((438 + 78 * c)) $((70 + 78 * r)) $((513 + 78 * c)) $((145 + 78 * r))
+done; done
+# A picture with stredni takes its look from the background under its home and
+# leaves there the blank piece at 294,99 (white, under the grid): the cards are
+# drawn in their homes.
+for n in $(seq 1 25); do
+  shapes+=(-stroke none "$media/obr/mrizka/karta$n.bmp" -geometry "+$((440 + 78 * ((n - 1) % 5)))+$((72 + 78 * ((n - 1) / 5)))" -composite)
+done
+button 852 80 148 30; button 852 120 148 30; button 852 160 148 30
+shapes+=(-fill '#fff8e1' -stroke '#e0c068' -strokewidth 1 -draw 'rectangle 852,232 999,282')
+for at in '580 #90c231' '610 #f7d417' '640 #c1825c'; do
+  shapes+=(-fill "${at#* }" -stroke '#41604a' -strokewidth 1 -draw "rectangle 28,${at%% *} 68,$((${at%% *} + 8))")
+done
+background "$media/pozadi/cvmrizka.bmp" 96
+
+: > "$demo/maxbodu.txt"
+
 # --- Movies --------------------------------------------------------------------
 # Small Flash movies written byte by byte: two zlib-compressed ones (CWS)
 # whose picture is a JPEG (DefineBitsJPEG2), the hedgehog's long enough for
@@ -1235,15 +1304,16 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <text pozice="300,630" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Přetahování" onclick="ns-přetahování">
 <text pozice="300,680" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Film a soubory" onclick="ns-film a soubory">
 // Cvičení
-<text pozice="700,524" namefont="Arial" size="-18" style="bold" color="#1E3C1E" obsah="Cvičení:">
-<text pozice="700,550" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Kdo bydlí v patrech" onclick="ns-kdo bydlí v patrech">
-<text pozice="700,576" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Nad zemí a pod zemí" onclick="ns-nad zemí a pod zemí">
-<text pozice="700,602" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» U rybníka" onclick="ns-u rybníka">
-<text pozice="700,628" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Co jedí zvířata" onclick="ns-co jedí zvířata">
-<text pozice="700,654" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Ježek v noci" onclick="ns-ježek v noci">
-<text pozice="700,680" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Stíny na paloučku" onclick="ns-stíny na paloučku">
-<text pozice="700,706" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Třídíme zvířata" onclick="ns-třídíme zvířata">
-<text pozice="700,732" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Potok: album fotografií" onclick="ns-potok">
+<text pozice="700,498" namefont="Arial" size="-18" style="bold" color="#1E3C1E" obsah="Cvičení:">
+<text pozice="700,524" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Kdo bydlí v patrech" onclick="ns-kdo bydlí v patrech">
+<text pozice="700,550" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Nad zemí a pod zemí" onclick="ns-nad zemí a pod zemí">
+<text pozice="700,576" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» U rybníka" onclick="ns-u rybníka">
+<text pozice="700,602" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Co jedí zvířata" onclick="ns-co jedí zvířata">
+<text pozice="700,628" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Ježek v noci" onclick="ns-ježek v noci">
+<text pozice="700,654" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Stíny na paloučku" onclick="ns-stíny na paloučku">
+<text pozice="700,680" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Třídíme zvířata" onclick="ns-třídíme zvířata">
+<text pozice="700,706" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Potok: album fotografií" onclick="ns-potok">
+<text pozice="700,732" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Kdo s kým v lese" onclick="ns-kdo s kým v lese">
 </page>
 
 // Navigační lišta, kterou si vkládají ostatní strany. Vložené řádky stojí na
@@ -1914,6 +1984,7 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <page pagename="Potok" src="media\pozadi\cvpotok.bmp">
 <vlozstranu pagename="Navigace">
 <text pozice="24,10" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Potok: od pramene do luhu">
+<text pozice="790,20" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="další: Kdo s kým v lese »" onclick="ns-kdo s kým v lese">
 <textjst pozice="596,80" velikost="400,80" namefont="Tahoma" size="-15" obsah="Lesní potok teče od pramene přes horní, střední a dolní tok až do lužního lesa. Na každém úseku žije někdo jiný. Klikni na fotografii a uvidíš ji zvětšenou i s popisem. Další kliknutí ji zase zavře.">
 <img src="buffer:media/obr/album/nahledy.jpg" pozice="40,80" posun="0,0" velikost="112,84" onclick="maxd-prdmlok" name="nahled1">
 <text pozice="162,96" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="Pramen">
@@ -1932,6 +2003,85 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <img src="media/obr/album/karta.png" pozice="237,221" visible="no" name="ramecek1" onclick="offobr-mlici-ramecek1-ramecek2-ramecek3">
 <img src="velkeobr/prmlok.jpg" pozice="257,241" visible="no" name="ramecek2" onclick="offobr-mlici-ramecek1-ramecek2-ramecek3">
 <img src="media/obr/album/pramen.png" pozice="257,487" visible="no" name="ramecek3" onclick="offobr-mlici-ramecek1-ramecek2-ramecek3">
+</page>
+
+// Vztahová mřížka: 25 obrázků se skládá do mřížky 5×5 (políčka 80×79 od bodu 24,72). Vyhodnotit obarví každou
+// hranici dvou sousedních políček podle vztahu obou obrázků (hnědá má přednost před žlutou, žlutá před zelenou)
+// a ukáže počet souvisejících dvojic. Obrázek zdN má stredni=N; dvojice [a–b] čísel stredni jsou v seznamech vztahy.
+
+<page pagename="Kdo s kým v lese" src="media\pozadi\cvmrizka.bmp">
+<vlozstranu pagename="Navigace">
+<text pozice="24,10" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Kdo s kým v lese">
+<img src="media/obr/mrizka/mrizka.bmp" pozice="24,72" name="sraf">
+// Políčka mřížky po řádcích: obrázek puštěný středem do volného políčka do něj zapadne.
+<text pozice="24,72" velikost="80,79" obsah="" visible="no" name="odp1">
+<text pozice="104,72" velikost="80,79" obsah="" visible="no" name="odp2">
+<text pozice="184,72" velikost="80,79" obsah="" visible="no" name="odp3">
+<text pozice="264,72" velikost="80,79" obsah="" visible="no" name="odp4">
+<text pozice="344,72" velikost="80,79" obsah="" visible="no" name="odp5">
+<text pozice="24,151" velikost="80,79" obsah="" visible="no" name="odp6">
+<text pozice="104,151" velikost="80,79" obsah="" visible="no" name="odp7">
+<text pozice="184,151" velikost="80,79" obsah="" visible="no" name="odp8">
+<text pozice="264,151" velikost="80,79" obsah="" visible="no" name="odp9">
+<text pozice="344,151" velikost="80,79" obsah="" visible="no" name="odp10">
+<text pozice="24,230" velikost="80,79" obsah="" visible="no" name="odp11">
+<text pozice="104,230" velikost="80,79" obsah="" visible="no" name="odp12">
+<text pozice="184,230" velikost="80,79" obsah="" visible="no" name="odp13">
+<text pozice="264,230" velikost="80,79" obsah="" visible="no" name="odp14">
+<text pozice="344,230" velikost="80,79" obsah="" visible="no" name="odp15">
+<text pozice="24,309" velikost="80,79" obsah="" visible="no" name="odp16">
+<text pozice="104,309" velikost="80,79" obsah="" visible="no" name="odp17">
+<text pozice="184,309" velikost="80,79" obsah="" visible="no" name="odp18">
+<text pozice="264,309" velikost="80,79" obsah="" visible="no" name="odp19">
+<text pozice="344,309" velikost="80,79" obsah="" visible="no" name="odp20">
+<text pozice="24,388" velikost="80,79" obsah="" visible="no" name="odp21">
+<text pozice="104,388" velikost="80,79" obsah="" visible="no" name="odp22">
+<text pozice="184,388" velikost="80,79" obsah="" visible="no" name="odp23">
+<text pozice="264,388" velikost="80,79" obsah="" visible="no" name="odp24">
+<text pozice="344,388" velikost="80,79" obsah="" visible="no" name="odp25">
+// Obrázky na svých místech vpravo od mřížky.
+<img src="media/obr/mrizka/karta1.bmp" pozice="440,72" velikost="72,72" presouvani="on" onup="vyhodnotstredni" stredni="1" name="zd1">
+<img src="media/obr/mrizka/karta2.bmp" pozice="518,72" velikost="72,72" presouvani="on" onup="vyhodnotstredni" stredni="2" name="zd2">
+<img src="media/obr/mrizka/karta3.bmp" pozice="596,72" velikost="72,72" presouvani="on" onup="vyhodnotstredni" stredni="3" name="zd3">
+<img src="media/obr/mrizka/karta4.bmp" pozice="674,72" velikost="72,72" presouvani="on" onup="vyhodnotstredni" stredni="4" name="zd4">
+<img src="media/obr/mrizka/karta5.bmp" pozice="752,72" velikost="72,72" presouvani="on" onup="vyhodnotstredni" stredni="5" name="zd5">
+<img src="media/obr/mrizka/karta6.bmp" pozice="440,150" velikost="72,72" presouvani="on" onup="vyhodnotstredni" stredni="6" name="zd6">
+<img src="media/obr/mrizka/karta7.bmp" pozice="518,150" velikost="72,72" presouvani="on" onup="vyhodnotstredni" stredni="7" name="zd7">
+<img src="media/obr/mrizka/karta8.bmp" pozice="596,150" velikost="72,72" presouvani="on" onup="vyhodnotstredni" stredni="8" name="zd8">
+<img src="media/obr/mrizka/karta9.bmp" pozice="674,150" velikost="72,72" presouvani="on" onup="vyhodnotstredni" stredni="9" name="zd9">
+<img src="media/obr/mrizka/karta10.bmp" pozice="752,150" velikost="72,72" presouvani="on" onup="vyhodnotstredni" stredni="10" name="zd10">
+<img src="media/obr/mrizka/karta11.bmp" pozice="440,228" velikost="72,72" presouvani="on" onup="vyhodnotstredni" stredni="11" name="zd11">
+<img src="media/obr/mrizka/karta12.bmp" pozice="518,228" velikost="72,72" presouvani="on" onup="vyhodnotstredni" stredni="12" name="zd12">
+<img src="media/obr/mrizka/karta13.bmp" pozice="596,228" velikost="72,72" presouvani="on" onup="vyhodnotstredni" stredni="13" name="zd13">
+<img src="media/obr/mrizka/karta14.bmp" pozice="674,228" velikost="72,72" presouvani="on" onup="vyhodnotstredni" stredni="14" name="zd14">
+<img src="media/obr/mrizka/karta15.bmp" pozice="752,228" velikost="72,72" presouvani="on" onup="vyhodnotstredni" stredni="15" name="zd15">
+<img src="media/obr/mrizka/karta16.bmp" pozice="440,306" velikost="72,72" presouvani="on" onup="vyhodnotstredni" stredni="16" name="zd16">
+<img src="media/obr/mrizka/karta17.bmp" pozice="518,306" velikost="72,72" presouvani="on" onup="vyhodnotstredni" stredni="17" name="zd17">
+<img src="media/obr/mrizka/karta18.bmp" pozice="596,306" velikost="72,72" presouvani="on" onup="vyhodnotstredni" stredni="18" name="zd18">
+<img src="media/obr/mrizka/karta19.bmp" pozice="674,306" velikost="72,72" presouvani="on" onup="vyhodnotstredni" stredni="19" name="zd19">
+<img src="media/obr/mrizka/karta20.bmp" pozice="752,306" velikost="72,72" presouvani="on" onup="vyhodnotstredni" stredni="20" name="zd20">
+<img src="media/obr/mrizka/karta21.bmp" pozice="440,384" velikost="72,72" presouvani="on" onup="vyhodnotstredni" stredni="21" name="zd21">
+<img src="media/obr/mrizka/karta22.bmp" pozice="518,384" velikost="72,72" presouvani="on" onup="vyhodnotstredni" stredni="22" name="zd22">
+<img src="media/obr/mrizka/karta23.bmp" pozice="596,384" velikost="72,72" presouvani="on" onup="vyhodnotstredni" stredni="23" name="zd23">
+<img src="media/obr/mrizka/karta24.bmp" pozice="674,384" velikost="72,72" presouvani="on" onup="vyhodnotstredni" stredni="24" name="zd24">
+<img src="media/obr/mrizka/karta25.bmp" pozice="752,384" velikost="72,72" presouvani="on" onup="vyhodnotstredni" stredni="25" name="zd25">
+// Vztahy: zelená = žije nebo roste na něm či s ním, žlutá = jeden jí druhého (rostlinu, plod, houbu), hnědá = jeden loví druhého.
+<text pozice="0,0" velikost="1,1" obsah="" visible="no" vztahy="žije nebo roste spolu: [1–25] [2–25] [7–25] [18–25] [19–3] [8–3] [4–5] [6–25] [24–5] [17–5] [21–15] [22–3] [11–6] [6–5]" name="vztahyzelene">
+<text pozice="0,0" velikost="1,1" obsah="" visible="no" vztahy="jí rostlinu, plod nebo houbu: [2–18] [2–19] [9–21] [16–21] [16–22] [8–22] [8–4] [14–15] [23–15] [20–6] [20–21] [23–21] [2–6] [16–4]" name="vztahyzlute">
+<text pozice="0,0" velikost="1,1" obsah="" visible="no" vztahy="loví zvíře: [12–9] [17–20] [17–11] [17–10] [8–11] [10–20] [10–11] [7–10] [13–14] [13–20] [1–13] [24–11] [24–20] [12–8]" name="vztahyhnede">
+// Uložená řešení po 30 souvisejících dvojicích (druhé je zrcadlem prvního): položka K je číslo obrázku v políčku K.
+<text pozice="0,0" velikost="1,1" obsah="" visible="no" vztahy="x-15-14-13-1-23-21-9-20-17-10-16-12-24-5-7-4-8-11-6-25-22-3-19-2-18:x-23-1-13-14-15-10-17-20-9-21-7-5-24-12-16-25-6-11-8-4-18-2-19-3-22" name="reseni">
+<text pozice="852,80" velikost="148,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Vyhodnotit" onclick="vyhodnocenistrednihra" name="hodnotit">
+<text pozice="852,120" velikost="148,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Správné řešení" onclick="resenistredni" name="vyresit">
+<text pozice="852,160" velikost="148,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Hledat nejlepší" onclick="resenistredni2" name="hledat">
+<text pozice="856,236" velikost="140,18" namefont="Tahoma" size="-13" color="#1E3C1E" obsah="Souvisejících dvojic:">
+<text pozice="856,254" velikost="140,26" namefont="Arial" size="-22" style="bold" color="#1E5A1E" obsah="0" name="skore">
+<textjst pozice="852,296" velikost="148,164" namefont="Tahoma" size="-12" obsah="Mezi sousedními políčky je 40 hranic. Kolik z nich obarvíš? Správné řešení jich má 30. Hledat nejlepší zkouší náhodná rozložení, dokud neodejdeš ze strany.">
+<textjst pozice="28,488" velikost="968,80" namefont="Tahoma" size="-15" obsah="Přetáhni všech 25 obrázků do mřížky tak, aby vedle sebe (vodorovně nebo svisle) stálo co nejvíc dvojic, které spolu v lese souvisejí. Pak klikni na Vyhodnotit: hranice mezi dvěma souvisejícími obrázky se obarví a vpravo uvidíš, kolik takových dvojic máš.">
+<text pozice="80,574" velikost="420,20" namefont="Tahoma" size="-14" color="#1E3C1E" obsah="zelená: žije na něm nebo roste s ním (sova a smrk)">
+<text pozice="80,604" velikost="420,20" namefont="Tahoma" size="-14" color="#1E3C1E" obsah="žlutá: jí ho, je to jeho potrava (veverka a šiška)">
+<text pozice="80,634" velikost="420,20" namefont="Tahoma" size="-14" color="#1E3C1E" obsah="hnědá: loví ho (ježek a slimák)">
+<textjst pozice="520,570" velikost="476,124" namefont="Tahoma" size="-12" obsah="Pro autory lekcí: mřížka sraf je obrázek BMP, přehrávač kreslí hranice přímo do něj. Políčka odp1 až odp25 leží po řádcích nad mřížkou, obrázky zd1 až zd25 mají onup=vyhodnotstredni a číslo stredni. Dvojice [a–b] čísel stredni stojí v textech vztahy řádků vztahyzelene, vztahyzlute a vztahyhnede. Řádek reseni drží uložená rozložení oddělená dvojtečkou. Hledat nejlepší zapisuje rozložení s aspoň 26 dvojicemi do souboru maxbodu.txt ve složce lekce.">
 </page>
 
 // Strany úseků potoka: jen skryté řádky popisů. maxd-prdmlok hledá na straně pramenna2 řádek s name1=dmlok; hry

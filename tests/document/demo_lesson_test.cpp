@@ -261,6 +261,9 @@ TEST(DemoLesson, EveryLessonFileIsNamedByTheDefinitionFile) {
     const LessonDocument doc = demo.read();
     std::set<std::filesystem::path> named{demo.folder.resolve("media/defin1.htm"),
                                           demo.folder.resolve("media/defin1-lines.htm")};
+    // The log of the relation grid's search, which the player appends to in the lesson folder.
+    for (int i = 0; i < int(doc.lines.size()); ++i)
+        if (doc.attributeValue(i, "onclick") == "resenistredni2") named.insert(demo.folder.resolve("maxbodu.txt"));
     for (const auto& file : pictureNames(doc)) named.insert(demo.folder.resolve(withoutBufferPrefix(file.name)));
     for (const auto& file : sideTextNames(doc)) named.insert(demo.folder.resolve(withoutBufferPrefix(file.name)));
     for (const auto& file : movieNames(doc)) named.insert(demo.folder.resolve(file.name));

@@ -193,9 +193,13 @@ TEST(RelationGridPage, AStoredSolutionPutsItsPicturesInTheirSlotsAndTheOthersHom
     page.solutions = "reseni-3-0-25-26-1";
     page.green = item(13, 0);
     page.brown = item(35, 0);
-    page.extra = "<text pozice=\"0,0\" velikost=\"1,1\" obsah=\"\" visible=\"no\" name=\"odp0\">\r\n";
+    // Lines numbered 0 are none of the grid's slots and pictures: untouched.
+    page.extra = "<text pozice=\"0,0\" velikost=\"1,1\" obsah=\"\" visible=\"no\" name=\"odp0\">\r\n"
+                 "<img src=\"kus.bmp\" pozice=\"5,600\" velikost=\"20,20\" name=\"zd0\">\r\n";
     Grid f(page);
-    f.state("odp0") = 5;  // not a slot of the grid: untouched
+    f.state("odp0") = 5;
+    f.state("zd0") = 7;
+    f.picture("zd0")->move(300, 600);
     // Where the pupil left things: picture 2 in slot 9, picture 25 in slot 20.
     f.drag(home(2).x() + 35, home(2).y() + 35, slotCorner(9).x() + 40, slotCorner(9).y() + 40);
     f.pictureState(25) = 20;
@@ -216,6 +220,8 @@ TEST(RelationGridPage, AStoredSolutionPutsItsPicturesInTheirSlotsAndTheOthersHom
     }
     for (int k : {2, 4, 6, 9, 20, 25}) EXPECT_EQ(f.slotState(k), 0) << k;
     EXPECT_EQ(f.state("odp0"), 5);
+    EXPECT_EQ(f.state("zd0"), 7);
+    EXPECT_EQ(f.picture("zd0")->pos(), QPoint(300, 600));
     // Each is brought to the front as it is placed, the placed ones in slot
     // order, then those sent home.
     std::vector<int> fronts = {3, 25, 1};

@@ -26,8 +26,9 @@ std::optional<ReadNumber> printedNumber(std::string_view text, size_t at) {
         value = value * 10 + (text[end] - '0');
         ++end;
     }
+    // Eleven digits at most are read: any more are out of range anyway.
     const size_t digits = end - first;
-    if (digits == 0 || digits > 10) return std::nullopt;
+    if (digits == 0) return std::nullopt;
     if (text[first] == '0' && (digits > 1 || negative)) return std::nullopt;  // "07", "-0": never printed so
     if (negative) value = -value;
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;

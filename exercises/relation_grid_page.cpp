@@ -163,7 +163,6 @@ void startRelationSearch(Player& player) {
     Timer& timer = *player.window->searchTimer;
     // A page whose pictures cannot be judged does not start it (nor keeps an earlier one).
     timer.setEnabled(false);
-    player.games.relationSearch.prepared = false;
     std::array<int, kGridSlots + 1> numbers{}, pictureLines{};
     for (int n = 1; n <= kGridSlots; ++n) {
         pictureLines[size_t(n)] = numberedLine(player, "zd", n);

@@ -64,6 +64,9 @@ TEST(RelationGridDrawing, InnerBordersOnlyAWhiteLineThenTheRelationsColour) {
     // a later line lies over an earlier one.
     EXPECT_EQ(across(grid, 78, 76, 82, true), (Row{kBrown, kBrown, kBrown, kYellow, kYellow, kYellow, kYellow}));
     EXPECT_EQ(across(grid, 80, 394, 396, false), (Row{kWhite, kWhite, kGrey}));
+    // Each row's line between columns starts at its own row: above the line
+    // between rows, row 1's green, not row 2's white.
+    EXPECT_EQ(across(grid, 78, 74, 77, false), (Row{kGreen, kGreen, kGreen, kBrown}));
     EXPECT_EQ(grid.pixel(80, 0) & 0xFFFFFFu, kGreen);
     EXPECT_EQ(across(grid, 79, 398, 402, true), (Row{kWhite, kWhite, kWhite, kGrey, kGrey}));  // column 5 ends at x 400
     // No outer border.
@@ -190,9 +193,13 @@ TEST(RelationGridPage, AStoredSolutionPutsItsPicturesInTheirSlotsAndTheOthersHom
     page.solutions = "reseni-3-0-25-26-1";
     page.green = item(13, 0);
     page.brown = item(35, 0);
-    page.extra = "<text pozice=\"0,0\" velikost=\"1,1\" obsah=\"\" visible=\"no\" name=\"odp0\">\r\n";
+    // Lines numbered 0 are none of the grid's slots and pictures: untouched.
+    page.extra = "<text pozice=\"0,0\" velikost=\"1,1\" obsah=\"\" visible=\"no\" name=\"odp0\">\r\n"
+                 "<img src=\"kus.bmp\" pozice=\"5,600\" velikost=\"20,20\" name=\"zd0\">\r\n";
     Grid f(page);
-    f.state("odp0") = 5;  // not a slot of the grid: untouched
+    f.state("odp0") = 5;
+    f.state("zd0") = 7;
+    f.picture("zd0")->move(300, 600);
     // Where the pupil left things: picture 2 in slot 9, picture 25 in slot 20.
     f.drag(home(2).x() + 35, home(2).y() + 35, slotCorner(9).x() + 40, slotCorner(9).y() + 40);
     f.pictureState(25) = 20;
@@ -213,6 +220,8 @@ TEST(RelationGridPage, AStoredSolutionPutsItsPicturesInTheirSlotsAndTheOthersHom
     }
     for (int k : {2, 4, 6, 9, 20, 25}) EXPECT_EQ(f.slotState(k), 0) << k;
     EXPECT_EQ(f.state("odp0"), 5);
+    EXPECT_EQ(f.state("zd0"), 7);
+    EXPECT_EQ(f.picture("zd0")->pos(), QPoint(300, 600));
     // Each is brought to the front as it is placed, the placed ones in slot
     // order, then those sent home.
     std::vector<int> fronts = {3, 25, 1};
@@ -525,22 +534,44 @@ TEST(RelationSearchPage, APageChangeStopsTheSearch) {
     EXPECT_EQ(f.log(), log);
 }
 
-TEST(RelationSearchPage, ATimedSliceEndsWhenItsTimeIsUp) {
-    Grid f(searchPage(), 1 << 20);
-    // One microsecond has passed long before the clock is first asked.
-    f.player->games.searchSliceMicroseconds = 1;
-    f.lesson.write("maxbodu.txt", "");
-    RandomSource replay = f.services.random();
-    f.run("resenistredni2");
-    f.wait(1);
-    // How many arrangements the tick drew, from how far the source went.
-    int draws = 0;
-    while (replay.currentSeed() != f.services.random().currentSeed() && draws < (1 << 20)) {
-        drawArrangement(replay);
-        ++draws;
+TEST(RelationSearchPage, ATimedSliceEndsWhenItsTimeIsUpOrItsCountIsDone) {
+    struct Case {
+        int arrangements;
+        int microseconds;
+        int draws;
+    };
+    const Case cases[] = {
+        {1 << 20, 1, SearchSlice::kTimeCheckEvery},  // a microsecond has passed long before the clock is first asked
+        {200, 60'000'000, 200},                      // a minute is far from over after 200
+    };
+    for (const Case& c : cases) {
+        Grid f(searchPage(), c.arrangements);
+        f.player->games.searchSliceMicroseconds = c.microseconds;
+        f.lesson.write("maxbodu.txt", "");
+        RandomSource replay = f.services.random();
+        f.run("resenistredni2");
+        f.wait(1);
+        // How many arrangements the tick drew, from how far the source went.
+        int draws = 0;
+        while (replay.currentSeed() != f.services.random().currentSeed() && draws < (1 << 20)) {
+            drawArrangement(replay);
+            ++draws;
+        }
+        EXPECT_EQ(draws, c.draws) << c.microseconds;
+        EXPECT_TRUE(f.searchTimer().enabled());
     }
-    EXPECT_EQ(draws, SearchSlice::kTimeCheckEvery);
-    EXPECT_TRUE(f.searchTimer().enabled());
+}
+
+TEST(RelationSearchPage, TheSearchTimerWithoutTheCommandSearchesNothing) {
+    Grid f(searchPage());
+    f.lesson.write("maxbodu.txt", "");
+    f.slotState(1) = 11;
+    f.searchTimer().setEnabled(true);
+    f.wait(5);
+    EXPECT_FALSE(f.searchTimer().enabled());
+    EXPECT_EQ(f.log(), "");
+    EXPECT_EQ(f.slotState(1), 11);
+    EXPECT_EQ(f.score(), "-");
 }
 
 }  // namespace

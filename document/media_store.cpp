@@ -2,6 +2,7 @@
 
 #include "document/scrambling.h"
 #include "document/lesson_error.h"
+#include "document/text_helpers.h"
 #include "document/windows1250.h"
 
 
@@ -72,8 +73,6 @@ namespace {
 // The bytes of a picture's pixels at four bytes each, whatever format the
 // decoder gave them in.
 qint64 pixelBytes(QSize size) { return size.isValid() ? 4LL * size.width() * size.height() : 0; }
-
-std::string megabytes(qint64 bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; }
 
 // The GIF's first frame over the dark ground, pixel by pixel: its
 // transparency is all or nothing.

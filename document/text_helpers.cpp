@@ -105,4 +105,6 @@ std::vector<std::string> splitLines(std::string_view bytes) {
     return lines;
 }
 
+std::string megabytes(long long bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; }
+
 }  // namespace zk

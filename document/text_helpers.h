@@ -40,4 +40,7 @@ NumberList parseNumberList(std::string_view text, std::string_view sideSetting);
 // no further empty line.
 std::vector<std::string> splitLines(std::string_view bytes);
 
+// A size for the messages of the limits: whole megabytes, rounded up ("3 MB").
+std::string megabytes(long long bytes);
+
 }  // namespace zk

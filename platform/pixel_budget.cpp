@@ -1,12 +1,9 @@
 #include "platform/pixel_budget.h"
 
 #include "document/lesson_error.h"
+#include "document/text_helpers.h"
 
 namespace zk {
-
-namespace {
-std::string megabytes(qint64 bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; }
-}  // namespace
 
 void PixelBudget::charge(qint64 bytes, int line) {
     const std::string what = "The picture of line " + std::to_string(line) + " needs " + megabytes(bytes);

@@ -377,20 +377,57 @@ TEST(MediaStore, EachFormatCountsItsPixelsAtFourBytesEach) {
         s.store.beginPageBuild();
         EXPECT_EQ(s.load(c.name), "decoded") << c.name;
         EXPECT_EQ(s.store.pageDecodedBytes(), 10 * 6 * 4) << c.name;
-        EXPECT_EQ(claimedSize(QByteArray::fromStdString(c.bytes), c.name + 2), QSize(10, 6)) << c.name;
     }
+}
+
+TEST(MediaStore, APictureClaimsTheSizeItsHeaderGives) {
+    const std::string gif = claimingGif(10, 6);
+    const struct {
+        const char* format;
+        std::string bytes;
+        QSize claimed;  // invalid: the header tells none
+    } cases[] = {
+        {"bmp", encode(sample(10, 6), "bmp"), {10, 6}},
+        {"jpeg", encode(sample(10, 6), "jpeg"), {10, 6}},
+        {"png", encode(sample(10, 6), "png"), {10, 6}},
+        {"gif", gif, {10, 6}},
+        {"gif", gif.substr(0, 10), {10, 6}},  // the screen alone
+        {"gif", gif.substr(0, 9), QSize()},
+        {"gif", "Not a GIF at all, though named so.", QSize()},
+        {"png", "Not a PNG at all, though named so.", QSize()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(claimedSize(QByteArray::fromStdString(c.bytes), c.format), c.claimed)
+            << c.format << " " << c.bytes.size();
+}
+
+TEST(MediaStore, OnePageDecodes64MBAtMost) {
+    // Screens that claim exactly 64 MB and one row more, cut after the
+    // screen: the first passes the budget and is then refused as cut.
+    PageStore s(MediaStore::kPageDecodeBytes);
+    s.lesson.write("a.gif", claimingGif(4096, 4096).substr(0, 13));
+    s.lesson.write("b.gif", claimingGif(4096, 4097).substr(0, 13));
+    s.store.beginPageBuild();
+    EXPECT_EQ(s.load("a.gif"), "Cannot read the picture \"a.gif\": the file is cut short.");
+    EXPECT_EQ(s.load("b.gif"),
+              "Cannot read the picture \"b.gif\": it needs 65 MB decoded, more than one page may decode (64 MB).");
 }
 
 TEST(MediaStore, APageBuildDecodesUpToItsBudgetAndRefusesThePictureThatWouldPassIt) {
     constexpr qint64 kPicture = 100 * 100 * 4;
     PageStore s(2 * kPicture);
     for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) s.lesson.write(name, encode(sample(100, 100), "bmp"));
+    s.lesson.write("text.bmp", "Not a picture, though named so.");
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(s.load("a.bmp"), "decoded") << "before any page build nothing counts";
+    EXPECT_EQ(s.store.pageDecodedBytes(), 0);
     s.store.beginPageBuild();
     EXPECT_EQ(s.load("a.bmp"), "decoded");
     EXPECT_EQ(s.load("b.bmp"), "decoded") << "up to the budget itself";
     EXPECT_EQ(s.load("c.bmp"), "Cannot read the picture \"c.bmp\": it needs 1 MB decoded beside the 1 MB of the "
                                "page's other pictures, more than one page may decode (1 MB).");
     EXPECT_EQ(s.store.pageDecodedBytes(), 2 * kPicture) << "a refused picture takes nothing";
+    EXPECT_EQ(s.load("text.bmp"), "Cannot read the picture \"text.bmp\": it is not a readable BMP file.")
+        << "a header that tells no size is left to the decoder, also on a full page";
     s.store.beginPageBuild();
     EXPECT_EQ(s.load("c.bmp"), "decoded") << "the next page has the whole budget";
     s.store.endPageBuild();

@@ -96,5 +96,16 @@ TEST(SplitLines, EveryLineEndForm) {
     for (const auto& c : cases) EXPECT_EQ(splitLines(c.bytes), c.lines);
 }
 
+TEST(Megabytes, WholeMegabytesRoundedUp) {
+    const struct {
+        long long bytes;
+        const char* shown;
+    } cases[] = {
+        {0, "0 MB"},          {1, "1 MB"},           {1 << 20, "1 MB"},
+        {(1 << 20) + 1, "2 MB"}, {64LL << 20, "64 MB"}, {(64LL << 20) - 1, "64 MB"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(megabytes(c.bytes), c.shown) << c.bytes;
+}
+
 }  // namespace
 }  // namespace zk

@@ -260,6 +260,7 @@ TEST_F(JstLabelTest, ACaptionIsLaidOutAgainOnlyWhenWhatItIsLaidOutFromChanges) {
     };
     JustifiedLabel* l = label();
     setUp(*l);
+    EXPECT_EQ(l->layoutsMade(), 0) << "not laid out before it is drawn or fitted";
     const QImage first = render(*l);
     const int made = l->layoutsMade();
     EXPECT_EQ(render(*l), first);
@@ -308,6 +309,39 @@ TEST_F(JstLabelTest, ACaptionIsLaidOutAgainOnlyWhenWhatItIsLaidOutFromChanges) {
         c.apply(*fresh);
         EXPECT_EQ(drawn, render(*fresh));
         EXPECT_NE(drawn, first);
+    }
+}
+
+// Each line is drawn within its own box: the underscores of a blank to fill
+// in reach below their cell, and are cut there instead of drawing into the
+// line below.
+TEST_F(JstLabelTest, ALineIsDrawnWithinItsOwnBox) {
+    JustifiedLabel* l = label();
+    l->resize(120, 80);
+    l->setCaption("Doplň:\r\n______\r\n");
+    const int h = l->lineHeight();
+    const QImage image = render(*l);
+    EXPECT_GE(ink(image, h, 2 * h).left, 0) << "the blank is drawn";
+    EXPECT_EQ(colours(image.copy(0, 2 * h, image.width(), image.height() - 2 * h)), QSet<QRgb>{qRgb(255, 255, 255)})
+        << "not a trace below the blank's line";
+}
+
+// A line is drawn up to one pixel past the label's width, as the platform
+// measured what fits: a word one pixel wider than the label keeps its last
+// letter on its first line, cut at the label's edge.
+TEST_F(JstLabelTest, ALineOnePixelWiderThanTheLabelKeepsItsLastLetter) {
+    const QString word = "slovo";
+    const QFontMetrics metrics(label()->drawingFont());
+    const int wordWidth = naturalWidth(metrics, word);
+    for (const int width : {wordWidth, wordWidth - 1}) {
+        SCOPED_TRACE(width);
+        JustifiedLabel* cut = label();
+        cut->resize(width, 20);
+        cut->setCaption(word);
+        JustifiedLabel* whole = label();
+        whole->resize(wordWidth + 20, 20);
+        whole->setCaption(word);
+        EXPECT_EQ(render(*cut), render(*whole).copy(0, 0, width, 20));
     }
 }
 

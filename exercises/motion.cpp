@@ -4,6 +4,8 @@
 #include "pages/main_window.h"
 #include "pages/page_objects.h"
 #include "pages/player.h"
+#include "platform/services.h"
+#include "platform/services_guard.h"
 
 namespace zk {
 
@@ -12,7 +14,7 @@ namespace {
 // The fields of a MotionEntry.
 enum MotionField { kDx = 1, kDy, kStartLeft, kStartTop, kPictureIndex };
 
-void tick(Player& player, MotionEnd end) {
+void moveAll(Player& player, MotionEnd end) {
     Timer& timer = *player.window->motionTimer;
     timer.tag += kMotionStep;
     timer.setInterval(kMotionTickMs);
@@ -36,6 +38,12 @@ void tick(Player& player, MotionEnd end) {
         }
     }
     timer.setEnabled(progress < kMotionEnd);
+}
+
+// A table that another exercise left unfit to move by is told once: the
+// motion stops rather than failing forty times a second.
+void tick(Player& player, MotionEnd end) {
+    if (!runGuarded(player.services, [&] { moveAll(player, end); })) player.window->motionTimer->setEnabled(false);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "pages/page_objects.h"
 #include "pages/player.h"
 #include "platform/movie_control.h"
+#include "platform/services.h"
+#include "platform/services_guard.h"
 
 namespace zk {
 
@@ -23,9 +25,9 @@ bool movieButtonShown(MovieButtons table, const std::string& name, int frame) {
     return table == MovieButtons::First ? shown(first) : shown(second);
 }
 
-void movieButtonsTick(Player& player, MovieButtons table) {
-    Timer& timer = *player.window->movieTimer;
-    timer.setEnabled(false);
+namespace {
+
+void showButtons(Player& player, MovieButtons table) {
     const MovieControl* movie = player.registry->flashes.empty() ? nullptr : player.registry->flashes.front().data();
     const int frame = movie ? movie->currentFrame() : 0;
     const LessonDocument& document = *player.document;
@@ -37,7 +39,15 @@ void movieButtonsTick(Player& player, MovieButtons table) {
             if (!text) text = justifiedLabelOfLine(player, line);
             if (text) text->setVisible(movieButtonShown(table, document.attributeValue(line, "name"), frame));
         }
-    timer.setEnabled(true);
+}
+
+}  // namespace
+
+void movieButtonsTick(Player& player, MovieButtons table) {
+    Timer& timer = *player.window->movieTimer;
+    timer.setEnabled(false);
+    // A failing tick is told once and not repeated.
+    if (runGuarded(player.services, [&] { showButtons(player, table); })) timer.setEnabled(true);
 }
 
 void installMovieButtons(Player& player) {

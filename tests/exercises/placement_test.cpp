@@ -147,6 +147,16 @@ TEST(Placement, ASecondSolutionRestartsTheMotionFromWhereThePicturesStand) {
     EXPECT_FALSE(g.window().motionTimer->enabled());
 }
 
+TEST(Placement, AMotionOverATableLeftUnfitStopsWithOneMessage) {
+    // Another exercise left the table's count past its last record.
+    Placement f(kScene + "<zastupcepatra src=\"kus.bmp\" pozice=\"10,20\" druh=\"1\" vrstva=\"1\" spravne=\"50,110\" name=\"z\">\r\n");
+    f.run(2);
+    f.player->exercises.at(0, 1) = 700;
+    f.wait(20 + 25 * 10);
+    EXPECT_EQ(f.services.messages.size(), 1u);
+    EXPECT_FALSE(f.window().motionTimer->enabled());
+}
+
 TEST(Placement, APageWithoutItsMapOrRightPointJudgesAsAnAuthorWouldExpect) {
     // No map: nothing is marked and nothing moves. A line without a point
     // ("spravne" of one number) is wrong and stays where it is.

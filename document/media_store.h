@@ -38,10 +38,10 @@ public:
     static constexpr qint64 kDecodedCacheBytes = 256LL * 1024 * 1024;
 
     // The pixels one page build may decode, at four bytes a pixel. The
-    // slowest formats decode some 60 to 80 MB of such pixels a second (PNG
-    // and GIF of photo-like content; JPEG and BMP 450 to 550 MB, see
-    // bench/decode_rate_bench.cpp), so that no page holds the window much
-    // more than a second, whatever it asks for. As much as one picture
+    // slowest formats decode some 60 to 85 MB of such pixels a second (PNG
+    // and GIF of photo-like content; JPEG 320 to 470 MB, BMP 550 to 610 MB,
+    // see bench/decode_rate_bench.cpp), so that no page holds the window
+    // much more than a second, whatever it asks for. As much as one picture
     // control may show (PixelBudget::kControlBytes).
     static constexpr qint64 kPageDecodeBytes = 64LL * 1024 * 1024;
 

@@ -147,7 +147,7 @@ void cmd::studnaplus(CommandContext& c) {
     const int well = firstLineNamed(c.player, "studna");
     if (well < 0) return;
     // The count lives in the line's record and carries over between visits.
-    int& stage = c.document().record(well)[slot::kStateValue];
+    int& stage = c.document().stateValue(well);
     stage = std::min(stage + 1, 9);
     hidePictureFamily(c, "stud", 0, 9);
     setPictureNamed(c, "stud" + std::to_string(stage), true);

@@ -69,10 +69,16 @@ public:
     // line the document does not have.
     LineObjectRecord& record(int lineIndex);
     const LineObjectRecord& record(int lineIndex) const;
+    // The exercises' state of the line (a slot's occupant, a picture's slot or "solved").
+    int& stateValue(int lineIndex) { return record(lineIndex)[slot::kStateValue]; }
 
     int findLine(std::string_view text, std::string_view pageName, int pageNumber) const;
     int findLineFrom(std::string_view text, std::string_view pageName, int pageNumber, int startLine) const;
     NumberList parseNumberList(std::string_view text) const { return zk::parseNumberList(text, sideSetting); }
+    // The line's attribute read as a number list.
+    NumberList attributeNumbers(int lineIndex, std::string_view name) const {
+        return parseNumberList(attributeValue(lineIndex, name));
+    }
 
     // The lower-cased text of a line, as the searches see it.
     std::string_view lowerLine(int lineIndex) const;

@@ -64,10 +64,10 @@ namespace {
 
 // The slot the object sat in is free again, and the object is in none.
 void leaveSlot(Player& player, int line) {
-    int& occupied = player.document->record(line)[slot::kStateValue];
+    int& occupied = player.document->stateValue(line);
     if (occupied == 0) return;
     const int old = firstLineNamed(player, "odp" + std::to_string(occupied));
-    if (old >= 0) player.document->record(old)[slot::kStateValue] = 0;
+    if (old >= 0) player.document->stateValue(old) = 0;
     occupied = 0;
 }
 
@@ -79,10 +79,10 @@ int freeSlotAtCentre(Player& player, const PictureControl& picture) {
     if (!page) return -1;
     const int cx = picture.x() + picture.width() / 2, cy = picture.y() + picture.height() / 2;
     for (int line = page->first; line <= page->last; ++line) {
-        if (!document.attributeValue(line, "name").starts_with("odp") || player.document->record(line)[slot::kStateValue] != 0)
+        if (!document.attributeValue(line, "name").starts_with("odp") || player.document->stateValue(line) != 0)
             continue;
-        const NumberList at = document.parseNumberList(document.attributeValue(line, "pozice"));
-        const NumberList size = document.parseNumberList(document.attributeValue(line, "velikost"));
+        const NumberList at = document.attributeNumbers(line, "pozice");
+        const NumberList size = document.attributeNumbers(line, "velikost");
         if (cx >= at[0] && cx <= at[0] + size[0] && cy >= at[1] && cy <= at[1] + size[1]) return line;
     }
     return -1;
@@ -100,10 +100,10 @@ void snapToAnswerSlot(Player& player, int line) {
     PictureControl* picture = pictureOfLine(player, line);
     const int slotLine = picture ? freeSlotAtCentre(player, *picture) : -1;
     if (slotLine < 0) return;  // it stays where it was dropped
-    const NumberList at = document.parseNumberList(document.attributeValue(slotLine, "pozice"));
+    const NumberList at = document.attributeNumbers(slotLine, "pozice");
     picture->move(at[0] + 4, at[1] + 3);
-    player.document->record(slotLine)[slot::kStateValue] = requireInteger(document.attributeValue(line, "stredni"));
-    player.document->record(line)[slot::kStateValue] = slotNumber(document, slotLine);
+    player.document->stateValue(slotLine) = requireInteger(document.attributeValue(line, "stredni"));
+    player.document->stateValue(line) = slotNumber(document, slotLine);
 }
 
 void snapToCheckedSlot(Player& player, int line) {
@@ -112,17 +112,17 @@ void snapToCheckedSlot(Player& player, int line) {
     PictureControl* picture = pictureOfLine(player, line);
     const int slotLine = picture ? freeSlotAtCentre(player, *picture) : -1;
     if (slotLine < 0) return;
-    const NumberList at = document.parseNumberList(document.attributeValue(slotLine, "pozice"));
+    const NumberList at = document.attributeNumbers(slotLine, "pozice");
     picture->move(at[0], at[1]);
     const int number = slotNumber(document, slotLine);
     // A slot the object does not belong in stays free for another.
-    const NumberList accepted = document.parseNumberList(document.attributeValue(line, "spravne"));
+    const NumberList accepted = document.attributeNumbers(line, "spravne");
     for (int k = 0; k < accepted.count; ++k)
         if (accepted[k] == number) {
-            player.document->record(slotLine)[slot::kStateValue] = requireInteger(document.attributeValue(line, "name1"));
+            player.document->stateValue(slotLine) = requireInteger(document.attributeValue(line, "name1"));
             break;
         }
-    player.document->record(line)[slot::kStateValue] = number;
+    player.document->stateValue(line) = number;
 }
 
 void piecePress(Player& player, Control& piece, const MouseInfo& mouse) {

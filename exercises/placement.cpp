@@ -32,18 +32,13 @@ void walkPage(Player& player, Visit visit) {
     for (int line = page->first; line <= page->last; ++line) visit(line, document.tagOf(line));
 }
 
-NumberList numbers(const Player& player, int line, const char* name) {
-    return player.document->parseNumberList(player.document->attributeValue(line, name));
-}
-
 // The first point of the line's "spravne"; nothing when it names none.
 std::optional<QPoint> rightPoint(const Player& player, int line) {
-    const NumberList spravne = numbers(player, line, "spravne");
+    const NumberList spravne = player.document->attributeNumbers(line, "spravne");
     if (spravne.count < 2) return std::nullopt;
     return QPoint(spravne[0], spravne[1]);
 }
 
-int& stateValue(Player& player, int line) { return player.document->record(line)[slot::kStateValue]; }
 int& layerOf(Player& player, int line) { return player.document->record(line)[slot::kLayer]; }
 
 // The picture a substitute stands for (its name1 without the first
@@ -140,7 +135,7 @@ std::optional<bool> judgeTwoViews(Player& player, const TwoViewMaps& maps, QPoin
     if (!map) return std::nullopt;
     if (!point) return false;
     const Sample placed = sample(*map, picture.x() - origin.x(), picture.y() - origin.y() + 12);
-    return placed == sample(*map, point->x(), point->y()) && stored == stateValue(player, line);
+    return placed == sample(*map, point->x(), point->y()) && stored == player.document->stateValue(line);
 }
 
 // The icon of a placed picture, read once per command; a lesson without it
@@ -191,7 +186,7 @@ std::optional<bool> judgeRegion(const Player& player, const PictureControl* map,
     const int cx = picture.x() + picture.width() / 2, cy = picture.y() + picture.height() / 2;
     const Sample around[] = {sample(*map, cx, cy - 5), sample(*map, cx, cy + 5), sample(*map, cx - 5, cy),
                              sample(*map, cx + 5, cy)};
-    const NumberList spravne = numbers(player, line, "spravne");
+    const NumberList spravne = player.document->attributeNumbers(line, "spravne");
     for (int k = 0; k + 1 < spravne.count; k += 2) {
         const Sample accepted = sample(*map, spravne[k], spravne[k + 1]);
         for (const Sample& placed : around)
@@ -217,9 +212,9 @@ void walkRegionScene(Player& player, Visit visit) {
 // --- The answer slots --------------------------------------------------
 
 bool inAcceptedSlot(Player& player, int line) {
-    const NumberList spravne = numbers(player, line, "spravne");
+    const NumberList spravne = player.document->attributeNumbers(line, "spravne");
     for (int k = 0; k < spravne.count; ++k)
-        if (spravne[k] == stateValue(player, line)) return true;
+        if (spravne[k] == player.document->stateValue(line)) return true;
     return false;
 }
 
@@ -296,7 +291,7 @@ void solveTwoViewPlacement(Player& player) {
         if (!right.value_or(true) && point)
             appendMotion(player, picture, origin.x() + point->x(), origin.y() + point->y() - 12);
         // Every picture now stands in the view it belongs to.
-        layerOf(player, line) = stateValue(player, line);
+        layerOf(player, line) = player.document->stateValue(line);
         picture.show();
         if (layerOf(player, line) == shownView(player)) picture.raise();
         settleEnlarged(player, picture);
@@ -350,15 +345,15 @@ void solveSlotPlacement(Player& player) {
         if (right) return;
         // Home, unless one of its accepted slots is free: the first of them in
         // the order its "spravne" lists them.
-        const NumberList home = numbers(player, line, "pozice");
+        const NumberList home = player.document->attributeNumbers(line, "pozice");
         QPoint target(home[0], home[1]);
-        const NumberList spravne = numbers(player, line, "spravne");
+        const NumberList spravne = player.document->attributeNumbers(line, "spravne");
         for (int k = 0; k < spravne.count; ++k) {
             const int slotLine = firstLineNamed(player, "odp" + std::to_string(spravne[k]));
-            if (slotLine < 0 || stateValue(player, slotLine) != 0) continue;
-            stateValue(player, slotLine) = requireInteger(player.document->attributeValue(line, "name1"));
-            stateValue(player, line) = spravne[k];
-            const NumberList at = numbers(player, slotLine, "pozice");
+            if (slotLine < 0 || player.document->stateValue(slotLine) != 0) continue;
+            player.document->stateValue(slotLine) = requireInteger(player.document->attributeValue(line, "name1"));
+            player.document->stateValue(line) = spravne[k];
+            const NumberList at = player.document->attributeNumbers(slotLine, "pozice");
             target = QPoint(at[0], at[1]);
             break;
         }

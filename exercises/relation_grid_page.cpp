@@ -17,7 +17,6 @@ constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr int kBorderPen = 4;
 constexpr const char* kSearchLog = "maxbodu.txt";
 
-int& stateValue(Player& player, int line) { return player.document->record(line)[slot::kStateValue]; }
 
 int numberedLine(const Player& player, const char* prefix, int number) {
     return firstLineNamed(player, prefix + std::to_string(number));
@@ -51,8 +50,8 @@ void moveToFront(PictureControl& picture, const NumberList& at, int dx, int dy) 
 void showArrangement(Player& player, const RelationSearchTable& table, const Arrangement& arrangement) {
     for (size_t k = 0; k < arrangement.size(); ++k) {
         const size_t picture = arrangement[k];
-        if (table.pictureLines[picture] >= 0) stateValue(player, table.pictureLines[picture]) = static_cast<int>(k) + 1;
-        if (table.slotLines[k] >= 0) stateValue(player, table.slotLines[k]) = table.relationNumbers[picture];
+        if (table.pictureLines[picture] >= 0) player.document->stateValue(table.pictureLines[picture]) = static_cast<int>(k) + 1;
+        if (table.slotLines[k] >= 0) player.document->stateValue(table.slotLines[k]) = table.relationNumbers[picture];
     }
     player.window->searchText->setText(QString::fromLatin1(arrangementText(arrangement)));
     evaluateRelationGrid(player);
@@ -112,7 +111,7 @@ void drawRelationBorders(QImage& grid, const BorderRelations& relations) {
 int evaluateRelationGrid(Player& player) {
     GridValues values{};
     for (int k = 1; k <= kGridSlots; ++k)
-        if (const int line = numberedLine(player, "odp", k); line >= 0) values[size_t(k - 1)] = stateValue(player, line);
+        if (const int line = numberedLine(player, "odp", k); line >= 0) values[size_t(k - 1)] = player.document->stateValue(line);
     const BorderRelations relations = classifyBorders(relationListsOf(player), values);
     if (PictureControl* grid = pictureNamed(player, "sraf")) {
         drawRelationBorders(grid->ensureCanvas(), relations);
@@ -138,22 +137,22 @@ void showRelationSolution(Player& player) {
         const int picture = solutionPicture(items, k);
         const int pictureLine = picture > 0 ? numberedLine(player, "zd", picture) : -1;
         if (pictureLine < 0) {
-            stateValue(player, slotLine) = 0;
+            player.document->stateValue(slotLine) = 0;
             continue;
         }
         placed[size_t(picture)] = true;
-        stateValue(player, pictureLine) = k;
-        stateValue(player, slotLine) = requireInteger(document.attributeValue(pictureLine, "stredni"));
+        player.document->stateValue(pictureLine) = k;
+        player.document->stateValue(slotLine) = requireInteger(document.attributeValue(pictureLine, "stredni"));
         if (PictureControl* shown = pictureOfLine(player, pictureLine))
-            moveToFront(*shown, document.parseNumberList(document.attributeValue(slotLine, "pozice")), 4, 3);
+            moveToFront(*shown, document.attributeNumbers(slotLine, "pozice"), 4, 3);
     }
     for (int n = 1; n <= kGridSlots; ++n) {
         if (placed[size_t(n)]) continue;
         const int line = numberedLine(player, "zd", n);
         if (line < 0) continue;
         if (PictureControl* shown = pictureOfLine(player, line))
-            moveToFront(*shown, document.parseNumberList(document.attributeValue(line, "pozice")), 0, 0);
-        stateValue(player, line) = 0;
+            moveToFront(*shown, document.attributeNumbers(line, "pozice"), 0, 0);
+        player.document->stateValue(line) = 0;
     }
     evaluateRelationGrid(player);
 }

@@ -23,7 +23,7 @@ void loadDescriptionInto(Player& player, PictureControl& frame, int line) {
     store.loadPicture(document.attributeValue(line, "src"));
     QSize size = store.workingBitmap.size();
     if (!document.attributeValue(line, "velikost").empty()) {
-        const NumberList given = document.parseNumberList(document.attributeValue(line, "velikost"));
+        const NumberList given = document.attributeNumbers(line, "velikost");
         size = QSize(std::max(given[0], 0), std::max(given[1], 0));
     }
     frame.resize(size);
@@ -31,7 +31,7 @@ void loadDescriptionInto(Player& player, PictureControl& frame, int line) {
         frame.showPng(store.workingPng);
         return;
     }
-    const NumberList shift = document.parseNumberList(document.attributeValue(line, "posun"));
+    const NumberList shift = document.attributeNumbers(line, "posun");
     QImage part(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
     part.fill(Qt::transparent);
     copyPngRect(store.workingPng, part, shift[0], shift[1], size.width(), size.height());

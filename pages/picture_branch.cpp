@@ -121,7 +121,7 @@ void buildPicture(Player& player, WorkingLine& line, QWidget& parent) {
     if (line.has("parent"))
         if (PanelControl* panel = panelNamed(player, line.value("parent"))) control.setParentKeepingPosition(panel);
     // A substitute starts in no answer slot.
-    if (line.tag() == "<zastupcepresun") player.document->record(line.index)[slot::kStateValue] = 0;
+    if (line.tag() == "<zastupcepresun") player.document->stateValue(line.index) = 0;
     if (shownByLine(line)) control.show();
     storeSlotSetting(player, line);
     control.bringToFront();

@@ -28,7 +28,7 @@ public:
     const MovieInfo& movie() const { return movie_; }
 
     int frameCount() const { return movie_.frameCount; }
-    // 0-based.
+    // Frames are counted from 0.
     int currentFrame() const { return frame_; }
     // Clamped to the movie's frames; playing goes on from there.
     void setFrameNum(int frame);

@@ -5,6 +5,7 @@
 // drawing the visible characters costs, a few milliseconds, not the
 // hundreds that laying the long caption out again takes.
 
+#include "bench/offscreen_benchmarks.h"
 #include "JstLabel/jst_label.h"
 #include "platform/fonts.h"
 #include "platform/recording_services.h"
@@ -46,12 +47,4 @@ BENCHMARK(repaint)->Arg(300)->Arg(64 * 1024)->Unit(benchmark::kMillisecond)->Use
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zk::bench::runOffscreenBenchmarks(argc, argv); }

@@ -1,6 +1,7 @@
 // One pointer move of a dragged picture on a page of 100 objects, with the
 // repaint it causes, on the offscreen platform.
 
+#include "bench/offscreen_benchmarks.h"
 #include "bench/bench_pictures.h"
 
 #include "actions/action_interpreter.h"
@@ -98,11 +99,4 @@ BENCHMARK(BM_DragMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zk::bench::runOffscreenBenchmarks(argc, argv); }

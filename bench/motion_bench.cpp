@@ -1,6 +1,7 @@
 // One tick of a solution's motion, 25 pictures sliding on a page of 100
 // objects, with the repaint it causes, on the offscreen platform.
 
+#include "bench/offscreen_benchmarks.h"
 #include "bench/bench_pictures.h"
 
 #include "actions/action_interpreter.h"
@@ -123,11 +124,4 @@ BENCHMARK(BM_MotionTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zk::bench::runOffscreenBenchmarks(argc, argv); }

@@ -9,6 +9,7 @@
 // same decoding per format, and the build of pages that hold only the texts
 // or only the pictures, which together say where the time goes.
 
+#include "bench/offscreen_benchmarks.h"
 #include "bench/bench_pictures.h"
 #include "document/lesson_paths.h"
 #include "document/media_store.h"
@@ -327,20 +328,15 @@ void checkGifWriter() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    checkGifWriter();
-    const RichLesson& generated = lesson();
-    std::fprintf(stderr,
-                 "lesson: 2 rich pages, each %d pictures (%d BMP, %d JPEG, %d GIF, %d PNG; %d buffered), "
-                 "%.0f kB of pictures, and %d texts (%d single-line, %d wrapped, %d justified)\n",
-                 kPictures, generated.formatCount[Bmp], generated.formatCount[Jpeg], generated.formatCount[Gif],
-                 generated.formatCount[Png], generated.buffered,
-                 double(generated.pictureBytes[0] + generated.pictureBytes[1]) / 2 / 1024, kTexts,
-                 generated.textCount[Single], generated.textCount[Wrapped], generated.textCount[Justified]);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zk::bench::runOffscreenBenchmarks(argc, argv, [] {
+        checkGifWriter();
+        const RichLesson& generated = lesson();
+        std::fprintf(stderr,
+                     "lesson: 2 rich pages, each %d pictures (%d BMP, %d JPEG, %d GIF, %d PNG; %d buffered), "
+                     "%.0f kB of pictures, and %d texts (%d single-line, %d wrapped, %d justified)\n",
+                     kPictures, generated.formatCount[Bmp], generated.formatCount[Jpeg], generated.formatCount[Gif],
+                     generated.formatCount[Png], generated.buffered,
+                     double(generated.pictureBytes[0] + generated.pictureBytes[1]) / 2 / 1024, kTexts,
+                     generated.textCount[Single], generated.textCount[Wrapped], generated.textCount[Justified]);
+    });
 }

@@ -6,6 +6,7 @@
 // frame, 16 ms. The JPEG decoders are compared side by side: Qt's reader,
 // the way the player decodes, and libjpeg-turbo's own API on the same bytes.
 
+#include "bench/offscreen_benchmarks.h"
 #include "bench/bench_pictures.h"
 #include "document/lesson_paths.h"
 #include "document/media_store.h"
@@ -306,15 +307,10 @@ BENCHMARK(BM_JpegTurbo)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    const Lesson& generated = lesson();
-    std::fprintf(stderr, "lesson: 2 pages, %d BMP and %d JPEG pictures, %.0f kB of pictures per page\n",
-                 generated.bmpCount, generated.jpegCount,
-                 double(generated.pictureBytes[0] + generated.pictureBytes[1]) / 2 / 1024);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zk::bench::runOffscreenBenchmarks(argc, argv, [] {
+        const Lesson& generated = lesson();
+        std::fprintf(stderr, "lesson: 2 pages, %d BMP and %d JPEG pictures, %.0f kB of pictures per page\n",
+                     generated.bmpCount, generated.jpegCount,
+                     double(generated.pictureBytes[0] + generated.pictureBytes[1]) / 2 / 1024);
+    });
 }

@@ -2,6 +2,7 @@
 // (draw and score by the table) and as the player runs it, one tick of the
 // search timer on a grid page with its log, drawing the last arrangement.
 
+#include "bench/offscreen_benchmarks.h"
 #include "bench/bench_pictures.h"
 
 #include "actions/action_interpreter.h"
@@ -116,11 +117,4 @@ BENCHMARK(BM_SearchTick)->Arg(1)->Arg(4000)->Arg(20000)->Unit(benchmark::kMillis
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zk::bench::runOffscreenBenchmarks(argc, argv); }

@@ -6,6 +6,7 @@
 #include "exercises/motion.h"
 #include "exercises/movie_buttons.h"
 #include "exercises/relation_grid_page.h"
+#include "games/games.h"
 #include "pages/main_window.h"
 #include "pages/player.h"
 #include "platform/services.h"
@@ -44,9 +45,10 @@ void runRepeat(Player& player) {
 
 }  // namespace
 
-void installTagBranches(TagTable&) {
-    // The tags of the exercises and games get their branches here, from the
-    // layer that builds them; every tag the pages build has its branch already.
+void installTagBranches(TagTable& tags) {
+    // The tags of the games get their branches from their layer; every tag
+    // the pages build has its branch already.
+    installGameBranches(tags);
 }
 
 void installActions(Player& player) {
@@ -79,6 +81,7 @@ void installActions(Player& player) {
     installMotion(player);
     installMovieButtons(player);
     installRelationSearch(player);
+    installGames(player);
     MainWindow& window = *player.window;
     window.deferredTimer->setOnTick([&player](Timer&) { runDeferred(player); });
     window.repeatTimer->setOnTick([&player](Timer&) { runRepeat(player); });

@@ -46,9 +46,9 @@ const std::vector<CommandWord>& commandTable() {
         {"kk", cmd::kk},
         {"staytop", cmd::staytop},
         // Team quiz
-        {"zacatekotazek", nullptr},
-        {"novaotazka", nullptr},
-        {"volbaotazkovnik", nullptr},
+        {"zacatekotazek", cmd::zacatekotazek},
+        {"novaotazka", cmd::novaotazka},
+        {"volbaotazkovnik", cmd::volbaotazkovnik},
         // Window, switches and visibility by name
         {"stayontop", cmd::stayontop},
         {"stayontoponstart", cmd::stayontoponstart},
@@ -79,8 +79,8 @@ const std::vector<CommandWord>& commandTable() {
         {"zapnipresunluz", cmd::zapnipresunluz},
         {"vrstva", cmd::vrstva},
         {"maxd", cmd::maxd},
-        {"vyhodnotkvizstromu", nullptr},
-        {"spravnekvizstromu", nullptr},
+        {"vyhodnotkvizstromu", cmd::vyhodnotkvizstromu},
+        {"spravnekvizstromu", cmd::spravnekvizstromu},
         {"statistika", cmd::statistika},
         {"abiotprav", cmd::abiotprav, CommandArguments::Object, true},
         {"abiotlev", cmd::abiotlev, CommandArguments::Object, true},

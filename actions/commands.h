@@ -52,6 +52,13 @@ void vrstva(CommandContext& c);
 void maxd(CommandContext& c);
 void statistika(CommandContext& c);
 
+// The team quiz and the tree quiz (quiz_commands.cpp).
+void zacatekotazek(CommandContext& c);
+void novaotazka(CommandContext& c);
+void volbaotazkovnik(CommandContext& c);
+void vyhodnotkvizstromu(CommandContext& c);
+void spravnekvizstromu(CommandContext& c);
+
 // The placement exercises' evaluations and solutions (exercise_commands.cpp).
 void vyhodnotles(CommandContext& c);
 void spravneles(CommandContext& c);

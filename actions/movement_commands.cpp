@@ -5,6 +5,7 @@
 
 #include "exercises/dragging.h"
 #include "exercises/section_description.h"
+#include "games/tree_quiz/tree_quiz_page.h"
 
 #include "document/windows1250.h"
 #include "pages/page_objects.h"
@@ -110,12 +111,8 @@ void cmd::maxd(CommandContext& c) {
 }
 
 void cmd::statistika(CommandContext& c) {
-    Player& player = c.player;
-    if (c.item(1) == "0") player.games.totalAnswers = player.games.correctAnswers = 0;
-    if (LabelControl* label = labelNamed(player, "statistika"))
-        label->setCaption(QString(9, QChar(0x00A0)) + QString::fromUtf8("Celkem otázek: ") +
-                          QString::number(player.games.totalAnswers) + "\r\n" + QString::fromUtf8("Správných odpovědí: ") +
-                          QString::number(player.games.correctAnswers));
+    if (c.item(1) == "0") c.player.games.totalAnswers = c.player.games.correctAnswers = 0;
+    showAnswerStatistics(c.player);
 }
 
 }  // namespace zk

@@ -1,9 +1,15 @@
 #include "games/games.h"
 
+#include "games/team_quiz/team_quiz_page.h"
+#include "games/tree_quiz/tree_quiz_page.h"
+#include "pages/tag_table.h"
+
 namespace zk {
 
-void installGameBranches(TagTable&) {
+void installGameBranches(TagTable& tags) {
     // Each game adds its tags here.
+    tags.setBranch("<otazky", buildQuestions);
+    tags.setBranch("<kvizstromy", buildTreeQuiz);
 }
 
 void installGames(Player&) {

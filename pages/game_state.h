@@ -52,12 +52,27 @@ struct GameState {
     int questionCount = 0;
     int optionsPerQuestion = 0;
     int turnNumber = 0;
+    // The asked flag of each question (entry 0 unused), the right option of
+    // the question shown in each turn (0 when it has none; entry 0 unused),
+    // the teams' scores, and the series of the growing trees (0 oak, 1 lime).
+    std::vector<std::uint8_t> questionAsked;
+    std::vector<int> turnRightOption;
+    int scoreA = 0;
+    int scoreB = 0;
+    int treeSet = 0;
 
     // The tree quiz: the variant of the last build (-1 before the first) and
     // the answers counted across pages, with the right ones among them.
     int treeVariant = -1;
     int totalAnswers = 0;
     int correctAnswers = 0;
+    // For trees 1 ... 600 (entry 0 unused) and variants 1 ... 4 (entries 0 ...
+    // 3): the tree was shown in that variant. For slots 1 ... 3 the tree whose
+    // picture stands in the slot and the tree whose name label odpoved<slot>
+    // shows (entry 0 unused; 0 before a build).
+    std::vector<std::array<std::uint8_t, 4>> treeUsed = std::vector<std::array<std::uint8_t, 4>>(601);
+    std::array<int, 4> slotTree{};
+    std::array<int, 4> labelTree{};
 
     // The puzzle clock: the second of the day it started at.
     int clockStart = 0;

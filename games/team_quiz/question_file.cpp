@@ -68,8 +68,8 @@ QuestionFile readQuestionFile(const std::vector<std::string>& lines, const std::
         }
     }
     if (!ended)
-        file.faults.push_back(named + " ends before a line \"o:konec\"; the " + std::to_string(file.questionCount) +
-                              " questions read whole are used.");
+        file.faults.push_back(named + " ends before a line \"o:konec\"; the questions read whole are used (" +
+                              std::to_string(file.questionCount) + ").");
     return file;
 }
 

@@ -12,6 +12,7 @@
 #include "pages/text_branch.h"
 #include "pages/working_line.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/services.h"
 
 namespace zk {
@@ -63,6 +64,13 @@ void startContest(Player& player) {
     games.turnRightOption.assign(static_cast<size_t>(games.questionCount) + 1, 0);
     games.turnNumber = 0;
     setShownByName(player, "konecna", false);
+    // What the end of an earlier contest hid comes back (the old player left
+    // a new contest on the same page without its question and rows).
+    setShownByName(player, "otazka", true);
+    for (int i = 1; i <= games.optionsPerQuestion; ++i) {
+        setShownByName(player, numbered("volba", i), true);
+        setShownByName(player, numbered("tecka", i), true);
+    }
 }
 
 }  // namespace
@@ -101,6 +109,9 @@ void showQuestion(Player& player, bool first) {
         // of the last answer go.
         const int line = firstLineNamed(player, numbered("volba", i));
         if (LabelControl* label = labelOfLine(player, line)) {
+            // From the look the registry gives a new label, as when the page was built.
+            label->setFont(lessonFont("Tahoma"));
+            label->fontColour = Qt::black;
             textSetup(player, WorkingLine(*player.document, line), *label);
             label->setCaption(win1250::toQString(row.text));
         }

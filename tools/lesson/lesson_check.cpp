@@ -2,6 +2,9 @@
 
 #include "actions/action_interpreter.h"
 #include "exercises/dragging.h"
+#include "games/team_quiz/question_file.h"
+#include "games/team_quiz/team_quiz.h"
+#include "games/tree_quiz/tree_file.h"
 #include "pages/page_events.h"
 #include "pages/player.h"
 #include "pages/tag_table.h"
@@ -330,6 +333,8 @@ private:
         case SourceKind::PhotoList: checkPhotoList(source, "hry/foto/", false); break;
         case SourceKind::OldPhotoList: checkPhotoList(source, "odkr/", true); break;
         }
+        if (row.tag == "<otazky") checkQuestionFile(source);
+        if (row.tag == "<kvizstromy") checkTreeFile(source);
         if (row.tag == "<zastupcepatra")
             if (const std::string arrow = value("sipka"); !arrow.empty())
                 checkPicture("buffer:dolnitok/sip" + arrow + ".gif");
@@ -385,6 +390,47 @@ private:
         if (!anyPhoto)
             add(FindingKind::MissingFile, "picture list " + inQuotes(list) +
                                               (photos.empty() ? " names no picture" : " names only \"ne\""));
+    }
+
+    // The lines of a side file that is there, read as its game reads it;
+    // nothing when it is missing (already said) or cannot be read (said here).
+    std::optional<std::vector<std::string>> sideFileLines(const std::string& name) {
+        if (fileProblem(storeName(name), name)) return std::nullopt;
+        try {
+            store_.loadMedia(name);
+        } catch (const LessonError& error) {
+            add(FindingKind::MissingFile, "file " + inQuotes(name) + " cannot be read: " + error.what());
+            return std::nullopt;
+        }
+        return splitLines(std::string_view(store_.mediaStream.constData(), static_cast<size_t>(store_.mediaStream.size())));
+    }
+
+    // The question file as the team quiz reads it, and the pictures of both
+    // series of its growing trees.
+    void checkQuestionFile(const std::string& name) {
+        if (const auto lines = sideFileLines(name))
+            for (const std::string& fault : readQuestionFile(*lines, name).faults) add(FindingKind::MalformedSideFile, fault);
+        for (int series = 0; series <= 1; ++series)
+            for (int score = 0; score <= kWinningScore; ++score)
+                checkStoreFile(treePicture(series, score), " (a growing tree of the team quiz)");
+    }
+
+    // The tree file as the tree quiz reads it, and every variant's picture of each tree.
+    void checkTreeFile(const std::string& name) {
+        const auto lines = sideFileLines(name);
+        if (!lines) return;
+        const TreeFile file = readTreeFile(*lines, name);
+        for (const std::string& fault : file.faults) add(FindingKind::MalformedSideFile, fault);
+        for (const int number : file.linesWithoutField) {
+            const std::string& text = (*lines)[static_cast<size_t>(number - 1)];
+            if (text.find_first_not_of(" \t") == std::string::npos) continue;  // a blank line names nothing anyway
+            add(FindingKind::MalformedSideFile, "line " + std::to_string(number) + " of the tree file " + inQuotes(name) +
+                                                    " has no \":\" before a picture name and is no tree: " + inQuotes(text));
+        }
+        for (const Tree& tree : file.trees)
+            for (int variant = 1; variant <= kTreeVariants; ++variant)
+                checkStoreFile(treeVariantPicture(tree, variant),
+                               " (tree " + inQuotes(tree.name) + " of " + inQuotes(name) + ")");
     }
 
     // --- command strings ----------------------------------------------------

@@ -20,6 +20,10 @@
 #include "document/text_helpers.h"
 #include "document/windows1250.h"
 #include "exercises/relation_grid.h"
+#include "games/team_quiz/question_file.h"
+#include "games/team_quiz/team_quiz.h"
+#include "games/tree_quiz/tree_file.h"
+#include "games/tree_quiz/tree_quiz.h"
 #include "platform/canvas.h"
 
 #include <QByteArray>
@@ -416,6 +420,86 @@ inline void feedRelations(const ScratchFolder&, const uint8_t* data, size_t size
     }
 }
 
+// ---------------------------------------------------------------------------
+// fuzz_question_file, fuzz_tree_file: the bytes as a quiz's side file. The
+// first byte picks how the store reads it: as it is, trailer-scrambled, or
+// as it is under a "buffer:" name (then read twice, the second time from
+// the cache); the lines must be those of the plain bytes. Then the reader's
+// promises, and a whole run of draws over what it read, which must end.
+
+inline std::vector<std::string> sideFileLinesOf(const ScratchFolder& scratch, const uint8_t* data, size_t size,
+                                                const std::string& name) {
+    const QByteArray plain = asBytes(data + 1, size - 1);
+    const int form = data[0] % 3;
+    scratch.write(name, form == 1 ? scrambleText(plain) : plain);
+    const LessonFolder folder(scratch.root());
+    QuietMessages messages;
+    MediaStore store(folder, messages);
+    const std::string lessonName = form == 2 ? "buffer:" + name : name;
+    store.loadMedia(lessonName);
+    if (form == 2) store.loadMedia(lessonName);
+    const auto linesOf = [](const QByteArray& bytes) {
+        return splitLines(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    };
+    const std::vector<std::string> lines = linesOf(store.mediaStream);
+    // A plain file that happens to end in the trailer is read as scrambled.
+    if (form != 1 && !hasScrambleTrailer(plain)) check(lines == linesOf(plain), "the store reads the file's own lines");
+    return lines;
+}
+
+inline void feedQuestionFile(const ScratchFolder& scratch, const uint8_t* data, size_t size) {
+    if (size == 0) return;
+    const std::vector<std::string> lines = sideFileLinesOf(scratch, data, size, "otazky.txt");
+    const QuestionFile file = readQuestionFile(lines, "otazky.txt");
+    check(file.questionCount >= 0 && file.questionCount <= kMostQuestions, "questions within the records");
+    check(file.questionCount == 0 ||
+              (file.optionsPerQuestion >= 1 && file.optionsPerQuestion <= kMostOptionsPerQuestion),
+          "questions only with an option count that can be shown");
+    check(file.items.size() == size_t(file.questionCount) * size_t(std::max(file.optionsPerQuestion, 0) + 1),
+          "a text and every option for each question");
+    for (const std::string& item : file.items)
+        check(item.find_first_of("\r\n") == std::string::npos, "no line end inside a text");
+    check(!lines.empty() || !file.faults.empty(), "an empty file is said");
+    RandomSource random(static_cast<std::uint32_t>(size));
+    std::vector<std::uint8_t> asked(size_t(file.questionCount) + 1, 0);
+    for (int turn = 1; turn <= file.questionCount; ++turn) {
+        const std::optional<int> r = drawQuestion(asked, file.questionCount, random);
+        check(r && *r >= 1 && *r <= file.questionCount, "a question left is drawn");
+        questionText(file.items, file.optionsPerQuestion, *r);
+        for (int i = 1; i <= file.optionsPerQuestion; ++i) {
+            const OptionRow row = optionRow(i, optionText(file.items, file.optionsPerQuestion, *r, i));
+            check(row.text.size() >= 3 && row.text[0] == "ABCDEFGH"[i - 1], "a row behind its letter");
+        }
+    }
+    check(!drawQuestion(asked, file.questionCount, random), "no question once every one is asked");
+}
+
+inline void feedTreeFile(const ScratchFolder& scratch, const uint8_t* data, size_t size) {
+    if (size == 0) return;
+    const std::vector<std::string> lines = sideFileLinesOf(scratch, data, size, "stromy.txt");
+    const TreeFile file = readTreeFile(lines, "stromy.txt");
+    const size_t trees = file.trees.size();
+    check(trees <= size_t(kMostTrees), "trees within the records");
+    check(trees + file.linesWithoutField.size() <= lines.size(), "no tree beyond the lines");
+    check(file.usable() == (trees >= size_t(kFewestTrees)), "usable with three trees");
+    check(file.usable() || !file.faults.empty(), "too few trees are said");
+    for (const Tree& tree : file.trees) check(tree.name.find(':') == std::string::npos, "a name ends at its \":\"");
+    if (!file.usable()) return;
+    GameState games;
+    RandomSource random(static_cast<std::uint32_t>(size));
+    for (int build = 1; build <= 6; ++build) {
+        setUpTreeDraw(games, int(trees), random);
+        check(games.treeVariant == (build - 1) % kTreeVariants + 1, "the variants in turn");
+        std::vector<int> slots(games.slotTree.begin() + 1, games.slotTree.end());
+        std::vector<int> labels(games.labelTree.begin() + 1, games.labelTree.end());
+        std::sort(slots.begin(), slots.end());
+        std::sort(labels.begin(), labels.end());
+        check(slots == labels && std::adjacent_find(slots.begin(), slots.end()) == slots.end() && slots[0] >= 1 &&
+                  slots[2] <= int(trees),
+              "three different trees, each named once");
+    }
+}
+
 struct Feed {
     const char* target;
     void (*feed)(const ScratchFolder&, const uint8_t*, size_t);
@@ -425,6 +509,7 @@ inline constexpr Feed kFeeds[] = {
     {"fuzz_definition", feedDefinition}, {"fuzz_picture", feedPicture}, {"fuzz_numbers", feedNumbers},
     {"fuzz_colour_frame", feedColourFrame}, {"fuzz_movie", feedMovie}, {"fuzz_parse_line", feedParseLine},
     {"fuzz_relations", feedRelations},
+    {"fuzz_question_file", feedQuestionFile}, {"fuzz_tree_file", feedTreeFile},
 };
 
 }  // namespace zk::fuzz

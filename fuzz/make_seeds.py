@@ -201,6 +201,23 @@ def relations():
         write("fuzz_relations", f"relations-{k:02}", text)
 
 
+def side_files():
+    """The quizzes' side files of the test lesson and the demo; the first byte
+    picks the form on disk (0 as it is, 1 trailer-scrambled, 2 a "buffer:" name)."""
+    quiz = ROOT / "tests" / "lessons" / "quiz" / "hry"
+    questions = sorted(quiz.glob("*.txt")) + sorted((DEMO / "hry").glob("otazky*.txt"))
+    trees = [quiz / "stromy.txt", quiz / "malo.txt"] + sorted((DEMO / "hry").glob("stromy*.txt"))
+    for k, path in enumerate(p for p in questions if p.name not in ("stromy.txt", "malo.txt")):
+        write("fuzz_question_file", f"questions-{k:02}", bytes([k % 3]) + path.read_bytes())
+    for k, text in enumerate([b"x:8\no:Q\nv:a\nv:b\nv:c\nv:d\nv:e\nv:f\nv:g\nv:*h\no:konec",
+                              b"x:0\no:Q\nv:a\no:konec", b"x\ro:Q\rV:*a\rv\r\rO:KONEC", b""]):
+        write("fuzz_question_file", f"questions-made-{k:02}", bytes([k % 3]) + text)
+    for k, path in enumerate(trees):
+        write("fuzz_tree_file", f"trees-{k:02}", bytes([k % 3]) + path.read_bytes())
+    for k, text in enumerate([b"a:a\nb:b\nc:c", b"::\n:\n:::\n\n", b"Dub\r\nBuk:buk:x\r\nSmrk:\r\nJavor:javor"]):
+        write("fuzz_tree_file", f"trees-made-{k:02}", bytes([k % 3]) + text)
+
+
 def main():
     if CORPUS.exists():
         shutil.rmtree(CORPUS)
@@ -209,6 +226,7 @@ def main():
     movies()
     texts()
     relations()
+    side_files()
 
 
 if __name__ == "__main__":

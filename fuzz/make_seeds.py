@@ -205,8 +205,8 @@ def side_files():
     """The quizzes' side files of the test lesson and the demo; the first byte
     picks the form on disk (0 as it is, 1 trailer-scrambled, 2 a "buffer:" name)."""
     quiz = ROOT / "tests" / "lessons" / "quiz" / "hry"
-    questions = sorted(quiz.glob("*.txt")) + sorted((DEMO / "hry").glob("otazky*.txt"))
-    trees = [quiz / "stromy.txt", quiz / "malo.txt"] + sorted((DEMO / "hry").glob("stromy*.txt"))
+    questions = sorted(quiz.glob("*.txt")) + sorted((DEMO / "media" / "hry").glob("otazky*.txt"))
+    trees = [quiz / "stromy.txt", quiz / "malo.txt"] + sorted((DEMO / "media" / "hry").glob("stromy*.txt"))
     for k, path in enumerate(p for p in questions if p.name not in ("stromy.txt", "malo.txt")):
         write("fuzz_question_file", f"questions-{k:02}", bytes([k % 3]) + path.read_bytes())
     for k, text in enumerate([b"x:8\no:Q\nv:a\nv:b\nv:c\nv:d\nv:e\nv:f\nv:g\nv:*h\no:konec",

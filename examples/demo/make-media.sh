@@ -1269,6 +1269,162 @@ Zástupce z PNG (houba) se kreslí s alfa kanálem.
 Číslo druh říká, do kterého patra zástupce patří (1 stromové, 2 keřové, 3 bylinné, 4 mechové), vrstva je jeho počáteční vrstva.
 TEXT
 
+# --- The team quiz and the tree quiz ------------------------------------------
+
+# The player reads the growing trees from otazkovnik/ and the trees of the
+# naming quiz from dreviny/mk/ in the lesson folder, outside media/.
+rm -rf "$demo/otazkovnik" "$demo/dreviny"
+mkdir -p "$demo/otazkovnik" "$demo/dreviny/mk" "$media/hry"
+
+# Backgrounds: the contest with the question's card and two beds for the
+# growing trees; the naming quiz with three cards, one under each slot.
+"$convert" -size 1024x768 xc:'#eef6e4' +antialias \
+  -fill '#cfe8b8' -draw 'rectangle 0,0 1023,70' \
+  -stroke '#1e5a1e' -strokewidth 2 -fill '#ffffff' \
+  -draw 'roundrectangle 20,80 640,160 12,12' -draw 'roundrectangle 20,172 640,420 12,12' \
+  -draw 'roundrectangle 676,90 840,420 12,12' -draw 'roundrectangle 848,90 1012,420 12,12' \
+  -stroke none -fill '#8b6b3e' -draw 'rectangle 680,392 836,416' -draw 'rectangle 852,392 1008,416' \
+  -type Palette -colors 16 -compress RLE "${plain[@]}" "BMP3:$media/pozadi/soutez.bmp"
+"$convert" -size 1024x768 xc:'#eef6e4' +antialias \
+  -fill '#cfe8b8' -draw 'rectangle 0,0 1023,134' \
+  -stroke '#1e5a1e' -strokewidth 2 -fill '#ffffff' \
+  -draw 'roundrectangle 17,145 278,577 12,12' -draw 'roundrectangle 284,145 545,577 12,12' \
+  -draw 'roundrectangle 551,145 812,577 12,12' -draw 'roundrectangle 822,145 1012,470 12,12' \
+  -stroke none -fill '#e3f1d4' -draw 'rectangle 30,500 265,566' -draw 'rectangle 297,500 532,566' \
+  -draw 'rectangle 564,500 799,566' \
+  -type Palette -colors 16 -compress RLE "${plain[@]}" "BMP3:$media/pozadi/kviz.bmp"
+
+# Whose turn it is: a badge for each team.
+for team in A B; do
+  words=()
+  caption 18 '#ffffff' Center 0 0 "Hraje tým $team"
+  "$convert" -size 150x34 xc:'#1e5a1e' "${words[@]}" -type Palette -colors 16 -compress RLE "${plain[@]}" \
+    "BMP3:$demo/otazkovnik/tym$team.bmp"
+done
+
+# The growing trees, score 0 to 5: an oak with a broad crown and a lime
+# with a tall one, larger with every right answer.
+for score in 0 1 2 3 4 5; do
+  trunk=$((20 + 24 * score))
+  for tree in dub lipa; do
+    if [ $tree = dub ]; then
+      crown="ellipse 70,$((270 - trunk)) $((14 + 11 * score)),$((10 + 9 * score)) 0,360"; green='#2e7d32'
+    else
+      crown="ellipse 70,$((270 - trunk)) $((10 + 8 * score)),$((14 + 12 * score)) 0,360"; green='#6aa84f'
+    fi
+    "$convert" -size 140x280 xc:'#ffffff' +antialias \
+      -fill '#8b6b3e' -draw "rectangle 0,270 139,279" \
+      -fill '#6d4c2f' -draw "rectangle $((66 - score)),$((270 - trunk)) $((74 + score)),270" \
+      -fill "$green" -draw "$crown" \
+      -type Palette -colors 16 -compress RLE "${plain[@]}" "BMP3:$demo/otazkovnik/$tree$score.bmp"
+  done
+done
+
+# The trees of the naming quiz, each in four seasons (the four variants):
+# spring, summer, autumn, winter. A broad-leaved tree has a round crown in
+# the season's colour, a conifer a pointed one that stays green.
+season_ground=('#a5d67a' '#6fae4a' '#c9a25a' '#f2f5f7')
+season_sky=('#e3f4fb' '#cfeaf7' '#e9e2d0' '#dfe6ec')
+broadleaf_crown=('#9fd36a' '#2e7d32' '#d9822b' '')
+for entry in "dub broad 80,70" "buk broad 70,86" "briza broad 46,80" "javor broad 84,62" "smrk conifer 64" "borovice conifer 40"; do
+  read -r base kind shape <<< "$entry"
+  for variant in 1 2 3 4; do
+    k=$((variant - 1))
+    draw=(-fill "${season_ground[$k]}" -draw 'rectangle 0,250 199,279')
+    if [ "$base" = briza ]; then bark='#f4f4f0'; else bark='#6d4c2f'; fi
+    if [ "$kind" = broad ]; then
+      draw+=(-fill "$bark" -draw 'rectangle 92,120 108,262')
+      if [ -n "${broadleaf_crown[$k]}" ]; then
+        draw+=(-fill "${broadleaf_crown[$k]}" -draw "ellipse 100,110 $shape 0,360")
+      else
+        draw+=(-stroke "$bark" -strokewidth 3 -draw 'line 100,150 60,70' -draw 'line 100,140 140,64' -draw 'line 100,120 100,40' -stroke none)
+      fi
+    else
+      draw+=(-fill "$bark" -draw 'rectangle 94,200 106,262' \
+             -fill '#1f5d2a' -draw "polygon 100,20 $((100 - shape)),210 $((100 + shape)),210")
+      [ "$variant" = 4 ] && draw+=(-fill '#ffffff' -draw "polygon 100,20 $((100 - shape / 3)),90 $((100 + shape / 3)),90")
+    fi
+    "$convert" -size 200x280 xc:"${season_sky[$k]}" +antialias "${draw[@]}" \
+      -quality 60 "${plain[@]}" "$demo/dreviny/mk/$base$variant.jpg"
+  done
+done
+
+# The question file: a header with the number of options, then each
+# question ("o:") with its three options ("v:"), the right one marked "*";
+# a line that starts with neither continues the one above it, with nothing
+# between them. Prefixes in capitals work too; "o:konec" ends the file.
+cp1250 "$media/hry/otazky.txt" <<'TEXT'
+Otázky o lese:3
+o:Který strom má jehlice, které
+ na zimu opadají?
+v:Smrk
+v:*Modřín
+v:Borovice
+o:Kolik let může žít dub?
+v:Asi dvacet let
+v:Asi sto let
+v:*Klidně i tisíc let
+O:Čím se živí veverka?
+V:*Semeny, oříšky a houbami
+V:Jen trávou
+V:Jen hmyzem
+o:Které patro lesa je nejníž?
+v:Keřové
+v:Bylinné
+v:*Mechové
+o:Jak poznáme stáří
+ pokáceného stromu?
+v:*Podle letokruhů
+v:Podle barvy listů
+v:Podle výšky
+o:Kdo v noci loví myši?
+v:Srnec
+v:*Sova
+v:Ježek
+o:Z čeho vyroste nový dub?
+v:Ze šišky
+v:*Ze žaludu
+v:Z bukvice
+o:Který strom má bílou kůru?
+v:*Bříza
+v:Buk
+v:Jedle
+o:Co dělá ježek v zimě?
+v:Loví myši
+v:*Spí v úkrytu
+ z listí
+v:Staví hnízdo
+o:Proč lesy chráníme?
+v:Jen kvůli dřevu
+v:Jen kvůli houbám
+v:*Dávají vzduch, vodu, domov
+ zvířatům i dřevo
+o:Který pták bubnuje zobákem do kmene?
+v:*Datel
+v:Kos
+v:Sýkora
+o:Jak se jmenuje plod buku?
+v:Žalud
+v:*Bukvice
+v:Šiška
+o:Kde roste mech nejraději?
+v:Na suchém slunném místě
+v:*Na vlhkém stinném místě
+v:Jen na skalách
+O:KONEC
+TEXT
+
+# The tree file: the name shown to the pupil and the base name of the
+# pictures, dreviny/mk/ + base + season + .jpg.
+cp1250 "$media/hry/stromy.txt" <<'TEXT'
+Dub:dub
+Buk:buk
+Bříza:briza
+Javor:javor
+Smrk:smrk
+Borovice:borovice
+TEXT
+
 # --- The scrambled picture -------------------------------------------------
 
 "$tool" scramble --picture "$work/dub.jpg" "$media/obr/dub.jpg"
@@ -1294,6 +1450,10 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <text pozice="80,430" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Stromy" onclick="ns-stromy">
 <text pozice="80,480" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Zvířata" onclick="ns-zvířata">
 <text pozice="80,530" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Písmo" onclick="ns-písmo">
+// Hry
+<text pozice="80,580" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Soutěž" onclick="ns-soutěž">
+<text pozice="80,630" namefont="Tahoma" size="-24" style="bold" color="#1E5A1E" obsah="» Stromy: kvíz 1" onclick="ns-poznáváme stromy">
+<text pozice="80,670" namefont="Tahoma" size="-24" style="bold" color="#1E5A1E" obsah="» Stromy: kvíz 2" onclick="ns-poznáváme stromy 2">
 // Ukázky pro autory lekcí
 <text pozice="300,340" namefont="Arial" size="-20" style="bold" color="#1E3C1E" obsah="Ukázky pro autory lekcí:">
 <text pozice="300,380" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Obrázky" onclick="ns-obrázky">
@@ -2082,6 +2242,74 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <text pozice="80,604" velikost="420,20" namefont="Tahoma" size="-14" color="#1E3C1E" obsah="žlutá: jí ho, je to jeho potrava (veverka a šiška)">
 <text pozice="80,634" velikost="420,20" namefont="Tahoma" size="-14" color="#1E3C1E" obsah="hnědá: loví ho (ježek a slimák)">
 <textjst pozice="520,570" velikost="476,124" namefont="Tahoma" size="-12" obsah="Pro autory lekcí: mřížka sraf je obrázek BMP, přehrávač kreslí hranice přímo do něj. Políčka odp1 až odp25 leží po řádcích nad mřížkou, obrázky zd1 až zd25 mají onup=vyhodnotstredni a číslo stredni. Dvojice [a–b] čísel stredni stojí v textech vztahy řádků vztahyzelene, vztahyzlute a vztahyhnede. Řádek reseni drží uložená rozložení oddělená dvojtečkou. Hledat nejlepší zapisuje rozložení s aspoň 26 dvojicemi do souboru maxbodu.txt ve složce lekce.">
+</page>
+
+// Hry: soutěž dvou týmů a poznávání stromů.
+
+// Soutěž dvou týmů: otázky ze souboru otazky.txt, stromy rostou ze složky otazkovnik.
+<page pagename="Soutěž" src="media\pozadi\soutez.bmp">
+<vlozstranu pagename="Navigace">
+<text pozice="24,14" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Soutěž dvou týmů">
+<otazky src="media/hry/otazky.txt">
+<text pozice="36,88" velikost="590,64" namefont="Tahoma" size="-20" style="bold" color="#1E3C1E" obsah="Klikněte na Začít soutěž. Týmy odpovídají střídavě, první tým A." name="otazka">
+<text pozice="36,186" velikost="24,40" namefont="Tahoma" size="-24" style="bold" color="#1E5A1E" obsah="»" name="volbaa1">
+<text pozice="64,186" velikost="540,60" namefont="Tahoma" size="-19" color="#1E3C1E" obsah="" onclick="volbaotazkovnik-1" name="volba1">
+<text pozice="610,192" velikost="20,30" namefont="Tahoma" size="-20" color="#5A9E3A" obsah="•" name="tecka1">
+<text pozice="36,260" velikost="24,40" namefont="Tahoma" size="-24" style="bold" color="#1E5A1E" obsah="»" name="volbaa2">
+<text pozice="64,260" velikost="540,60" namefont="Tahoma" size="-19" color="#1E3C1E" obsah="" onclick="volbaotazkovnik-2" name="volba2">
+<text pozice="610,266" velikost="20,30" namefont="Tahoma" size="-20" color="#5A9E3A" obsah="•" name="tecka2">
+<text pozice="36,334" velikost="24,40" namefont="Tahoma" size="-24" style="bold" color="#1E5A1E" obsah="»" name="volbaa3">
+<text pozice="64,334" velikost="540,60" namefont="Tahoma" size="-19" color="#1E3C1E" obsah="" onclick="volbaotazkovnik-3" name="volba3">
+<text pozice="610,340" velikost="20,30" namefont="Tahoma" size="-20" color="#5A9E3A" obsah="•" name="tecka3">
+<img src="otazkovnik/tymA.bmp" pozice="682,40" name="teamA">
+<img src="otazkovnik/tymB.bmp" pozice="854,40" visible="no" name="teamB">
+<img src="otazkovnik/dub0.bmp" pozice="688,110" name="strom1">
+<img src="otazkovnik/dub0.bmp" pozice="860,110" name="strom2">
+<text pozice="676,424" velikost="164,24" namefont="Tahoma" size="-18" style="bold" align="c" color="#1E5A1E" obsah="Tým A">
+<text pozice="848,424" velikost="164,24" namefont="Tahoma" size="-18" style="bold" align="c" color="#1E5A1E" obsah="Tým B">
+<text pozice="36,436" velikost="600,26" namefont="Tahoma" size="-16" color="#1E3C1E" obsah="Správná odpověď svítí zeleně, špatná je červená a přeškrtnutá." visible="no" name="aktivnipole1">
+<text pozice="36,470" velikost="300,30" namefont="Tahoma" size="-22" style="bold" color="#1E5A1E" obsah="» Další otázka" onclick="novaotazka" visible="no" name="aktivnipole2">
+<text pozice="36,520" velikost="600,50" namefont="Arial" size="-32" style="bold" color="#C0392B" obsah="" name="konecna">
+<text pozice="36,620" velikost="300,30" namefont="Tahoma" size="-22" style="bold" color="#1E5A1E" obsah="» Začít soutěž" onclick="zacatekotazek" name="zacni">
+<textjst pozice="676,470" velikost="336,200" namefont="Tahoma" size="-14" obsah="Za každou správnou odpověď tomu týmu povyroste strom. Vyhrává tým, který první odpoví správně pětkrát; rozhoduje se vždy až po tahu týmu B. Pro autory lekcí: otázky jsou v souboru otazky.txt, první řádek říká počet možností, správná možnost začíná hvězdičkou a řádek bez o: nebo v: pokračuje předchozím.">
+</page>
+
+<page pagename="Poznáváme stromy" src="media\pozadi\kviz.bmp">
+<vlozstranu pagename="Navigace">
+<text pozice="24,14" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Poznáváme stromy">
+<text pozice="24,64" velikost="780,64" namefont="Tahoma" size="-16" color="#1E3C1E" obsah="Přetáhni jména pod obrázky stromů a klikni na Vyhodnotit. Při každé návštěvě strany přijdou jiné stromy v dalším ročním období.">
+<img src="dreviny/mk/dub1.jpg" pozice="20,160" name="strom1">
+<img src="dreviny/mk/dub1.jpg" pozice="288,160" name="strom2">
+<img src="dreviny/mk/dub1.jpg" pozice="554,160" name="strom3">
+<text pozice="80,620" velikost="150,30" namefont="Tahoma" size="-20" style="bold" align="c" color="#1E3C1E" obsah="?" name="odpoved1">
+<text pozice="340,620" velikost="150,30" namefont="Tahoma" size="-20" style="bold" align="c" color="#1E3C1E" obsah="?" name="odpoved2">
+<text pozice="600,620" velikost="150,30" namefont="Tahoma" size="-20" style="bold" align="c" color="#1E3C1E" obsah="?" name="odpoved3">
+<text pozice="834,156" velikost="172,60" namefont="Tahoma" size="-13" color="#1E3C1E" obsah="" name="statistika">
+<text pozice="834,230" velikost="172,28" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Vyhodnotit" onclick="vyhodnotkvizstromu" name="vyhodnotit">
+<text pozice="834,270" velikost="172,28" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Správně" onclick="spravnekvizstromu" name="spravne">
+<text pozice="834,310" velikost="172,28" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Jiné stromy" onclick="ns-poznáváme stromy" name="jine">
+<text pozice="834,350" velikost="172,28" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Vynulovat" onclick="statistika-0" name="nula">
+<text pozice="834,390" velikost="172,56" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Druhá strana" onclick="ns-poznáváme stromy 2" name="jinastrana">
+<kvizstromy src="media/hry/stromy.txt">
+</page>
+
+<page pagename="Poznáváme stromy 2" src="media\pozadi\kviz.bmp">
+<vlozstranu pagename="Navigace">
+<text pozice="24,14" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Poznáváme stromy">
+<text pozice="24,64" velikost="780,64" namefont="Tahoma" size="-16" color="#1E3C1E" obsah="Druhá strana kvízu: počty správných odpovědí vpravo běží dál přes obě strany, dokud je nevynuluješ.">
+<img src="dreviny/mk/dub1.jpg" pozice="20,160" name="strom1">
+<img src="dreviny/mk/dub1.jpg" pozice="288,160" name="strom2">
+<img src="dreviny/mk/dub1.jpg" pozice="554,160" name="strom3">
+<text pozice="80,620" velikost="150,30" namefont="Tahoma" size="-20" style="bold" align="c" color="#1E3C1E" obsah="?" name="odpoved1">
+<text pozice="340,620" velikost="150,30" namefont="Tahoma" size="-20" style="bold" align="c" color="#1E3C1E" obsah="?" name="odpoved2">
+<text pozice="600,620" velikost="150,30" namefont="Tahoma" size="-20" style="bold" align="c" color="#1E3C1E" obsah="?" name="odpoved3">
+<text pozice="834,156" velikost="172,60" namefont="Tahoma" size="-13" color="#1E3C1E" obsah="" name="statistika">
+<text pozice="834,230" velikost="172,28" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Vyhodnotit" onclick="vyhodnotkvizstromu" name="vyhodnotit">
+<text pozice="834,270" velikost="172,28" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Správně" onclick="spravnekvizstromu" name="spravne">
+<text pozice="834,310" velikost="172,28" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Jiné stromy" onclick="ns-poznáváme stromy 2" name="jine">
+<text pozice="834,350" velikost="172,28" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Vynulovat" onclick="statistika-0" name="nula">
+<text pozice="834,390" velikost="172,56" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» První strana" onclick="ns-poznáváme stromy" name="jinastrana">
+<kvizstromy src="media/hry/stromy.txt">
 </page>
 
 // Strany úseků potoka: jen skryté řádky popisů. maxd-prdmlok hledá na straně pramenna2 řádek s name1=dmlok; hry

@@ -8,6 +8,8 @@
 #include "document/movie_header.h"
 #include "document/scrambling.h"
 #include "document/windows1250.h"
+#include "games/team_quiz/team_quiz.h"
+#include "games/tree_quiz/tree_file.h"
 #include "tests/support/temp_lesson.h"
 
 #include <QImage>
@@ -268,6 +270,27 @@ TEST(DemoLesson, EveryLessonFileIsNamedByTheDefinitionFile) {
     for (const auto& file : sideTextNames(doc)) named.insert(demo.folder.resolve(withoutBufferPrefix(file.name)));
     for (const auto& file : movieNames(doc)) named.insert(demo.folder.resolve(file.name));
     for (const auto& file : shellFileNames(doc)) named.insert(demo.folder.resolve(file.name));
+    // The quizzes' side files, the growing trees of both series of the team
+    // quiz and each tree's four variants in the tree quiz.
+    for (int i = 0; i < doc.lineCount(); ++i) {
+        const std::string source = doc.attributeValue(i, "src");
+        if (tagOf(doc, i) == "<otazky") {
+            named.insert(demo.folder.resolve(withoutBufferPrefix(source)));
+            for (int series = 0; series <= 1; ++series)
+                for (int score = 0; score <= kWinningScore; ++score)
+                    named.insert(demo.folder.resolve(treePicture(series, score)));
+        }
+        if (tagOf(doc, i) == "<kvizstromy") {
+            named.insert(demo.folder.resolve(withoutBufferPrefix(source)));
+            demo.store.loadMedia(source);
+            const QByteArray& bytes = demo.store.mediaStream;
+            const TreeFile trees = readTreeFile(splitLines(std::string_view(bytes.constData(), size_t(bytes.size()))), source);
+            EXPECT_TRUE(trees.faults.empty() && trees.linesWithoutField.empty());
+            for (const Tree& tree : trees.trees)
+                for (int variant = 1; variant <= kTreeVariants; ++variant)
+                    named.insert(demo.folder.resolve(treeVariantPicture(tree, variant)));
+        }
+    }
     // Everything in the folder but the script that makes it.
     const std::filesystem::path script = demo.folder.root() / "make-media.sh";
     std::set<std::filesystem::path> onDisk;

@@ -90,7 +90,6 @@ void buildQuestions(Player& player, WorkingLine& line, QWidget&) {
 void showQuestion(Player& player, bool first) {
     GameState& games = player.games;
     if (first) startContest(player);
-    games.questionAsked.resize(static_cast<size_t>(games.questionCount) + 1, 0);
     const std::optional<int> drawn = drawQuestion(games.questionAsked, games.questionCount, player.services.random());
     if (!drawn) {
         // The old player drew for ever once every question was asked.
@@ -98,6 +97,8 @@ void showQuestion(Player& player, bool first) {
         return;
     }
     const int turn = ++games.turnNumber;
+    // The turns go on from the last contest when a page reads another file
+    // and its first question comes by "novaotazka".
     games.turnRightOption.resize(std::max(games.turnRightOption.size(), static_cast<size_t>(turn) + 1), 0);
     games.turnRightOption[static_cast<size_t>(turn)] = 0;
     const int options = games.optionsPerQuestion;

@@ -100,7 +100,6 @@ void showQuestion(Player& player, bool first) {
     // The turns go on from the last contest when a page reads another file
     // and its first question comes by "novaotazka".
     games.turnRightOption.resize(std::max(games.turnRightOption.size(), static_cast<size_t>(turn) + 1), 0);
-    games.turnRightOption[static_cast<size_t>(turn)] = 0;
     const int options = games.optionsPerQuestion;
     setText(player, "otazka", win1250::toQString(questionText(games.quizItems, options, *drawn)));
     for (int i = 1; i <= options; ++i) {
@@ -133,19 +132,19 @@ void answerQuestion(Player& player, const std::string& argument) {
     const int chosen = chosenOption(argument);
     int right = games.turnRightOption[static_cast<size_t>(turn)];
     for (int i = 1; i <= optionRows(games); ++i) setShownByName(player, numbered("volbaa", i), false);
-    LabelControl* rightLabel = gameTextNamed(player, numbered("volba", right));
+    LabelControl* rightLabel = labelNamed(player, numbered("volba", right));
     if (firstLineNamed(player, numbered("volba", right)) < 0) {
         // Without that row (a question with no right option) option 1 counts
         // as right, and turns green too, so that the page shows what counted.
         right = 1;
-        rightLabel = gameTextNamed(player, numbered("volba", right));
+        rightLabel = labelNamed(player, numbered("volba", right));
     }
     if (rightLabel) {
         rightLabel->fontColour = kRightAnswerColour;
         rightLabel->update();
     }
     if (chosen != right) {
-        if (LabelControl* label = gameTextNamed(player, numbered("volba", chosen))) markAnswer(*label, false);
+        if (LabelControl* label = labelNamed(player, numbered("volba", chosen))) markAnswer(*label, false);
     } else if (turn % 2 == 1) {
         drawTree(player, "strom1", ++games.scoreA);
     } else {

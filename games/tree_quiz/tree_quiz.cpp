@@ -23,7 +23,6 @@ QRect answerRectangle(int slot) {
 void setUpTreeDraw(GameState& games, int count, RandomSource& random) {
     if (count < kFewestTrees || count > kMostTrees) return;
     auto& used = games.treeUsed;
-    if (used.size() < static_cast<size_t>(kMostTrees) + 1) used.resize(static_cast<size_t>(kMostTrees) + 1);
     int& variant = games.treeVariant;
     variant += 1;
     if (variant > kTreeVariants) variant = 1;

@@ -36,12 +36,14 @@ TEST(QuizCheck, ReportsQuestionFilesItCannotReadWholeAndMissingGrowingTrees) {
     lesson.write("hry/dobre.txt", "x:2\r\no:Q\r\nv:*a\r\nv:b\r\no:konec\r\n");
     for (const char* series : {"dub", "lipa"})
         for (int score = 0; score <= 5; ++score)
-            if (score != 3 || std::string(series) == "dub")
+            if ((score != 3 || std::string(series) == "dub") && (score != 4 || std::string(series) == "lipa"))
                 lesson.write("otazkovnik/" + std::string(series) + std::to_string(score) + ".bmp", "BM");
     const std::vector<std::string> expected = {
         "1 a " + kMalformed + " The question file \"buffer:hry/otazky.txt\" has no \":\" in its header line; 3 options per question are read.",
         "1 a " + kMalformed + " The question file \"buffer:hry/otazky.txt\" ends before a line \"o:konec\"; the questions read whole are used (1).",
+        "1 a " + kMissing + " missing file \"otazkovnik\\dub4.bmp\" (a growing tree of the team quiz)",
         "1 a " + kMissing + " missing file \"otazkovnik\\lipa3.bmp\" (a growing tree of the team quiz)",
+        "4 b " + kMissing + " missing file \"otazkovnik\\dub4.bmp\" (a growing tree of the team quiz)",
         "4 b " + kMissing + " missing file \"otazkovnik\\lipa3.bmp\" (a growing tree of the team quiz)",
     };
     EXPECT_EQ(findingsOf(lesson), expected);

@@ -33,6 +33,9 @@ TEST(TeamQuiz, DrawsEveryQuestionOnceAndThenNone) {
     EXPECT_FALSE(drawQuestion(asked, 7, random));
     std::vector<std::uint8_t> none(1, 0);
     EXPECT_FALSE(drawQuestion(none, 0, random));
+    // Flags for fewer questions than asked for: nothing is read past them.
+    std::vector<std::uint8_t> fewer(3, 0);
+    EXPECT_FALSE(drawQuestion(fewer, 5, random));
 }
 
 TEST(TeamQuiz, ReadsTheChosenOptionAsANumberOrOne) {

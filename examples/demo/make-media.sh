@@ -1076,15 +1076,13 @@ gamephoto() {
     -draw "polygon $((w * 3 / 4)),$horizon $((w * 9 / 10)),$((h / 4)) $w,$horizon" \
     -draw "translate $((w / 15)),$((h / 15)) scale $5,$5 $8" -quality 80 "${plain[@]}" "$1/$2.jpg"
 }
-for game in "$demo/hry/foto 480 360 6" "$demo/odkr 300 225 3.7"; do
-  set -- $game
-  gamephoto "$1" prmlok "$2" "$3" "$4" '#d7ecd0' '#6d8f3a' "$mlok"
-  gamephoto "$1" hopstruh "$2" "$3" "$4" '#cde9f6' '#4fa3d9' "$pstruh"
-  gamephoto "$1" stlednacek "$2" "$3" "$4" '#cde9f6' '#5fa8d3' "$lednacek"
-  gamephoto "$1" dtvolavka "$2" "$3" "$4" '#e3f0f7' '#4fa3d9' "$volavka"
-  gamephoto "$1" llbobr "$2" "$3" "$4" '#dcefd2' '#4fa3d9' "$bobr"
-  gamephoto "$1" llskokan "$2" "$3" "$4" '#dcefd2' '#7cb0c9' "$zaba"
-done
+gamephoto "$demo/hry/foto" prmlok 480 360 6 '#d7ecd0' '#6d8f3a' "$mlok"
+gamephoto "$demo/hry/foto" hopstruh 480 360 6 '#cde9f6' '#4fa3d9' "$pstruh"
+gamephoto "$demo/hry/foto" stlednacek 480 360 6 '#cde9f6' '#5fa8d3' "$lednacek"
+gamephoto "$demo/hry/foto" dtvolavka 480 360 6 '#e3f0f7' '#4fa3d9' "$volavka"
+gamephoto "$demo/hry/foto" llbobr 480 360 6 '#dcefd2' '#4fa3d9' "$bobr"
+gamephoto "$demo/hry/foto" llskokan 480 360 6 '#dcefd2' '#7cb0c9' "$zaba"
+gamephoto "$demo/odkr" llbobr 300 225 3.7 '#dcefd2' '#4fa3d9' "$bobr"
 printf '%s\n' prmlok.jpg hopstruh.jpg stlednacek.jpg dtvolavka.jpg llbobr.jpg llskokan.jpg | cp1250 "$demo/hry/potok.txt"
 printf '%s\n' stlednacek.jpg | cp1250 "$demo/hry/lednacek.txt"
 # The older game passes over the "ne" lines: only the beaver is drawn.
@@ -1341,6 +1339,11 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <text pozice="300,580" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Příkazy" onclick="ns-příkazy">
 <text pozice="300,630" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Přetahování" onclick="ns-přetahování">
 <text pozice="300,680" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Film a soubory" onclick="ns-film a soubory">
+// Hry
+<text pozice="560,100" namefont="Arial" size="-18" style="bold" color="#1E3C1E" obsah="Hry:">
+<text pozice="560,126" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Skládačka" onclick="ns-skládačka">
+<text pozice="560,152" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Odkrývačka" onclick="ns-odkrývačka">
+<text pozice="560,178" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Stará odkrývačka" onclick="ns-stará odkrývačka">
 // Cvičení
 <text pozice="700,498" namefont="Arial" size="-18" style="bold" color="#1E3C1E" obsah="Cvičení:">
 <text pozice="700,524" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Kdo bydlí v patrech" onclick="ns-kdo bydlí v patrech">
@@ -2193,42 +2196,42 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 // Okénka k fotografiím her: kliknutí na složenou nebo uhodnutou fotografii spustí panelon- a jméno fotografie.
 
 <page pagename="prmlok.jpg">
-<panel pozice="262,220" velikost="500,220" color="#FFF8E1" visible="yes">
+<panel pozice="262,220" velikost="500,220" color="#FFF8E1">
 <text pozice="20,16" namefont="Arial" size="-26" style="bold" color="#1E5A1E" obsah="Mlok skvrnitý">
 <textjst pozice="20,60" velikost="460,100" namefont="Tahoma" size="-16" obsah="Žije ve vlhkých lesích u pramenů. Larvy se líhnou ve studené vodě.">
 <text pozice="330,180" velikost="150,26" namefont="Tahoma" size="-16" style="bold underline" align="r" color="#1E5A1E" obsah="× Zavřít okénko" onclick="paneloff-prmlok.jpg">
 </page>
 
 <page pagename="hopstruh.jpg">
-<panel pozice="262,220" velikost="500,220" color="#FFF8E1" visible="yes">
+<panel pozice="262,220" velikost="500,220" color="#FFF8E1">
 <text pozice="20,16" namefont="Arial" size="-26" style="bold" color="#1E5A1E" obsah="Pstruh obecný">
 <textjst pozice="20,60" velikost="460,100" namefont="Tahoma" size="-16" obsah="Ryba čisté studené vody horního toku. Loví hmyz a drobné živočichy.">
 <text pozice="330,180" velikost="150,26" namefont="Tahoma" size="-16" style="bold underline" align="r" color="#1E5A1E" obsah="× Zavřít okénko" onclick="paneloff-hopstruh.jpg">
 </page>
 
 <page pagename="stlednacek.jpg">
-<panel pozice="262,220" velikost="500,220" color="#FFF8E1" visible="yes">
+<panel pozice="262,220" velikost="500,220" color="#FFF8E1">
 <text pozice="20,16" namefont="Arial" size="-26" style="bold" color="#1E5A1E" obsah="Ledňáček říční">
 <textjst pozice="20,60" velikost="460,100" namefont="Tahoma" size="-16" obsah="Pestrý pták, který se střemhlav vrhá do vody pro malé rybky.">
 <text pozice="330,180" velikost="150,26" namefont="Tahoma" size="-16" style="bold underline" align="r" color="#1E5A1E" obsah="× Zavřít okénko" onclick="paneloff-stlednacek.jpg">
 </page>
 
 <page pagename="dtvolavka.jpg">
-<panel pozice="262,220" velikost="500,220" color="#FFF8E1" visible="yes">
+<panel pozice="262,220" velikost="500,220" color="#FFF8E1">
 <text pozice="20,16" namefont="Arial" size="-26" style="bold" color="#1E5A1E" obsah="Volavka popelavá">
 <textjst pozice="20,60" velikost="460,100" namefont="Tahoma" size="-16" obsah="Velký pták dolního toku; nehybně stojí v mělké vodě a číhá na ryby.">
 <text pozice="330,180" velikost="150,26" namefont="Tahoma" size="-16" style="bold underline" align="r" color="#1E5A1E" obsah="× Zavřít okénko" onclick="paneloff-dtvolavka.jpg">
 </page>
 
 <page pagename="llbobr.jpg">
-<panel pozice="262,220" velikost="500,220" color="#FFF8E1" visible="yes">
+<panel pozice="262,220" velikost="500,220" color="#FFF8E1">
 <text pozice="20,16" namefont="Arial" size="-26" style="bold" color="#1E5A1E" obsah="Bobr evropský">
 <textjst pozice="20,60" velikost="460,100" namefont="Tahoma" size="-16" obsah="Staví hráze a hrady v lužním lese. Kácí stromy svými silnými zuby.">
 <text pozice="330,180" velikost="150,26" namefont="Tahoma" size="-16" style="bold underline" align="r" color="#1E5A1E" obsah="× Zavřít okénko" onclick="paneloff-llbobr.jpg">
 </page>
 
 <page pagename="llskokan.jpg">
-<panel pozice="262,220" velikost="500,220" color="#FFF8E1" visible="yes">
+<panel pozice="262,220" velikost="500,220" color="#FFF8E1">
 <text pozice="20,16" namefont="Arial" size="-26" style="bold" color="#1E5A1E" obsah="Skokan zelený">
 <textjst pozice="20,60" velikost="460,100" namefont="Tahoma" size="-16" obsah="Žába tůní lužního lesa. Na jaře se ozývá hlasitým kvákáním.">
 <text pozice="330,180" velikost="150,26" namefont="Tahoma" size="-16" style="bold underline" align="r" color="#1E5A1E" obsah="× Zavřít okénko" onclick="paneloff-llskokan.jpg">

@@ -148,6 +148,11 @@ void buildOldUncoverPhoto(Player& player, WorkingLine& line, QWidget& parent) {
 
 }  // namespace
 
+void hideTitlePictures(Player& player) {
+    for (const char* name : {"obt0", "obt1", "obt2", "obt3"})
+        if (PictureControl* picture = pictureNamed(player, name)) picture->hide();
+}
+
 void installPhotoBranches(TagTable& tags) {
     tags.setBranch("<puzzle", buildPuzzlePhoto);
     tags.setBranch("<odkryvacka", buildUncoverPhoto);

@@ -4,15 +4,21 @@
 // "<odkryvackastara" draw a photo from their list into a dark frame;
 // the uncover games lay a cover over it.
 
+#include <QRgb>
+
 namespace zk {
 
+class Player;
 class TagTable;
 
 void installPhotoBranches(TagTable& tags);
 
-// The colours the photo games draw with (the lessons' numbering is not
-// needed: they are only drawn).
-inline constexpr unsigned kPhotoGround = 0xFF101010;      // the frame around the photo
-inline constexpr unsigned kCoverClear = 0xFF343434;      // cover pixels of this colour show the photo
+// The dark ground around a photo and under its cover, and the colour of the
+// cover's pixels that let the photo through.
+inline constexpr QRgb kPhotoGround = 0xFF101010;
+inline constexpr QRgb kCoverClear = 0xFF343434;
+
+// Hides the pictures obt0 to obt3, which a photo game shows until it starts.
+void hideTitlePictures(Player& player);
 
 }  // namespace zk

@@ -38,11 +38,6 @@ PictureControl* pieceOfCell(Player& player, int cell) {
                                                                    : nullptr;
 }
 
-void hideTitles(Player& player) {
-    for (const char* name : {"obt0", "obt1", "obt2", "obt3"})
-        if (PictureControl* picture = pictureNamed(player, name)) picture->hide();
-}
-
 // Shuffles the cells into the column: piece e of the shuffle goes to slot
 // (e - 1) mod rows, in front of the ones there before it.
 void cutPieces(Player& player, PictureControl& photo, GridSize grid, QSize piece, QPoint column) {
@@ -137,7 +132,7 @@ void startPuzzle(Player& player, const std::string& argument) {
     // Started again (a start button pressed twice), the puzzle of the page
     // goes on as it is: its photo is already cut.
     if (puzzleRunning(player)) return;
-    hideTitles(player);
+    hideTitlePictures(player);
     const GridSize grid = parseGridSize(argument);
     const LessonDocument& document = *player.document;
     const int photoLine = puzzleLine(player);

@@ -87,8 +87,7 @@ void showCounter(Player& player) {
 void startUncover(Player& player, const std::string& argument) {
     GameState& games = player.games;
     games.uncoverAnswer = 0;
-    for (const char* name : {"obt0", "obt1", "obt2", "obt3"})
-        if (PictureControl* picture = pictureNamed(player, name)) picture->hide();
+    hideTitlePictures(player);
     const GridSize grid = parseGridSize(argument);
     const int line = uncoverLine(player);
     PictureControl* cover = coverOf(player, line);

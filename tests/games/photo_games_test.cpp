@@ -199,7 +199,7 @@ TEST_F(PhotoGames, AReleasedPieceLandsOnTheNearestFreePlaceAndLocksAtHome) {
 }
 
 TEST_F(PhotoGames, TheLastPieceHomeStopsTheClockAndOpensThePhoto) {
-    startPage(kPuzzle);
+    startPage("<img src=\"obr/a.bmp\" pozice=\"0,0\" name=\"a\">\r\n" + kPuzzle);
     run("startpuzzle-2x1");
     wait(5400);
     const ExerciseTable& table = player->exercises;
@@ -215,6 +215,7 @@ TEST_F(PhotoGames, TheLastPieceHomeStopsTheClockAndOpensThePhoto) {
     EXPECT_TRUE(picture("foto")->ownEnabled());
     EXPECT_TRUE(picture("foto")->hintShown());
     for (PictureControl* piece : pieces()) EXPECT_FALSE(piece->ownEnabled());
+    EXPECT_TRUE(picture("a")->ownEnabled());
 }
 
 TEST_F(PhotoGames, TheClockStartsAgainAfterMidnightAndCountsMinutesPast59) {
@@ -262,11 +263,17 @@ TEST_F(PhotoGames, TheCoverIsCutIntoNumberedCellsAndAPressUncoversOneOnce) {
     startPage(kUncover);
     run("startodkr-4x3");
     const QImage& canvas = cover()->canvas;
-    // Cells of 51 x 52; the numbers light grey in the middle of each.
-    int lit = 0;
+    // Cells of 51 x 52; the numbers light grey in the middle of each, in
+    // bold strokes: the "1" of cell 1 takes 144 pixels (102 when regular).
+    int lit = 0, litOutside = 0;
     for (int y = 0; y < 52; ++y)
-        for (int x = 0; x < 51; ++x) lit += at(canvas, x, y) == rgb(238, 238, 238);
-    EXPECT_GT(lit, 20);
+        for (int x = 0; x < 51; ++x) {
+            const bool light = at(canvas, x, y) == rgb(238, 238, 238);
+            lit += light;
+            litOutside += light && (x < 15 || x > 36 || y < 8 || y > 44);
+        }
+    EXPECT_GT(lit, 125);
+    EXPECT_EQ(litOutside, 0);
     EXPECT_EQ(at(canvas, 2, 2), kGround);
     EXPECT_EQ(label("cas")->caption, "0");
     click(100 + 51, 100 + 52);  // the corner of cell 6: its left and top edge
@@ -303,6 +310,7 @@ TEST_F(PhotoGames, TheRevealLeavesTheStripDarkAndARightGuessClearsTheWholeCover)
     EXPECT_FALSE(cover()->ownEnabled());
     EXPECT_EQ(cover()->hint(), QString::fromUtf8("Klikněte pro více informací!"));
     EXPECT_EQ(document().attributeValue(photoLine(), "onclick"), "panelon-prvoda.bmp");
+    EXPECT_TRUE(picture("foto")->hintShown());
     // The cover no longer counts presses.
     click(130, 130);
     EXPECT_EQ(label("cas")->caption, "0");

@@ -90,6 +90,8 @@ TEST(NearestFreePlace, APlaceAMillionPixelsAwayIsNotTaken) {
 TEST(PuzzleClock, MinutesAndSecondsOfTwoDigitsAndMinutesPast59) {
     const std::string cas = "\xC4\x8C" "AS: ";
     EXPECT_EQ(clockText(0), cas + "00:00");
+    EXPECT_EQ(clockText(9), cas + "00:09");
+    EXPECT_EQ(clockText(10), cas + "00:10");
     EXPECT_EQ(clockText(59), cas + "00:59");
     EXPECT_EQ(clockText(61), cas + "01:01");
     EXPECT_EQ(clockText(600), cas + "10:00");

@@ -216,7 +216,7 @@ TEST_F(PhotoGames, TheLastPieceHomeStopsTheClockAndOpensThePhoto) {
     EXPECT_EQ(document().attributeValue(photoLine(), "onclick"), "panelon-prvoda.bmp");
     EXPECT_TRUE(picture("foto")->ownEnabled());
     EXPECT_TRUE(picture("foto")->hintShown());
-    for (PictureControl* piece : pieces()) EXPECT_FALSE(piece->ownEnabled());
+    for (PictureControl* piece : pieces()) EXPECT_TRUE(!piece->ownEnabled() && piece->hintShown());
     EXPECT_TRUE(picture("a")->ownEnabled());
 }
 

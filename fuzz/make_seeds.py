@@ -201,13 +201,28 @@ def relations():
         write("fuzz_relations", f"relations-{k:02}", text)
 
 
+def picture_lists():
+    seeds = [
+        b"3x2\r\nprsmrk.jpg\r\nne\r\nhobuk.jpg\r\n",
+        b"ne\r\nne\nne\r",
+        b"",
+        b"24x24\nllvrba.jpg",
+        b"-5x0\r\n\r\n\r\nne",
+        b"2147483647x2147483647\n" + "p\u0159\u00edklad.jpg".encode("cp1250"),
+        b"x\n" + b"ne\n" * 40 + b"stmost.jpg\n",
+    ]
+    for k, text in enumerate(seeds):
+        write("fuzz_picture_list", f"list-{k:02}", text)
+
+
 def side_files():
     """The quizzes' side files of the test lesson and the demo; the first byte
     picks the form on disk (0 as it is, 1 trailer-scrambled, 2 a "buffer:" name)."""
     quiz = ROOT / "tests" / "lessons" / "quiz" / "hry"
     questions = sorted(quiz.glob("*.txt")) + sorted((DEMO / "media" / "hry").glob("otazky*.txt"))
-    trees = [quiz / "stromy.txt", quiz / "malo.txt"] + sorted((DEMO / "media" / "hry").glob("stromy*.txt"))
-    for k, path in enumerate(p for p in questions if p.name not in ("stromy.txt", "malo.txt")):
+    tree_files = ("stromy.txt", "malo.txt", "chybi.txt")
+    trees = [quiz / name for name in tree_files] + sorted((DEMO / "media" / "hry").glob("stromy*.txt"))
+    for k, path in enumerate(p for p in questions if p.name not in tree_files):
         write("fuzz_question_file", f"questions-{k:02}", bytes([k % 3]) + path.read_bytes())
     for k, text in enumerate([b"x:8\no:Q\nv:a\nv:b\nv:c\nv:d\nv:e\nv:f\nv:g\nv:*h\no:konec",
                               b"x:0\no:Q\nv:a\no:konec", b"x\ro:Q\rV:*a\rv\r\rO:KONEC", b""]):
@@ -226,6 +241,7 @@ def main():
     movies()
     texts()
     relations()
+    picture_lists()
     side_files()
 
 

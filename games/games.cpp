@@ -1,5 +1,6 @@
 #include "games/games.h"
 
+#include "games/photo/photo_branches.h"
 #include "games/team_quiz/team_quiz_page.h"
 #include "games/tree_quiz/tree_quiz_page.h"
 #include "pages/tag_table.h"
@@ -7,7 +8,7 @@
 namespace zk {
 
 void installGameBranches(TagTable& tags) {
-    // Each game adds its tags here.
+    installPhotoBranches(tags);
     tags.setBranch("<otazky", buildQuestions);
     tags.setBranch("<kvizstromy", buildTreeQuiz);
 }

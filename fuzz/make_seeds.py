@@ -220,7 +220,7 @@ def side_files():
     picks the form on disk (0 as it is, 1 trailer-scrambled, 2 a "buffer:" name)."""
     quiz = ROOT / "tests" / "lessons" / "quiz" / "hry"
     questions = sorted(quiz.glob("*.txt")) + sorted((DEMO / "media" / "hry").glob("otazky*.txt"))
-    tree_files = ("stromy.txt", "malo.txt", "chybi.txt")
+    tree_files = ("stromy.txt", "stromy2.txt", "malo.txt", "chybi.txt")
     trees = [quiz / name for name in tree_files] + sorted((DEMO / "media" / "hry").glob("stromy*.txt"))
     for k, path in enumerate(p for p in questions if p.name not in tree_files):
         write("fuzz_question_file", f"questions-{k:02}", bytes([k % 3]) + path.read_bytes())

@@ -132,16 +132,13 @@ void answerQuestion(Player& player, const std::string& argument) {
     const int chosen = chosenOption(argument);
     int right = games.turnRightOption[static_cast<size_t>(turn)];
     for (int i = 1; i <= optionRows(games); ++i) setShownByName(player, numbered("volbaa", i), false);
-    LabelControl* rightLabel = labelNamed(player, numbered("volba", right));
-    if (firstLineNamed(player, numbered("volba", right)) < 0) {
-        // Without that row (a question with no right option) option 1 counts
-        // as right, and turns green too, so that the page shows what counted.
-        right = 1;
-        rightLabel = labelNamed(player, numbered("volba", right));
-    }
-    if (rightLabel) {
-        rightLabel->fontColour = kRightAnswerColour;
-        rightLabel->update();
+    // Without a row for the right option (a question with none, or a page
+    // without that row) option 1 counts as right, and it turns green too, so
+    // that the page shows what counted.
+    if (firstLineNamed(player, numbered("volba", right)) < 0) right = 1;
+    if (LabelControl* rightRow = labelNamed(player, numbered("volba", right))) {
+        rightRow->fontColour = kRightAnswerColour;
+        rightRow->update();
     }
     if (chosen != right) {
         if (LabelControl* label = labelNamed(player, numbered("volba", chosen))) markAnswer(*label, false);

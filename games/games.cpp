@@ -1,9 +1,12 @@
 #include "games/games.h"
 
+#include "games/pairs/pairs_page.h"
+
 namespace zk {
 
-void installGameBranches(TagTable&) {
+void installGameBranches(TagTable& tags) {
     // Each game adds its tags here.
+    installPairsBranch(tags);
 }
 
 void installGames(Player&) {

@@ -61,6 +61,11 @@ struct GameState {
 
     // The puzzle clock: the second of the day it started at.
     int clockStart = 0;
+
+    // Connecting pairs: the points' names, entry 0 a single blank, and the
+    // right connections the pupil drew, [start][end] for points 1 ... 20.
+    std::vector<std::string> pointNames;
+    std::array<std::array<bool, 21>, 21> connectionDone{};
 };
 
 }  // namespace zk

@@ -331,7 +331,7 @@ private:
         case SourceKind::PhotoList: checkPhotoList(source, "hry/foto/", false); break;
         case SourceKind::OldPhotoList: checkPhotoList(source, "odkr/", true); break;
         }
-        if (row.tag == "<spojovani" && checkStoreFile(source)) checkCoordinateFile(source);
+        if (row.tag == "<spojovani" && !fileProblem(storeName(source), source)) checkCoordinateFile(source);
         if (row.tag == "<zastupcepatra")
             if (const std::string arrow = value("sipka"); !arrow.empty())
                 checkPicture("buffer:dolnitok/sip" + arrow + ".gif");

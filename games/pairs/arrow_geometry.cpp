@@ -36,7 +36,8 @@ double lineAngle(QPoint from, QPoint to) {
 ArrowHead arrowHead(QPoint start, QPoint tip, int back) {
     const double along = length(start, tip) - back;
     const double radius = std::sqrt(along * along + static_cast<double>(back) * back);
-    const double spread = radius == 0 ? 0 : std::asin(back / radius);
+    // Never 0 for a head with wings: the radius is at least `back`.
+    const double spread = std::asin(back / radius);
     const double angle = lineAngle(start, tip);
     return {offsetBy(start, radius, angle + spread), offsetBy(start, radius, angle - spread)};
 }

@@ -13,7 +13,7 @@ namespace zk {
 // and `back` pixels to either side of it. They are reckoned from the line's
 // start: at the distance sqrt((L - back)^2 + back^2) from it, at the line's
 // angle plus and minus asin(back / that distance), each offset rounded to
-// the nearest pixel.
+// the nearest pixel. back is above 0.
 struct ArrowHead {
     QPoint wing1;
     QPoint wing2;

@@ -13,7 +13,8 @@ namespace {
 
 constexpr QRgb rgb(int r, int g, int b) { return qRgb(r, g, b) & 0xFFFFFFu; }
 constexpr QRgb kWhite = rgb(255, 255, 255);
-constexpr QRgb kNames = rgb(200, 0, 200);
+// The names picture: every pixel its own, so that a copy from the wrong place shows.
+QRgb names(int x, int y) { return rgb(x % 256, y % 256, 200); }
 constexpr QRgb kRed = rgb(255, 0, 0);
 constexpr QRgb kFound = rgb(17, 190, 52);
 
@@ -47,12 +48,15 @@ struct Labels : test::PlayerFixture {
         lesson.write("pozadi.bmp", test::encoded(test::filled({1024, 768}, Qt::white), "bmp"));
         lesson.write("stit.png", test::encoded(labelPicture(), "png"));
         lesson.write("mapa.bmp", test::encoded(colourMap(), "bmp"));
-        lesson.write("nazvy.bmp", test::encoded(test::filled({1024, 768}, QColor(200, 0, 200)), "bmp"));
+        QImage nazvy(1024, 768, QImage::Format_RGB32);
+        for (int y = 0; y < 768; ++y)
+            for (int x = 0; x < 1024; ++x) nazvy.setPixel(x, y, names(x, y));
+        lesson.write("nazvy.png", test::encoded(nazvy, "png"));
         lesson.write("otaz.bmp", test::encoded(test::filled({40, 20}, Qt::blue), "bmp"));
         lesson.write("bitm/info.png", test::encoded(information(), "png"));
         start("<page pagename=\"a\" src=\"pozadi.bmp\">\r\n"
               "<img src=\"mapa.bmp\" pozice=\"500,500\" visible=\"no\" name=\"resenigif\">\r\n"
-              "<img src=\"nazvy.bmp\" pozice=\"0,0\" visible=\"no\" name=\"nazvy\">\r\n" +
+              "<img src=\"nazvy.png\" pozice=\"0,0\" visible=\"no\" name=\"nazvy\">\r\n" +
                   lines + "</page>\r\n",
               installActions);
         // The commands the checks run without a line, in order.
@@ -79,8 +83,8 @@ std::string label(int n, const std::string& at, const std::string& check, const 
 }
 
 TEST(LabelFinding, AnAreaLabelOnItsRectanglesRightEdgeIsRight) {
-    Labels f(label(3, "700,600", "vyhodnotpangea2", "100,100,200,50", "20,30,40,10") +
-             label(4, "700,650", "vyhodnotpangea2", "100,100,200,50", "20,50,40,10"));
+    Labels f(label(3, "700,600", "vyhodnotpangea2", "100,90,200,60", "20,30,40,10") +
+             label(4, "700,650", "vyhodnotpangea2", "100,90,200,60", "20,50,40,10"));
     // Centre (x + 50, y + 15): x + 50 = 301 is one beyond the edge.
     f.dropLabel("stit4", 251, 110);
     EXPECT_FALSE(f.picture("stit4")->isHidden());
@@ -92,11 +96,25 @@ TEST(LabelFinding, AnAreaLabelOnItsRectanglesRightEdgeIsRight) {
     EXPECT_TRUE(f.picture("stit3")->isHidden());
     EXPECT_EQ(f.commands, (std::vector<std::string>{"onobr-dotek3", "onobr-dotek3"}));
     // The name: the rectangle 20, 30, 40 x 10 of nazvy, copied to the same place.
-    EXPECT_EQ(f.background(20, 30), kNames);
-    EXPECT_EQ(f.background(59, 39), kNames);
+    EXPECT_EQ(f.background(20, 30), names(20, 30));
+    EXPECT_EQ(f.background(59, 39), names(59, 39));
     EXPECT_EQ(f.background(60, 39), kWhite);
     EXPECT_EQ(f.background(59, 40), kWhite);
     EXPECT_EQ(f.background(19, 30), kWhite);
+}
+
+TEST(LabelFinding, TheAreaSolutionShowsLabelsOneToFour) {
+    Labels f(label(1, "700,50", "vyhodnotpangea2", "0,0,10,10", "0,0,10,10") +
+             label(5, "700,100", "vyhodnotpangea2", "0,0,10,10", "0,20,10,10"));
+    actionInterpreter(*f.player, "vyhodnotpangea2-0", -1);
+    std::vector<std::string> expected;
+    for (const char* k : {"1", "2", "3", "4"})
+        for (const std::string& command : {"offobr-stit" + std::string(k), "onobr-dotek" + std::string(k), std::string("onobr-dotek3")})
+            expected.push_back(command);
+    EXPECT_EQ(f.commands, expected);
+    EXPECT_EQ(f.background(5, 5), names(5, 5));
+    EXPECT_EQ(f.background(5, 25), kWhite);
+    EXPECT_FALSE(f.picture("stit5")->isHidden());
 }
 
 TEST(LabelFinding, AColourLabelIsRightAnywhereInItsRegion) {
@@ -109,7 +127,7 @@ TEST(LabelFinding, AColourLabelIsRightAnywhereInItsRegion) {
     // 299, 400 is in the region of 50, 50, far from it.
     f.dropLabel("stit1", 199, 385);
     EXPECT_TRUE(f.picture("stit1")->isHidden());
-    EXPECT_EQ(f.background(5, 5), kNames);
+    EXPECT_EQ(f.background(5, 5), names(5, 5));
     EXPECT_TRUE(f.commands.empty());
     // Off the colour map nothing matches, not even another point off it.
     Labels g(label(1, "700,50", "vyhodnotpangea", "700,700", "0,0,10,10"));
@@ -122,8 +140,8 @@ TEST(LabelFinding, TheColourSolutionPaintsEveryName) {
              label(8, "700,100", "vyhodnotpangea", "50,50", "0,20,10,10") +
              label(9, "700,150", "vyhodnotpangea", "50,50", "0,40,10,10"));
     actionInterpreter(*f.player, "vyhodnotpangea-0", -1);
-    EXPECT_EQ(f.background(5, 5), kNames);
-    EXPECT_EQ(f.background(5, 25), kNames);
+    EXPECT_EQ(f.background(5, 5), names(5, 5));
+    EXPECT_EQ(f.background(5, 25), names(5, 25));
     EXPECT_EQ(f.background(5, 45), kWhite);  // labels 1 to 8 only
     EXPECT_TRUE(f.picture("stit1")->isHidden());
     EXPECT_FALSE(f.picture("stit9")->isHidden());

@@ -4,6 +4,8 @@
 
 #include "actions/action_interpreter.h"
 #include "games/pairs/coordinate_file.h"
+#include "games/pairs/pairs_page.h"
+#include "platform/canvas.h"
 #include "tests/support/player_fixture.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +34,7 @@ const char* const kPoints =
 struct Pairs : test::PlayerFixture {
     explicit Pairs(const std::string& points = kPoints, const std::string& extraLines = {}) {
         lesson.write("plocha.bmp", test::encoded(test::filled({400, 300}, QColor(200, 200, 200)), "bmp"));
+        lesson.write("plocha.png", test::encoded(test::filled({400, 300}, QColor(200, 200, 200)), "png"));
         lesson.write("prop.bmp", test::encoded(test::filled({400, 300}, QColor(255, 255, 0)), "bmp"));
         lesson.write("body.txt", points);
         start("<page pagename=\"a\">\r\n"
@@ -70,7 +73,7 @@ TEST(PairsPage, ThePressTakesTheHighestNumberedNearPoint) {
     EXPECT_EQ(f.dragStart(), 0);
     EXPECT_EQ(f.picture("pruh1")->cursor().shape(), Qt::ArrowCursor);
     f.moveTo(250, 150);
-    EXPECT_EQ(f.surface(225, 185), kGround);
+    EXPECT_EQ(f.picture("pruh1")->canvas, f.picture("cista")->canvas);
     f.release(350, 150);
     EXPECT_EQ(f.surface(200, 150), kGround);
     EXPECT_FALSE(f.player->games.connectionDone[1][2]);
@@ -123,6 +126,10 @@ TEST(PairsPage, ARightConnectionStaysAsAThickGreenArrowNinetyOneShortOfItsPoints
         EXPECT_EQ((f.*colourAt)(247, 136), kGreen);
     }
     EXPECT_EQ(f.picture("pruh1")->cursor().shape(), Qt::PointingHandCursor);
+    // Hovering over the end point before the release does not keep its hint.
+    f.hover(50, 150);
+    f.connect(50, 150, 350, 150);
+    EXPECT_FALSE(f.picture("pruh1")->hintShown());
 }
 
 TEST(PairsPage, TheEndPointsListDecides) {
@@ -142,6 +149,7 @@ TEST(PairsPage, ThePairsPictureGoesOnTheCleanPictureBeforeItsArrow) {
     EXPECT_EQ(f.clean(10, 10), kGround);
     f.connect(350, 40, 150, 280);  // 3 -> 5, prop35
     EXPECT_EQ(f.clean(10, 10), kProp);
+    EXPECT_EQ(f.clean(0, 0), kProp);  // at 0,0 of the clean picture
     EXPECT_EQ(f.surface(10, 10), kProp);
     EXPECT_EQ(f.surface(250, 160), kGreen);  // the arrow, over the picture
     // A right pair without a picture of its own adds none.
@@ -198,6 +206,28 @@ TEST(PairsPage, ConnectedPointsAtOnePlaceDrawNoArrow) {
     EXPECT_EQ(f.surface(150, 95), kGreen);  // 1 -> 3 still drawn (reversed, 114 long)
 }
 
+TEST(PairsPage, TheTwentiethPointTakesPartInTheSolution) {
+    std::string points;
+    for (int k = 1; k <= 20; ++k)
+        points += std::to_string(k) + ":p:" + (k == 20 ? "50,150" : k == 19 ? "350,150" : "390,290") + ":" +
+                  (k == 19 ? "20" : "") + "\r\n";
+    Pairs f(points);
+    actionInterpreter(*f.player, "spravnepropojeni", -1);
+    f.settle();
+    EXPECT_EQ(f.surface(200, 150), kGreen);  // 20 -> 19
+}
+
+TEST(PairsPage, ASurfaceShowingAPngIsDrawnOnAsItsOwnBitmap) {
+    Pairs f(kPoints, "<img src=\"plocha.png\" pozice=\"100,100\" name=\"png\">\r\n"
+                     "<spojovani src=\"body.txt\" namearea1=\"png\" namearea0=\"cista\">\r\n");
+    PictureControl& surface = *f.picture("png");
+    ASSERT_FALSE(surface.png().isNull());
+    f.connect(50, 150, 350, 150);
+    EXPECT_TRUE(surface.png().isNull());
+    EXPECT_EQ(surface.canvas.pixel(10, 0) & 0xFFFFFFu, kGround);
+    EXPECT_EQ(surface.canvas.pixel(200, 150) & 0xFFFFFFu, kGreen);
+}
+
 TEST(PairsPage, TooManyPointsAreCutWithOneMessageNamingTheFile) {
     std::string points;
     for (int k = 1; k <= 21; ++k) points += std::to_string(k) + ":p:" + std::to_string(10 * k) + ",10:\r\n";
@@ -219,6 +249,36 @@ TEST(PairsPage, WithoutItsPicturesTheGameTakesNoInput) {
     // spravnepropojeni without a clean picture does nothing.
     actionInterpreter(*f.player, "spravnepropojeni", -1);
     EXPECT_TRUE(f.services.messages.empty());
+}
+
+
+TEST(PairsDrawing, FarOffPointsAreDrawnAsTheirLinesCrossThePicture) {
+    // Lines that leave the picture far behind are cut near it; where the
+    // cut falls on whole pixels the pixels are those of the whole line.
+    const auto drawn = [](auto draw) {
+        QImage image(60, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        draw(image);
+        return image;
+    };
+    struct Case {
+        QPoint from, to;
+    };
+    const Case cases[] = {
+        {{-5000, 10}, {30, 10}},      // from far left
+        {{30, 20}, {30, 6000}},       // to far below
+        {{-4980, -4970}, {20, 30}},   // from far up left, at 45 degrees
+        {{6000, 15}, {-6000, 15}},    // across, both ends far off
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from.x()) + "," + std::to_string(c.from.y()));
+        const QImage cut = drawn([&](QImage& image) { drawPairArrow(image, {c.from, c.to, {c.to, c.to}, {c.to, c.to}}, 0xFF008000u); });
+        const QImage whole = drawn([&](QImage& image) { drawLine(image, c.from, c.to, 0xFF008000u, kArrowPen); });
+        EXPECT_EQ(cut, whole);
+    }
+    // A line that passes the picture by draws nothing.
+    const QImage passing = drawn([](QImage& image) { drawRubberBand(image, {-5000, -300}, {5000, -200}); });
+    EXPECT_EQ(passing, drawn([](QImage&) {}));
 }
 
 }  // namespace

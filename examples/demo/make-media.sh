@@ -2363,6 +2363,8 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <text pozice="20,16" namefont="Arial" size="-26" style="bold" color="#1E5A1E" obsah="Skokan zelený">
 <textjst pozice="20,60" velikost="460,100" namefont="Tahoma" size="-16" obsah="Žába tůní lužního lesa. Na jaře se ozývá hlasitým kvákáním.">
 <text pozice="330,180" velikost="150,26" namefont="Tahoma" size="-16" style="bold underline" align="r" color="#1E5A1E" obsah="× Zavřít okénko" onclick="paneloff-llskokan.jpg">
+</page>
+
 // Spojovačka: šipka vede od potravy k tomu, kdo ji jí. Řádek k souboru retezec.txt popisuje bod k:
 // číslo:jméno:x,y:body, od kterých k němu šipka patří (souřadnice v obrázku pruh1, na který se kreslí).
 

@@ -11,18 +11,12 @@
 #include "platform/recording_services.h"
 #include "platform/scheduler.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
-#include <QWindow>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
 #include <vector>
-
-Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
-                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
-                                      Qt::KeyboardModifiers mods, int timestamp);
 
 namespace {
 
@@ -55,16 +49,10 @@ struct PairsPage {
                              "</page>\r\n");
         player = std::make_unique<zk::Player>(services, scheduler, root, zk::installActions);
         player->window->show();
-        settle();
-    }
-    void settle() {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        zk::bench::settleEvents();
     }
     void send(QEvent::Type type, QPoint at, Qt::MouseButtons held, Qt::MouseButton button) {
-        const QPoint global = player->window->mapToGlobal(at);
-        qt_handleMouseEvent(player->window->windowHandle(), QPointF(at), QPointF(global), held, button, type,
-                            Qt::NoModifier, ++stamp * 1000);
+        zk::bench::sendMouse(*player->window, type, at, held, button, stamp);
     }
 
     QTemporaryDir dir;
@@ -78,7 +66,7 @@ void BM_RubberBandMove(benchmark::State& state) {
     PairsPage page;
     // Pressed on point 1 (60, 80 of the surface).
     page.send(QEvent::MouseButtonPress, QPoint(160, 180), Qt::LeftButton, Qt::LeftButton);
-    page.settle();
+    zk::bench::settleEvents();
     if (page.player->exercises.at(0, 3) != 1) state.SkipWithError("the press started no drag");
     PaintCounter counter;
     page.player->registry->pictures.at(1)->installEventFilter(&counter);
@@ -91,7 +79,7 @@ void BM_RubberBandMove(benchmark::State& state) {
         const QPoint at(100 + along * 4, 100 + along * 3);
         const auto begin = std::chrono::steady_clock::now();
         page.send(QEvent::MouseMove, at, Qt::LeftButton, Qt::NoButton);
-        page.settle();  // the band drawn and the surface repainted
+        zk::bench::settleEvents();  // the band drawn and the surface repainted
         moves.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
     }
     page.send(QEvent::MouseButtonRelease, QPoint(160, 180), Qt::NoButton, Qt::LeftButton);

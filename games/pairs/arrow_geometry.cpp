@@ -42,6 +42,27 @@ ArrowHead arrowHead(QPoint start, QPoint tip, int back) {
     return {offsetBy(start, radius, angle + spread), offsetBy(start, radius, angle - spread)};
 }
 
+std::optional<std::pair<QPoint, QPoint>> clipSegment(const QRect& area, QPoint from, QPoint to) {
+    if (area.contains(from) && area.contains(to)) return std::pair{from, to};
+    // Liang-Barsky: the segment's parameters where it enters and leaves the area.
+    const double x0 = from.x(), y0 = from.y(), dx = double(to.x()) - x0, dy = double(to.y()) - y0;
+    double enter = 0, leave = 1;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {x0 - area.left(), area.right() - x0, y0 - area.top(), area.bottom() - y0};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return std::nullopt;  // parallel to this edge and beyond it
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0) enter = std::max(enter, t);
+        else leave = std::min(leave, t);
+    }
+    if (enter > leave) return std::nullopt;
+    const auto at = [&](double t) { return pointAt(std::round(x0 + t * dx), std::round(y0 + t * dy)); };
+    return std::pair{at(enter), at(leave)};
+}
+
 std::optional<PairArrow> pairArrow(QPoint a, QPoint b, int hitRadius) {
     const double distance = length(a, b);
     if (distance == 0) return std::nullopt;

@@ -5,7 +5,9 @@
 // whole pixels; drawing is the page glue's.
 
 #include <QPoint>
+#include <QRect>
 #include <optional>
+#include <utility>
 
 namespace zk {
 
@@ -36,6 +38,11 @@ struct PairArrow {
 };
 // Nothing for two points at the same place: there is no direction to draw in.
 std::optional<PairArrow> pairArrow(QPoint a, QPoint b, int hitRadius);
+
+// The part of the segment from `from` to `to` that lies in area (edges
+// included), its ends rounded to whole pixels; nothing when it misses the
+// area. A segment wholly inside comes back as it is.
+std::optional<std::pair<QPoint, QPoint>> clipSegment(const QRect& area, QPoint from, QPoint to);
 
 // The rubber band's head: 12 back and to each side.
 inline constexpr int kRubberBandHead = 12;

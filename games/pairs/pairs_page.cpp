@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
-#include <cmath>
 
 namespace zk {
 
@@ -31,27 +30,7 @@ constexpr int kClipMargin = 64;
 // The line from `from` to `to`, cut to the picture and its margin.
 void drawClippedLine(QImage& image, QPoint from, QPoint to, QRgb colour, int pen) {
     const QRect area = image.rect().adjusted(-kClipMargin, -kClipMargin, kClipMargin, kClipMargin);
-    if (area.contains(from) && area.contains(to)) {
-        drawLine(image, from, to, colour, pen);
-        return;
-    }
-    // Liang-Barsky: the part of the segment inside the area.
-    const double x0 = from.x(), y0 = from.y(), dx = double(to.x()) - x0, dy = double(to.y()) - y0;
-    double enter = 0, leave = 1;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {x0 - area.left(), area.right() - x0, y0 - area.top(), area.bottom() - y0};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0) return;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0) enter = std::max(enter, t);
-        else leave = std::min(leave, t);
-    }
-    if (enter > leave) return;
-    const auto at = [&](double t) { return QPoint(int(std::lround(x0 + t * dx)), int(std::lround(y0 + t * dy))); };
-    drawLine(image, at(enter), at(leave), colour, pen);
+    if (const auto part = clipSegment(area, from, to)) drawLine(image, part->first, part->second, colour, pen);
 }
 
 // The picture's own bitmap, the one drawn on. A picture that shows a PNG or

@@ -27,12 +27,13 @@ QImage labelPicture() {
     return label;
 }
 
-// The colour map: left of x 300 one region, right of it another. It lies
+// The colour map: left of x 300 one region, right of it another, and along
+// its bottom (rows 480 on) a third. It lies
 // at 500, 500, hidden: its pixels are read at window coordinates as they stand.
 QImage colourMap() {
     QImage map(600, 500, QImage::Format_RGB32);
     for (int y = 0; y < 500; ++y)
-        for (int x = 0; x < 600; ++x) map.setPixel(x, y, x < 300 ? qRgb(10, 20, 30) : qRgb(40, 50, 60));
+        for (int x = 0; x < 600; ++x) map.setPixel(x, y, y >= 480 ? qRgb(70, 80, 90) : x < 300 ? qRgb(10, 20, 30) : qRgb(40, 50, 60));
     return map;
 }
 
@@ -129,6 +130,10 @@ TEST(LabelFinding, AColourLabelIsRightAnywhereInItsRegion) {
     EXPECT_TRUE(f.picture("stit1")->isHidden());
     EXPECT_EQ(f.background(5, 5), names(5, 5));
     EXPECT_TRUE(f.commands.empty());
+    // The spravne point's own row decides: 50,490 lies in the bottom band.
+    Labels h(label(1, "700,50", "vyhodnotpangea", "50,490", "0,0,10,10"));
+    h.dropLabel("stit1", 400, 470);  // reference point 500, 485
+    EXPECT_TRUE(h.picture("stit1")->isHidden());
     // Off the colour map nothing matches, not even another point off it.
     Labels g(label(1, "700,50", "vyhodnotpangea", "700,700", "0,0,10,10"));
     g.dropLabel("stit1", 800, 685);

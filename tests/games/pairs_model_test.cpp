@@ -172,6 +172,30 @@ TEST(ArrowGeometry, PermanentArrowsEndTheRadiusShortWithTwoNestedHeads) {
     }
 }
 
+TEST(ArrowGeometry, SegmentsCutToAnArea) {
+    const QRect area(-10, -10, 40, 30);  // x -10 ... 29, y -10 ... 19
+    using Part = std::optional<std::pair<QPoint, QPoint>>;
+    struct Case {
+        QPoint from, to;
+        Part part;
+    };
+    const Case cases[] = {
+        {{0, 0}, {20, 10}, std::pair{QPoint(0, 0), QPoint(20, 10)}},            // inside: as it is
+        {{-5000, 5}, {20, 5}, std::pair{QPoint(-10, 5), QPoint(20, 5)}},        // from the left
+        {{20, 5}, {5000, 5}, std::pair{QPoint(20, 5), QPoint(29, 5)}},          // to the right
+        {{0, -900}, {0, 900}, std::pair{QPoint(0, -10), QPoint(0, 19)}},        // down across
+        {{0, 900}, {0, -900}, std::pair{QPoint(0, 19), QPoint(0, -10)}},        // up across, ends in order
+        {{-1010, -1005}, {10, 15}, std::pair{QPoint(-10, -5), QPoint(10, 15)}},  // 45 degrees from up left
+        {{-100, -50}, {-20, -50}, std::nullopt},                                // above, parallel
+        {{-100, 0}, {-20, 0}, std::nullopt},                                    // left of it, short
+        {{40, 0}, {40, 10}, std::nullopt},                                      // right of it, vertical
+        {{-20, 0}, {0, -20}, std::pair{QPoint(-10, -10), QPoint(-10, -10)}},     // touches the corner
+        {{-21, 0}, {0, -21}, std::nullopt},                                     // passes the corner by
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(clipSegment(area, c.from, c.to), c.part) << c.from.x() << "," << c.from.y() << " " << c.to.x() << "," << c.to.y();
+}
+
 TEST(ArrowGeometry, DegenerateArrowsStayNumbers) {
     // Two points at the same place: no arrow.
     EXPECT_FALSE(pairArrow({5, 5}, {5, 5}, 91));

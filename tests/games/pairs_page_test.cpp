@@ -21,10 +21,10 @@ constexpr QRgb kLightGreen = rgb(0, 221, 0);
 constexpr QRgb kProp = rgb(255, 255, 0);
 
 // Points 1 and 4 both lie within reach of (55, 105); 2 and 3 of (350, 95).
-// Right: 1 -> 2 (line 2 lists 1), 2 -> 3, 3 -> 5.
+// Right: 1 -> 2 and 4 -> 2 (line 2 lists 1 and 4), 2 -> 3, 3 -> 5.
 const char* const kPoints =
     "1:Tr\xE1va:50,150:\r\n"
-    "2:Zaj\xED" "c:350,150:1\r\n"
+    "2:Zaj\xED" "c:350,150:1,4\r\n"
     "3:Li\x9Aka:350,40:2\r\n"
     "4:Sova:50,50:\r\n"
     "5:My\x9A:150,280:3\r\n";
@@ -38,6 +38,7 @@ struct Pairs : test::PlayerFixture {
         lesson.write("prop.bmp", test::encoded(test::filled({400, 300}, QColor(255, 255, 0)), "bmp"));
         lesson.write("body.txt", points);
         start("<page pagename=\"a\">\r\n"
+              "<img src=\"prop.bmp\" pozice=\"600,0\" velikost=\"10,10\" name=\"jinde\">\r\n"
               "<img src=\"plocha.bmp\" pozice=\"100,100\" visible=\"no\" name=\"cista\">\r\n"
               "<img src=\"plocha.bmp\" pozice=\"100,100\" name=\"pruh1\">\r\n"
               "<img src=\"prop.bmp\" pozice=\"0,0\" visible=\"no\" name=\"prop35\">\r\n" +
@@ -60,6 +61,10 @@ struct Pairs : test::PlayerFixture {
 
 TEST(PairsPage, ThePressTakesTheHighestNumberedNearPoint) {
     Pairs f;
+    f.press(50, 160);
+    EXPECT_EQ(f.dragStart(), 1);
+    EXPECT_EQ(f.picture("pruh1")->cursor().shape(), Qt::PointingHandCursor);
+    f.release(250, 230);
     f.press(55, 105);  // points 1 and 4
     EXPECT_EQ(f.dragStart(), 4);
     EXPECT_EQ(f.picture("pruh1")->cursor().shape(), Qt::PointingHandCursor);
@@ -138,8 +143,8 @@ TEST(PairsPage, TheEndPointsListDecides) {
     EXPECT_FALSE(f.player->games.connectionDone[2][1]);
     EXPECT_EQ(f.surface(200, 150), kGround);
     EXPECT_EQ(f.clean(200, 150), kGround);
-    f.connect(50, 50, 350, 150);  // 4 -> 2: 2 lists 1 only
-    EXPECT_EQ(f.clean(200, 105), kGround);
+    f.connect(50, 50, 350, 40);  // 4 -> 3: 3 lists 2 only
+    EXPECT_EQ(f.clean(200, 45), kGround);
     f.connect(50, 150, 350, 150);
     EXPECT_TRUE(f.player->games.connectionDone[1][2]);
 }
@@ -187,6 +192,8 @@ TEST(PairsPage, TheSolutionDrawsThePupilsArrowsInTheLighterGreen) {
     EXPECT_EQ(f.clean(200, 150), kLightGreen);
     // 2 -> 3 is 110 long: its arrow runs back from y 59 to 131.
     EXPECT_EQ(f.surface(350, 100), kGreen);
+    // 4 -> 2, the second partner of 2: from 136,79 to 264,121.
+    EXPECT_EQ(f.surface(200, 100), kGreen);
     // 3 -> 5 over the picture it did not get: the pupil did not draw it.
     EXPECT_EQ(f.surface(250, 160), kGreen);
     EXPECT_EQ(f.surface(10, 10), kGround);
@@ -215,6 +222,18 @@ TEST(PairsPage, TheTwentiethPointTakesPartInTheSolution) {
     actionInterpreter(*f.player, "spravnepropojeni", -1);
     f.settle();
     EXPECT_EQ(f.surface(200, 150), kGreen);  // 20 -> 19
+}
+
+TEST(PairsPage, TheSolutionPassesOverPartnersThatAreNoPoints) {
+    // Records another exercise wrote: point 2 lists "point 50", whose record
+    // holds 0, 0.
+    Pairs f;
+    f.player->exercises.at(2, pairs::kPartnerCountField) = 3;
+    f.player->exercises.at(2, pairs::kFirstPartnerField + 2) = 50;
+    actionInterpreter(*f.player, "spravnepropojeni", -1);
+    f.settle();
+    EXPECT_EQ(f.surface(200, 150), kGreen);   // 1 -> 2 as always
+    EXPECT_EQ(f.surface(175, 75), kGround);   // no arrow from 0, 0 to 350, 150
 }
 
 TEST(PairsPage, ASurfaceShowingAPngIsDrawnOnAsItsOwnBitmap) {

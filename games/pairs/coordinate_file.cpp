@@ -39,6 +39,8 @@ CoordinateFile readCoordinateFile(const std::vector<std::string>& lines) {
             }
             for (size_t n = 0; n < pieces.size() && static_cast<int>(n) < CoordinateFile::kMostPartners; ++n) {
                 const int partner = numberOr0(pieces[n]);
+                // A partner that names no point kept, or the point itself, could
+                // never start a drag, and its arrow would have no start to draw from.
                 const int lastPoint = std::min(count, CoordinateFile::kMostPoints);
                 if (partner < 1 || partner > lastPoint)
                     file.faults.push_back(where + " lists partner \"" + pieces[n] + "\", which is no point of the file");

@@ -46,7 +46,6 @@ QImage& ownCanvas(PictureControl& picture) {
     return picture.ensureCanvas();
 }
 
-
 QPoint pointOf(const ExerciseTable& table, int k) { return {table.at(k, kXField), table.at(k, kYField)}; }
 
 PictureControl* cleanPicture(const Player& player) {

@@ -131,9 +131,12 @@ TEST(LabelFinding, AColourLabelIsRightAnywhereInItsRegion) {
     EXPECT_EQ(f.background(5, 5), names(5, 5));
     EXPECT_TRUE(f.commands.empty());
     // The spravne point's own row decides: 50,490 lies in the bottom band.
-    Labels h(label(1, "700,50", "vyhodnotpangea", "50,490", "0,0,10,10"));
+    Labels h(label(1, "700,50", "vyhodnotpangea", "50,490", "0,0,10,10") +
+             label(2, "700,100", "vyhodnotpangea", "350,10", "0,0,10,10"));
     h.dropLabel("stit1", 400, 470);  // reference point 500, 485
     EXPECT_TRUE(h.picture("stit1")->isHidden());
+    h.dropLabel("stit2", 300, 85);  // reference point 400, 100, the region of 350, 10
+    EXPECT_TRUE(h.picture("stit2")->isHidden());
     // Off the colour map nothing matches, not even another point off it.
     Labels g(label(1, "700,50", "vyhodnotpangea", "700,700", "0,0,10,10"));
     g.dropLabel("stit1", 800, 685);

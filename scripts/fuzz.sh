@@ -25,7 +25,7 @@ while [ $# -gt 0 ]; do
     *) targets+=("$1"); shift ;;
   esac
 done
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_definition fuzz_picture fuzz_numbers fuzz_colour_frame fuzz_movie fuzz_parse_line fuzz_relations fuzz_question_file fuzz_tree_file)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_definition fuzz_picture fuzz_numbers fuzz_colour_frame fuzz_movie fuzz_parse_line fuzz_relations fuzz_coordinates fuzz_picture_list fuzz_question_file fuzz_tree_file)
 [ "$jobs" -gt "$(nproc)" ] && jobs="$(nproc)"
 
 # clang with libFuzzer and the sanitizer runtimes; llvm-14 for llvm-symbolizer,

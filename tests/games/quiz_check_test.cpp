@@ -25,7 +25,7 @@ std::vector<std::string> findingsOf(const test::TempLesson& lesson) {
     return lines;
 }
 
-const std::string kMalformed = std::to_string(static_cast<int>(FindingKind::MalformedSideFile));
+const std::string kMalformed = std::to_string(static_cast<int>(FindingKind::BadSideFile));
 const std::string kMissing = std::to_string(static_cast<int>(FindingKind::MissingFile));
 
 TEST(QuizCheck, ReportsQuestionFilesItCannotReadWholeAndMissingGrowingTrees) {

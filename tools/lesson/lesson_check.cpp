@@ -2,6 +2,7 @@
 
 #include "actions/action_interpreter.h"
 #include "exercises/dragging.h"
+#include "games/pairs/coordinate_file.h"
 #include "games/team_quiz/question_file.h"
 #include "games/team_quiz/team_quiz.h"
 #include "games/tree_quiz/tree_file.h"
@@ -335,11 +336,21 @@ private:
         case SourceKind::PhotoList: checkPhotoList(source, "hry/foto/", false); break;
         case SourceKind::OldPhotoList: checkPhotoList(source, "odkr/", true); break;
         }
+        if (row.tag == "<spojovani") checkCoordinateFile(source);
         if (row.tag == "<otazky") checkQuestionFile(source);
         if (row.tag == "<kvizstromy") checkTreeFile(source);
         if (row.tag == "<zastupcepatra")
             if (const std::string arrow = value("sipka"); !arrow.empty())
                 checkPicture("buffer:dolnitok/sip" + arrow + ".gif");
+    }
+
+    // The coordinate file of the connecting pairs, read as the page reads it.
+    void checkCoordinateFile(const std::string& source) {
+        const auto lines = sideFileLines(source);
+        if (!lines) return;
+        const CoordinateFile file = readCoordinateFile(*lines);
+        for (const std::string& fault : file.faults)
+            add(FindingKind::BadSideFile, "coordinate file " + inQuotes(source) + ": " + win1250::toUtf8(fault));
     }
 
     // A picture is decoded as the player decodes it: one that the decoder
@@ -411,7 +422,7 @@ private:
     // series of its growing trees.
     void checkQuestionFile(const std::string& name) {
         if (const auto lines = sideFileLines(name))
-            for (const std::string& fault : readQuestionFile(*lines, name).faults) add(FindingKind::MalformedSideFile, fault);
+            for (const std::string& fault : readQuestionFile(*lines, name).faults) add(FindingKind::BadSideFile, fault);
         for (int series = 0; series <= 1; ++series)
             for (int score = 0; score <= kWinningScore; ++score)
                 checkStoreFile(treePicture(series, score), " (a growing tree of the team quiz)");
@@ -422,11 +433,11 @@ private:
         const auto lines = sideFileLines(name);
         if (!lines) return;
         const TreeFile file = readTreeFile(*lines, name);
-        for (const std::string& fault : file.faults) add(FindingKind::MalformedSideFile, fault);
+        for (const std::string& fault : file.faults) add(FindingKind::BadSideFile, fault);
         for (const int number : file.linesWithoutField) {
             const std::string& text = (*lines)[static_cast<size_t>(number - 1)];
             if (text.find_first_not_of(" \t") == std::string::npos) continue;  // a blank line names nothing anyway
-            add(FindingKind::MalformedSideFile, "line " + std::to_string(number) + " of the tree file " + inQuotes(name) +
+            add(FindingKind::BadSideFile, "line " + std::to_string(number) + " of the tree file " + inQuotes(name) +
                                                     " has no \":\" before a picture name and is no tree: " + inQuotes(text));
         }
         for (const Tree& tree : file.trees)

@@ -1443,7 +1443,7 @@ mkdir -p "$demo/otazkovnik" "$demo/dreviny/mk" "$media/hry"
   -draw 'roundrectangle 20,80 640,160 12,12' -draw 'roundrectangle 20,172 640,420 12,12' \
   -draw 'roundrectangle 676,90 840,420 12,12' -draw 'roundrectangle 848,90 1012,420 12,12' \
   -stroke none -fill '#8b6b3e' -draw 'rectangle 680,392 836,416' -draw 'rectangle 852,392 1008,416' \
-  -colors 16 "${plain[@]}" "PNG8:$media/pozadi/soutez.png"
+  -colors 16 "${plain[@]}" "GIF:$media/pozadi/soutez.gif"
 "$convert" -size 1024x768 xc:'#eef6e4' +antialias \
   -fill '#cfe8b8' -draw 'rectangle 0,0 1023,134' \
   -stroke '#1e5a1e' -strokewidth 2 -fill '#ffffff' \
@@ -1451,7 +1451,7 @@ mkdir -p "$demo/otazkovnik" "$demo/dreviny/mk" "$media/hry"
   -draw 'roundrectangle 551,145 812,577 12,12' -draw 'roundrectangle 822,145 1012,470 12,12' \
   -stroke none -fill '#e3f1d4' -draw 'rectangle 30,500 265,566' -draw 'rectangle 297,500 532,566' \
   -draw 'rectangle 564,500 799,566' \
-  -colors 16 "${plain[@]}" "PNG8:$media/pozadi/kviz.png"
+  -colors 16 "${plain[@]}" "GIF:$media/pozadi/kviz.gif"
 
 # Whose turn it is: a badge for each team.
 for team in A B; do
@@ -2621,7 +2621,7 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 // Hry: soutěž dvou týmů a poznávání stromů.
 
 // Soutěž dvou týmů: otázky ze souboru otazky.txt, stromy rostou ze složky otazkovnik.
-<page pagename="Soutěž" src="media\pozadi\soutez.png">
+<page pagename="Soutěž" src="media\pozadi\soutez.gif">
 <vlozstranu pagename="Navigace">
 <text pozice="24,14" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Soutěž dvou týmů">
 <otazky src="media/hry/otazky.txt">
@@ -2648,7 +2648,7 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <textjst pozice="676,470" velikost="336,200" namefont="Tahoma" size="-14" obsah="Za každou správnou odpověď tomu týmu povyroste strom. Vyhrává tým, který první odpoví správně pětkrát; rozhoduje se vždy až po tahu týmu B. Pro autory lekcí: otázky jsou v souboru otazky.txt, první řádek říká počet možností, správná možnost začíná hvězdičkou a řádek bez o: nebo v: pokračuje předchozím.">
 </page>
 
-<page pagename="Poznáváme stromy" src="media\pozadi\kviz.png">
+<page pagename="Poznáváme stromy" src="media\pozadi\kviz.gif">
 <vlozstranu pagename="Navigace">
 <text pozice="24,14" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Poznáváme stromy">
 <text pozice="24,64" velikost="780,64" namefont="Tahoma" size="-16" color="#1E3C1E" obsah="Přetáhni jména pod obrázky stromů a klikni na Vyhodnotit. Při každé návštěvě strany přijdou jiné stromy v dalším ročním období.">
@@ -2667,7 +2667,7 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <kvizstromy src="media/hry/stromy.txt">
 </page>
 
-<page pagename="Poznáváme stromy 2" src="media\pozadi\kviz.png">
+<page pagename="Poznáváme stromy 2" src="media\pozadi\kviz.gif">
 <vlozstranu pagename="Navigace">
 <text pozice="24,14" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Poznáváme stromy">
 <text pozice="24,64" velikost="780,64" namefont="Tahoma" size="-16" color="#1E3C1E" obsah="Druhá strana kvízu: počty správných odpovědí vpravo běží dál přes obě strany, dokud je nevynuluješ.">

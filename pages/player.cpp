@@ -4,6 +4,7 @@
 #include "pages/main_window.h"
 #include "pages/page_builder.h"
 #include "platform/services.h"
+#include "document/windows1250.h"
 
 #include <QApplication>
 #include <QProxyStyle>
@@ -118,7 +119,20 @@ void Player::startUp() {
                     " in the folder " + shownFolder(folder.root()) + " " + *fault + ".");
         return;
     }
-    showPage(*this, "", 1);
+    showPage(*this, "", firstPage());
+}
+
+int Player::firstPage() {
+    if (startPageNumber > 0 && document->page(startPageNumber)) return startPageNumber;
+    if (startPage.empty()) return 1;
+    const int named = document->pageNumberOf(win1250::fromQString(QString::fromStdString(startPage)));
+    if (named >= 1) return named;
+    if (startPage.find_first_not_of("0123456789") == std::string::npos && startPage.size() < 6) {
+        const int number = std::stoi(startPage);
+        if (document->page(number)) return number;
+    }
+    services.showError("The lesson has no page \"" + startPage + "\"; it starts at page 1.");
+    return 1;
 }
 
 void Player::failToStart(std::string why) {

@@ -58,6 +58,12 @@ public:
     ExerciseTable exercises;
     GameState games;
 
+    // The page start-up shows, as the teacher named it (UTF-8): a page name,
+    // or a number when no page has that name; empty for page 1.
+    std::string startPage;
+    // Or the page's number, which goes first when it is above 0.
+    int startPageNumber = 0;
+
     // Switches and counters, set at start-up.
     bool showCoordinates = false;
     bool moveAllObjects = false;
@@ -80,6 +86,7 @@ public:
 
 private:
     void startUp();
+    int firstPage();
     void failToStart(std::string why);
 };
 

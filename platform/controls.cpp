@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <QToolTip>
+#include <cmath>
 
 namespace zk {
 
@@ -248,10 +249,43 @@ void PictureControl::setTransparentColour(QRgb colour) {
 
 void PictureControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!gif_.isEmpty()) painter.drawImage(0, 0, gif_.frames[static_cast<size_t>(gifFrame_)]);
-    else if (!png_.isNull()) painter.drawImage(0, 0, png_);
-    else if (!canvas.isNull()) painter.drawImage(0, 0, transparentCanvas_ ? maskedCanvas_ : canvas);
-    if (!overlay_.isNull()) painter.drawImage(0, 0, overlay_);
+    if (!gif_.isEmpty()) drawScaled(painter, gif_.frames[static_cast<size_t>(gifFrame_)], scaledGraphic_);
+    else if (!png_.isNull()) drawScaled(painter, png_, scaledGraphic_);
+    else if (!canvas.isNull()) drawScaled(painter, transparentCanvas_ ? maskedCanvas_ : canvas, scaledGraphic_);
+    if (!overlay_.isNull()) drawScaled(painter, overlay_, scaledOverlay_);
+}
+
+void PictureControl::drawScaled(QPainter& painter, const QImage& image, ScaledCopy& copy) {
+    const QTransform device = painter.deviceTransform();
+    if (!device.isScaling()) {
+        painter.drawImage(0, 0, image);
+        return;
+    }
+    // On the full-screen stage the page is scaled: pictures smoothly at a
+    // factor that is not whole, by whole pixels at one that is. The copy is
+    // scaled once and then drawn pixel for pixel; scaling it at every repaint
+    // made a drag on the stage ten times slower.
+    const QRectF target = device.mapRect(QRectF(QPointF(0, 0), QSizeF(image.size())));
+    const QSize size(qRound(target.width()), qRound(target.height()));
+    if (copy.key != image.cacheKey() || copy.image.size() != size) {
+        const qreal factor = device.m11();
+        copy.image = image.scaled(size, Qt::IgnoreAspectRatio,
+                                  factor == std::floor(factor) ? Qt::FastTransformation : Qt::SmoothTransformation);
+        copy.key = image.cacheKey();
+    }
+    // The painter of a widget drawn into the stage carries the scale and the
+    // widget's place beside its world transform: the world transform that
+    // puts the copy at target with all of that is worked out from both.
+    const QTransform toTarget =
+        QTransform::fromTranslate(target.left(), target.top()) * device.inverted() * painter.worldTransform();
+    painter.save();
+    painter.setWorldTransform(toTarget);
+    // Only the part to be repainted is copied.
+    QRect part(QPoint(0, 0), copy.image.size());
+    if (painter.hasClipping())
+        part &= device.mapRect(painter.clipBoundingRect()).toAlignedRect().translated(-target.topLeft().toPoint());
+    painter.drawImage(QPointF(part.topLeft()), copy.image, QRectF(part));
+    painter.restore();
 }
 
 LabelControl::LabelControl(QWidget* parent, Services& services) : Control(parent, services) {}

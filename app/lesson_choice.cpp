@@ -23,14 +23,19 @@ bool holdsLesson(const std::filesystem::path& folder) {
     }
 }
 
-std::filesystem::path chooseLessonFolder(QSettings& settings,
+std::filesystem::path chooseLessonFolder(QSettings& settings, const QString& firstOffer,
                                          const std::function<QString(const QString& offered)>& ask) {
-    const QString offered = settings.value(kLastFolder, QDir::homePath()).toString();
+    const QString offered = settings.value(kLastFolder, firstOffer).toString();
     const QString chosen = ask(offered);
     if (chosen.isEmpty()) return {};
     settings.setValue(kLastFolder, chosen);
     settings.sync();
     return std::filesystem::path(chosen.toStdString());
+}
+
+QString firstLessonOffer(const std::filesystem::path& programFolder) {
+    const std::filesystem::path demo = programFolder.parent_path() / "share" / "zelenoklas" / "demo";
+    return holdsLesson(demo) ? QString::fromStdString(demo.lexically_normal().string()) : QDir::homePath();
 }
 
 QString askWithFolderDialog(const QString& offered) {

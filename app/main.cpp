@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
         // Started from the menu: no lesson beside the installed program.
         if (!zk::holdsLesson(lesson)) {
             QSettings settings("zelenoklas", "zelenoklas");
-            lesson = zk::chooseLessonFolder(settings, zk::askWithFolderDialog);
+            lesson = zk::chooseLessonFolder(settings, zk::firstLessonOffer(lesson), zk::askWithFolderDialog);
             if (lesson.empty()) return 0;
         }
     }

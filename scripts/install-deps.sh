@@ -13,6 +13,9 @@ packages=(
   fonts-wine fonts-liberation2       # Tahoma- and MS Sans Serif-compatible faces; Liberation for Arial, Times New Roman, Courier New
   fonts-dejavu-core fonts-comic-neue # stand-ins for Verdana and Comic Sans MS
   xdg-utils                          # xdg-open: the desktop opens the lessons' web addresses and documents
+  qt6-l10n-tools qt6-tools-dev      # lupdate and lrelease: the player's Czech messages
+  qt6-translations-l10n              # Qt's own dialog texts in Czech
+  dpkg-dev file                      # cpack -G DEB: dpkg-shlibdeps works out the package's dependencies
   "$@"
 )
 

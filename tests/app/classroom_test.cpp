@@ -312,8 +312,12 @@ TEST(Stage, StayOnTopGoesToTheStageAndBackToTheWindow) {
 // Touch as an interactive whiteboard sends it: Qt's touch events.
 struct TouchFixture : ClassroomFixture {
     using ClassroomFixture::ClassroomFixture;
-    QPointingDevice* device = QTest::createTouchDevice();
-    QTest::QTouchEventSequence touch() { return QTest::touchEvent(shown().windowHandle(), device); }
+    // One board for the whole test program, as the window system has it.
+    static QPointingDevice* board() {
+        static QPointingDevice* const device = QTest::createTouchDevice();
+        return device;
+    }
+    QTest::QTouchEventSequence touch() { return QTest::touchEvent(shown().windowHandle(), board()); }
 };
 
 TEST(Touch, ATapIsAClickAndATouchDragDrags) {
@@ -387,20 +391,27 @@ TEST(LessonChoice, AsksWithTheFolderChosenLastAndRemembersTheChoice) {
     QTemporaryDir dir;
     QSettings settings(dir.filePath("player.conf"), QSettings::IniFormat);
     std::vector<QString> offered;
-    EXPECT_EQ(chooseLessonFolder(settings, [&](const QString& start) { offered.push_back(start); return QString("/skola/les"); }),
+    EXPECT_EQ(chooseLessonFolder(settings, "/usr/share/zelenoklas/demo", [&](const QString& start) { offered.push_back(start); return QString("/skola/les"); }),
               std::filesystem::path("/skola/les"));
     // Cancelled: nothing chosen, the last choice kept.
-    EXPECT_EQ(chooseLessonFolder(settings, [&](const QString& start) { offered.push_back(start); return QString(); }),
+    EXPECT_EQ(chooseLessonFolder(settings, "/usr/share/zelenoklas/demo", [&](const QString& start) { offered.push_back(start); return QString(); }),
               std::filesystem::path());
-    chooseLessonFolder(settings, [&](const QString& start) { offered.push_back(start); return QString(); });
+    chooseLessonFolder(settings, "/usr/share/zelenoklas/demo", [&](const QString& start) { offered.push_back(start); return QString(); });
     ASSERT_EQ(offered.size(), 3u);
-    EXPECT_EQ(offered[0], QDir::homePath());
+    EXPECT_EQ(offered[0], "/usr/share/zelenoklas/demo");
     EXPECT_EQ(offered[1], "/skola/les");
     EXPECT_EQ(offered[2], "/skola/les");
     test::TempLesson lesson;
     EXPECT_FALSE(holdsLesson(lesson.root()));
     lesson.writeDefinition("<page pagename=\"a\">\r\n</page>\r\n");
     EXPECT_TRUE(holdsLesson(lesson.root()));
+    // The demo installed beside the program is offered first.
+    const std::filesystem::path installed = lesson.root() / "installed";
+    std::filesystem::create_directories(installed / "bin");
+    EXPECT_EQ(firstLessonOffer(installed / "bin"), QDir::homePath());
+    std::filesystem::create_directories(installed / "share/zelenoklas/demo/media");
+    std::filesystem::copy_file(lesson.root() / "media/defin1.htm", installed / "share/zelenoklas/demo/media/defin1.htm");
+    EXPECT_EQ(firstLessonOffer(installed / "bin"), QString::fromStdString((installed / "share/zelenoklas/demo").string()));
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ void Classroom::setFullScreen(bool on) {
         stage_->setFocus();
     } else {
         stage_->release();
-        stage_->hide();
+        // Nothing of the stage stays behind the window; the next full screen makes a new one.
+        stage_.reset();
         services_.setDialogParent(&window);
         window.activateWindow();
     }
@@ -99,6 +100,12 @@ bool Classroom::teacherKey(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 bool Classroom::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Close && fullScreen_ && player_ && watched == player_->window.get()) {
+        // The lesson closed its window on the stage: the program ends, as
+        // it does when the window itself closes.
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return false;
+    }
     if (event->type() != QEvent::KeyPress) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || !player_) return false;

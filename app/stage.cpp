@@ -41,6 +41,8 @@ void Stage::embed(MainWindow& window, QSize area) {
     windowPlace_ = window.pos();
     window.hide();
     window.move(0, 0);
+    quitOnClose_ = window.testAttribute(Qt::WA_QuitOnClose);
+    windowFlags_ = window.windowFlags();
     proxy_ = scene()->addWidget(&window);
     // The page stays where the stage puts it: the move strip has no window to move.
     connect(proxy_, &QGraphicsWidget::geometryChanged, this, [this] {
@@ -61,9 +63,14 @@ void Stage::release() {
     // The window goes back to being a top-level window of its own.
     proxy->setWidget(nullptr);
     delete proxy;
+    // Shown in the scene, the window counts as visible; hidden first, it is
+    // shown on the screen again.
+    window->hide();
     window->setAttribute(Qt::WA_DontShowOnScreen, false);
-    // A native window of its own again, with the flags the lesson set meanwhile.
-    window->setWindowFlags(window->windowFlags());
+    // The scene took away the window's closing of the program.
+    window->setAttribute(Qt::WA_QuitOnClose, quitOnClose_);
+    // A native window made anew when the lesson changed its flags meanwhile.
+    if (window->windowFlags() != windowFlags_) window->setWindowFlags(window->windowFlags());
     window->move(windowPlace_);
     window->show();
 }

@@ -52,6 +52,8 @@ private:
     QGraphicsProxyWidget* proxy_ = nullptr;
     MainWindow* window_ = nullptr;
     QPoint windowPlace_;
+    bool quitOnClose_ = true;
+    Qt::WindowFlags windowFlags_;
     double factor_ = 1;
     // The factor as the fraction scaledSide_ / pageSide_ of the side that limits it.
     int scaledSide_ = 1, pageSide_ = 1;

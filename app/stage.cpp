@@ -14,6 +14,8 @@ namespace zk {
 Stage::Stage() {
     setWindowTitle(MainWindow::kTitle);
     setWindowFlag(Qt::FramelessWindowHint);
+    // Hints show as in the window, whichever program holds the focus.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -294,6 +294,8 @@ TEST(Stage, HintsBelongToTheControlUnderThePointer) {
     QHelpEvent help(QEvent::ToolTip, at, stage.mapToGlobal(at));
     QApplication::sendEvent(stage.viewport(), &help);
     EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Můžete přesouvat toto okno"));
+    // Also while another program holds the focus, as in the window.
+    EXPECT_TRUE(stage.testAttribute(Qt::WA_AlwaysShowToolTips));
     QToolTip::hideText();
 }
 

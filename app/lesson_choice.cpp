@@ -3,6 +3,7 @@
 #include "document/lesson_document.h"
 #include "document/lesson_error.h"
 #include "document/lesson_paths.h"
+#include "document/message.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -39,7 +40,7 @@ QString firstLessonOffer(const std::filesystem::path& programFolder) {
 }
 
 QString askWithFolderDialog(const QString& offered) {
-    return QFileDialog::getExistingDirectory(nullptr, "Choose the lesson folder", offered);
+    return QFileDialog::getExistingDirectory(nullptr, Message::qtext("Choose the lesson folder"), offered);
 }
 
 }  // namespace zk

@@ -8,8 +8,10 @@
 #include "pages/player.h"
 #include "platform/desktop_services.h"
 #include "platform/scheduler.h"
+#include "platform/translations.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QSettings>
 #include <cstdlib>
 #include <filesystem>
@@ -90,6 +92,8 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(qtHandler);
     QApplication::setApplicationName(zk::MainWindow::kTitle);
     QApplication::setApplicationDisplayName(zk::MainWindow::kTitle);
+    // The player's messages and Qt's dialogs in Czech on a Czech system.
+    zk::installTranslations(QLocale::system());
 
     std::filesystem::path lesson = command.lesson;
     if (lesson.empty()) {

@@ -1,6 +1,7 @@
 #include "document/lesson_paths.h"
 
 #include "document/lesson_error.h"
+#include "document/message.h"
 #include "document/text_helpers.h"
 #include "document/windows1250.h"
 
@@ -42,7 +43,7 @@ std::string withoutTrailingBlanksAndDots(std::string part) {
 // The folder names of a lesson name, with "." and empty names dropped and
 // ".." applied. Throws when the name leaves the lesson folder.
 std::vector<std::string> components(std::string_view lessonName) {
-    if (lessonName.empty()) throw LessonError("An empty file name was given.");
+    if (lessonName.empty()) throw LessonError(Message::text("An empty file name was given."));
     const bool absolute = lessonName.front() == '\\' || lessonName.front() == '/' ||
                           (lessonName.size() >= 2 && lessonName[1] == ':');
     std::vector<std::string> result;
@@ -64,8 +65,8 @@ std::vector<std::string> components(std::string_view lessonName) {
         result.push_back(win1250::toUtf8(part));
     }
     // Lesson files are content from anywhere: they may only read their own folder.
-    if (escapes) throw LessonError("The file name " + quoted(lessonName) + " leads outside the lesson folder.");
-    if (result.empty()) throw LessonError("The file name " + quoted(lessonName) + " names no file.");
+    if (escapes) throw LessonError(Message::text("The file name %1 leads outside the lesson folder.", {quoted(lessonName)}));
+    if (result.empty()) throw LessonError(Message::text("The file name %1 names no file.", {quoted(lessonName)}));
     return result;
 }
 
@@ -104,7 +105,7 @@ std::filesystem::path LessonFolder::resolve(std::string_view lessonName) const {
     const std::filesystem::path& inside = realRoot();
     const auto [rootEnd, realEnd] = std::mismatch(inside.begin(), inside.end(), real.begin(), real.end());
     if (error || rootEnd != inside.end())
-        throw LessonError("The file name " + quoted(lessonName) + " leads outside the lesson folder.");
+        throw LessonError(Message::text("The file name %1 leads outside the lesson folder.", {quoted(lessonName)}));
     return path;
 }
 
@@ -123,12 +124,12 @@ namespace {
 // would block the player for ever), and refused unless it is a plain file.
 int openRegularFile(const std::filesystem::path& path, std::string_view lessonName, struct stat& status) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) throw LessonError("Cannot open file " + quoted(lessonName) + ": " + std::strerror(errno) + ".");
+    if (fd < 0) throw LessonError(Message::text("Cannot open file %1: %2.", {quoted(lessonName), std::strerror(errno)}));
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         const bool folder = S_ISDIR(status.st_mode);
         ::close(fd);
-        throw LessonError("Cannot open file " + quoted(lessonName) +
-                          (folder ? ": it is a folder." : ": it is not a plain file."));
+        throw LessonError(folder ? Message::text("Cannot open file %1: it is a folder.", {quoted(lessonName)})
+                                 : Message::text("Cannot open file %1: it is not a plain file.", {quoted(lessonName)}));
     }
     return fd;
 }
@@ -149,8 +150,8 @@ QByteArray LessonFolder::readFile(std::string_view lessonName, qint64 sizeLimit)
     const qint64 size = status.st_size;
     if (size > sizeLimit) {
         ::close(fd);
-        throw LessonError("Cannot read file " + quoted(lessonName) + ": it is larger than " + std::to_string(sizeLimit) +
-                          " bytes.");
+        throw LessonError(Message::text("Cannot read file %1: it is larger than %2 bytes.",
+                                        {quoted(lessonName), std::to_string(sizeLimit)}));
     }
     QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
     qint64 done = 0;
@@ -162,7 +163,7 @@ QByteArray LessonFolder::readFile(std::string_view lessonName, qint64 sizeLimit)
     }
     ::close(fd);
     // A file that shrank while it was read is not taken for whole.
-    if (done != size) throw LessonError("Cannot read file " + quoted(lessonName) + ".");
+    if (done != size) throw LessonError(Message::text("Cannot read file %1.", {quoted(lessonName)}));
     return bytes;
 }
 
@@ -170,11 +171,11 @@ void LessonFolder::appendLine(std::string_view lessonName, std::string_view line
     const std::filesystem::path path = resolve(lessonName);
     // Never made here: the lesson decides whether there is a log at all.
     const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) throw LessonError("Cannot open file " + quoted(lessonName) + ": " + std::strerror(errno) + ".");
+    if (fd < 0) throw LessonError(Message::text("Cannot open file %1: %2.", {quoted(lessonName), std::strerror(errno)}));
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        throw LessonError("Cannot open file " + quoted(lessonName) + ": it is not a plain file.");
+        throw LessonError(Message::text("Cannot open file %1: it is not a plain file.", {quoted(lessonName)}));
     }
     std::string bytes;
     char last = '\n';
@@ -192,10 +193,12 @@ void LessonFolder::appendLine(std::string_view lessonName, std::string_view line
         const int error = put < 0 ? errno : 0;
         if (error == EINTR) continue;
         ::close(fd);
-        throw LessonError("Cannot write file " + quoted(lessonName) + ": " +
-                          (error != 0 ? std::strerror(error) : "nothing was written") + ".");
+        throw LessonError(Message::text("Cannot write file %1: %2.",
+                                        {quoted(lessonName), error != 0 ? std::string(std::strerror(error))
+                                                                        : Message::text("nothing was written")}));
     }
-    if (::close(fd) != 0) throw LessonError("Cannot write file " + quoted(lessonName) + ": " + std::strerror(errno) + ".");
+    if (::close(fd) != 0)
+        throw LessonError(Message::text("Cannot write file %1: %2.", {quoted(lessonName), std::strerror(errno)}));
 }
 
 }  // namespace zk

@@ -2,6 +2,7 @@
 
 #include "document/scrambling.h"
 #include "document/lesson_error.h"
+#include "document/message.h"
 #include "document/text_helpers.h"
 #include "document/windows1250.h"
 
@@ -32,8 +33,8 @@ void MediaStore::loadMedia(std::string_view givenName, qint64 sizeLimit) {
     auto [name, keep] = mediaKey(givenName);
     const auto refuseLonger = [&](qint64 size) {
         if (size > sizeLimit)
-            throw LessonError("The file \"" + win1250::toUtf8(givenName) + "\" is longer than " +
-                              std::to_string(sizeLimit) + " bytes.");
+            throw LessonError(Message::text("The file \"%1\" is longer than %2 bytes.",
+                                            {win1250::toUtf8(givenName), std::to_string(sizeLimit)}));
     };
     if (const auto cached = mediaCache_.find(name); cached != mediaCache_.end()) {
         refuseLonger(cached->second.size());
@@ -143,10 +144,14 @@ void MediaStore::admitDecoding(const char* format, const std::string& shownName)
     // animation's further frames are counted once they are decoded.
     const qint64 needed = pixelBytes(claimedSize(mediaStream, format));
     if (pageDecoded_ + needed <= pageDecodeLimit_) return;
-    const std::string beside =
-        pageDecoded_ > 0 ? " beside the " + megabytes(pageDecoded_) + " of the page's other pictures" : "";
-    throw LessonError("Cannot read the picture \"" + shownName + "\": it needs " + megabytes(needed) + " decoded" +
-                      beside + ", more than one page may decode (" + megabytes(pageDecodeLimit_) + ").");
+    if (pageDecoded_ > 0)
+        throw LessonError(Message::text("Cannot read the picture \"%1\": it needs %2 decoded beside the %3 of the "
+                                        "page's other pictures, more than one page may decode (%4).",
+                                        {shownName, megabytes(needed), megabytes(pageDecoded_),
+                                         megabytes(pageDecodeLimit_)}));
+    throw LessonError(Message::text("Cannot read the picture \"%1\": it needs %2 decoded, more than one page may "
+                                    "decode (%3).",
+                                    {shownName, megabytes(needed), megabytes(pageDecodeLimit_)}));
 }
 
 void MediaStore::countDecoded(qint64 bytes) {

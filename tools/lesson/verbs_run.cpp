@@ -3,6 +3,10 @@
 #include "tools/lesson/headless_run.h"
 #include "tools/lesson/verbs.h"
 
+#include "platform/translations.h"
+
+#include <QLocale>
+
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -41,6 +45,12 @@ int runVerb(const Arguments& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--screen" && i + 1 < args.size()) {
             if (!parseScreen(args[++i], options.screen)) return usageError("--screen takes WIDTHxHEIGHT");
+        } else if (args[i] == "--lang" && i + 1 < args.size()) {
+            // The player's messages stay English unless Czech is asked for.
+            const std::string language = args[++i];
+            if (language != "cs" && language != "en") return usageError("--lang takes cs or en");
+            if (language == "cs" && !installTranslations(QLocale(QLocale::Czech, QLocale::Czechia)))
+                return failed("The Czech translation is not built in.");
         } else if (args[i] == "--seed" && i + 1 < args.size()) {
             try {
                 options.seed = static_cast<std::uint32_t>(std::stoul(args[++i]));

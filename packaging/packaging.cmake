@@ -6,10 +6,10 @@ include(GNUInstallDirs)
 install(TARGETS zelenoklas zelenoklas-lesson RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/zelenoklas.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/zelenoklas.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-# The demo as a lesson: the media it plays, not the script that draws them
-# nor the search log an earlier run left.
+# The demo as a lesson, with its empty search log, without the script that
+# draws its media.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/demo/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zelenoklas/demo
-        PATTERN make-media.sh EXCLUDE PATTERN maxbodu.txt EXCLUDE)
+        PATTERN make-media.sh EXCLUDE)
 
 set(CPACK_PACKAGE_NAME zelenoklas)
 set(CPACK_PACKAGE_VENDOR "Zelenoklas")

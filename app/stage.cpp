@@ -77,6 +77,14 @@ void Stage::release() {
     window->show();
 }
 
+void Stage::drawBackground(QPainter* painter, const QRectF& exposed) {
+    // Black around the page only: the page paints all of its own place, and
+    // black under it first would double what a drag repaints.
+    const QRectF page = sceneRect();
+    if (page.contains(exposed)) return;
+    QGraphicsView::drawBackground(painter, exposed);
+}
+
 QPoint Stage::pageOrigin() const { return mapFromScene(QPointF(0, 0)); }
 
 void Stage::resizeEvent(QResizeEvent* event) {

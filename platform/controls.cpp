@@ -276,15 +276,21 @@ void PictureControl::drawScaled(QPainter& painter, const QImage& image, ScaledCo
     // The painter of a widget drawn into the stage carries the scale and the
     // widget's place beside its world transform: the world transform that
     // puts the copy at target with all of that is worked out from both.
-    const QTransform toTarget =
-        QTransform::fromTranslate(target.left(), target.top()) * device.inverted() * painter.worldTransform();
+    const QTransform toTarget = QTransform::fromTranslate(std::round(target.left()), std::round(target.top())) *
+                                device.inverted() * painter.worldTransform();
     painter.save();
     painter.setWorldTransform(toTarget);
     // Only the part to be repainted is copied.
     QRect part(QPoint(0, 0), copy.image.size());
     if (painter.hasClipping())
         part &= device.mapRect(painter.clipBoundingRect()).toAlignedRect().translated(-target.topLeft().toPoint());
-    painter.drawImage(QPointF(part.topLeft()), copy.image, QRectF(part));
+    // In bands of a few lines: Qt hands a taller area to a pool of threads,
+    // whose waking costs more than a repaint of a dragged picture's place.
+    constexpr int kBand = 64;
+    for (int top = part.top(); top <= part.bottom(); top += kBand) {
+        const QRect band(part.left(), top, part.width(), std::min(kBand, part.bottom() + 1 - top));
+        painter.drawImage(QPointF(band.topLeft()), copy.image, QRectF(band));
+    }
     painter.restore();
 }
 

@@ -47,9 +47,7 @@ void Stage::embed(MainWindow& window, QSize area) {
     windowFlags_ = window.windowFlags();
     proxy_ = scene()->addWidget(&window);
     // The page stays where the stage puts it: the move strip has no window to move.
-    connect(proxy_, &QGraphicsWidget::geometryChanged, this, [this] {
-        if (proxy_ && proxy_->pos() != QPointF(0, 0)) proxy_->setPos(0, 0);
-    });
+    window.installEventFilter(this);
     window.show();
     resize(area);
     fit();
@@ -61,7 +59,7 @@ void Stage::release() {
     QGraphicsProxyWidget* proxy = proxy_;
     proxy_ = nullptr;
     window_ = nullptr;
-    proxy->disconnect(this);
+    window->removeEventFilter(this);
     // The window goes back to being a top-level window of its own.
     proxy->setWidget(nullptr);
     delete proxy;
@@ -145,6 +143,12 @@ void Stage::deliver(QMouseEvent* event, QEvent::Type sceneType) {
     const QGraphicsItem* under = scene()->itemAt(scenePoint, QTransform());
     if (under && under->hasCursor()) viewport()->setCursor(under->cursor());
     else viewport()->unsetCursor();
+}
+
+bool Stage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Move && window_ && watched == window_ && window_->pos() != QPoint(0, 0))
+        window_->move(0, 0);
+    return QGraphicsView::eventFilter(watched, event);
 }
 
 bool Stage::viewportEvent(QEvent* event) {

@@ -9,6 +9,7 @@
 #include "app/stage.h"
 #include "tests/support/player_fixture.h"
 
+#include <QLineEdit>
 #include <QPointingDevice>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -171,6 +172,19 @@ TEST(Classroom, F11AndEscapeTakeThePageToTheWholeScreenAndBack) {
     EXPECT_EQ(f.player().document->currentPage, 1);
 }
 
+// Keys that reach another window of the program (a message box, a dialog)
+// are that window's own.
+TEST(Classroom, KeysOfOtherWindowsAreLeftToThem) {
+    ClassroomFixture f;
+    QLineEdit other;
+    other.show();
+    f.settle();
+    for (int key : {int(Qt::Key_A), int(Qt::Key_F11), int(Qt::Key_Escape)}) QTest::keyClick(other.windowHandle(), static_cast<Qt::Key>(key));
+    f.settle();
+    EXPECT_EQ(other.text(), "a");
+    EXPECT_FALSE(f.classroom->fullScreen());
+}
+
 TEST(Classroom, FittingFactor) {
     const struct {
         QSize area;
@@ -284,6 +298,30 @@ TEST(Stage, InputReachesThePageInItsOwnPixels) {
         f.wait(10);
         EXPECT_EQ(f.player().document->currentPage, 2) << screen.width();
     }
+}
+
+// The stage's pixels as the page's, rounded down also on the black bands
+// left of and above the page.
+TEST(Stage, PagePoints) {
+    ClassroomFixture f({1280, 1024});  // factor 1.25, the page at 0,32
+    f.key(Qt::Key_F11);
+    const Stage& stage = *f.classroom->stage();
+    const struct {
+        QPoint at, page;
+    } cases[] = {{{0, 32}, {0, 0}},       {{1, 33}, {0, 0}},       {{2, 34}, {1, 1}},
+                 {{1279, 991}, {1023, 767}}, {{0, 31}, {0, -1}},  {{0, 0}, {0, -26}},
+                 {{5, 1000}, {4, 774}}};
+    for (const auto& c : cases) EXPECT_EQ(stage.pagePoint(c.at), c.page) << c.at.x() << "," << c.at.y();
+}
+
+// The move strip has no window to move on the stage: the page stays.
+TEST(Stage, TheMoveStripLeavesThePageInItsPlace) {
+    ClassroomFixture f({2560, 1920});
+    f.key(Qt::Key_F11);
+    const QImage before = f.image(*f.classroom->stage());
+    f.mouse().drag(f.onStage({500, 5}), f.onStage({620, 85}));
+    EXPECT_EQ(f.window().pos(), QPoint(0, 0));
+    EXPECT_TRUE(f.image(*f.classroom->stage()) == before);
 }
 
 TEST(Stage, HintsBelongToTheControlUnderThePointer) {

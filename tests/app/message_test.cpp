@@ -24,6 +24,8 @@ TEST(Message, PartsArePutInAllAtOnce) {
         {"%0 %", {"a"}, "%0 %"},
         {"No parts.", {}, "No parts."},
         {"Czech parts: %1", {"Příliš žluťoučký kůň"}, "Czech parts: Příliš žluťoučký kůň"},
+        // Nine parts at most: "%:" is no mark even with ten.
+        {"%9 %:", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, "9 %:"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Message::text(c.english, c.parts), c.shown) << c.english;

@@ -152,9 +152,8 @@ QRect boundsOf(const QImage& image, const std::function<bool(QRgb)>& wanted) {
     return bounds;
 }
 
-TEST(PlayerProgram, TheDesktopsScaleFactorsDoNotEnlargeThePage) {
-    // A blue page with a red square of 8x8 in its bottom right corner.
-    test::TempLesson lesson;
+// A lesson of one blue page with a red square of 8x8 in its bottom right corner.
+void writeCornerPage(const test::TempLesson& lesson) {
     QImage page(1024, 768, QImage::Format_RGB32);
     page.fill(Qt::blue);
     for (int y = 760; y < 768; ++y)
@@ -165,6 +164,11 @@ TEST(PlayerProgram, TheDesktopsScaleFactorsDoNotEnlargeThePage) {
     page.save(&buffer, "BMP");
     lesson.write("obr/strana.bmp", bmp.toStdString());
     lesson.writeDefinition("<page pagename=\"a\" src=\"obr/strana.bmp\">\r\n</page>\r\n");
+}
+
+TEST(PlayerProgram, TheDesktopsScaleFactorsDoNotEnlargeThePage) {
+    test::TempLesson lesson;
+    writeCornerPage(lesson);
     const QString folder = QString::fromStdString(lesson.root().string());
 
     const struct {
@@ -237,16 +241,7 @@ TEST(PlayerProgram, ALessonThatCannotStartSaysWhyAndEnds) {
 // scaled by 1.25 to 1280 x 960, centred on black, and back to the window.
 TEST(PlayerProgram, TheWholeScreenAndBackByTheTeachersKeys) {
     test::TempLesson lesson;
-    QImage page(1024, 768, QImage::Format_RGB32);
-    page.fill(Qt::blue);
-    for (int y = 760; y < 768; ++y)
-        for (int x = 1016; x < 1024; ++x) page.setPixel(x, y, qRgb(255, 0, 0));
-    QByteArray bmp;
-    QBuffer buffer(&bmp);
-    buffer.open(QIODevice::WriteOnly);
-    page.save(&buffer, "BMP");
-    lesson.write("obr/strana.bmp", bmp.toStdString());
-    lesson.writeDefinition("<page pagename=\"a\" src=\"obr/strana.bmp\">\r\n</page>\r\n");
+    writeCornerPage(lesson);
     PlayerOnScreen player({"--fullscreen", QString::fromStdString(lesson.root().string())});
     ASSERT_TRUE(player.connected) << player.screen.error() << "\n" << player.err;
     const auto blue = [](QRgb pixel) { return pixel == qRgb(0, 0, 255); };

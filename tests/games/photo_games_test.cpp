@@ -200,6 +200,15 @@ TEST_F(PhotoGames, AReleasedPieceLandsOnTheNearestFreePlaceAndLocksAtHome) {
     EXPECT_TRUE(picture("foto")->isEnabled() && !picture("foto")->ownEnabled());
 }
 
+TEST_F(PhotoGames, APieceLandsByItsCentre) {
+    startPage(kPuzzle);
+    run("startpuzzle-2x1");  // pieces of 63 x 96, cell centres at x 131 and 194
+    PictureControl* front = pieces()[1];
+    // Its left at 132 puts its centre at 163, a pixel nearer cell 2.
+    drag(610, 110, 142, 110);
+    EXPECT_EQ(front->pos(), QPoint(163, 100));
+}
+
 TEST_F(PhotoGames, TheLastPieceHomeStopsTheClockAndOpensThePhoto) {
     startPage("<img src=\"obr/a.bmp\" pozice=\"0,0\" name=\"a\">\r\n" + kPuzzle);
     run("startpuzzle-2x1");
@@ -216,7 +225,7 @@ TEST_F(PhotoGames, TheLastPieceHomeStopsTheClockAndOpensThePhoto) {
     EXPECT_EQ(document().attributeValue(photoLine(), "onclick"), "panelon-prvoda.bmp");
     EXPECT_TRUE(picture("foto")->ownEnabled());
     EXPECT_TRUE(picture("foto")->hintShown());
-    for (PictureControl* piece : pieces()) EXPECT_FALSE(piece->ownEnabled());
+    for (PictureControl* piece : pieces()) EXPECT_TRUE(!piece->ownEnabled() && piece->hintShown());
     EXPECT_TRUE(picture("a")->ownEnabled());
 }
 

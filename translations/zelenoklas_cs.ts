@@ -367,5 +367,9 @@
         <source>Unexpected error: %1</source>
         <translation>Neočekávaná chyba: %1</translation>
     </message>
+    <message>
+        <source>The coordinate file &quot;%1&quot; has more than %2 points or a point with more than %3 partners; only the first ones are used.</source>
+        <translation>Soubor souřadnic „%1“ má víc než %2 bodů nebo bod s víc než %3 partnery; použijí se jen ty první.</translation>
+    </message>
 </context>
 </TS>

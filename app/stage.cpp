@@ -27,7 +27,6 @@ Stage::Stage() {
     setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
     setScene(new QGraphicsScene(this));
     scene()->setSceneRect(0, 0, MainWindow::kWidth, MainWindow::kHeight);
-    scene()->setBackgroundBrush(Qt::black);
 }
 
 Stage::~Stage() { release(); }

@@ -1,5 +1,6 @@
 #include "document/media_store.h"
 
+#include "document/picture_prefetch.h"
 #include "document/scrambling.h"
 #include "document/lesson_error.h"
 #include "document/text_helpers.h"
@@ -88,8 +89,68 @@ QImage onGifGround(const QImage& frame) {
 
 }  // namespace
 
+std::optional<PictureKind> onlyPictureKind(std::string_view name) {
+    const bool bmp = name.find(".bmp") != std::string_view::npos;
+    const bool jpeg = name.find(".jpg") != std::string_view::npos || name.find(".jpeg") != std::string_view::npos;
+    const bool gif = name.find(".gif") != std::string_view::npos;
+    const bool png = name.find(".png") != std::string_view::npos;
+    if (bmp + jpeg + gif + png != 1) return std::nullopt;
+    return bmp ? PictureKind::Bmp : jpeg ? PictureKind::Jpeg : gif ? PictureKind::Gif : PictureKind::Png;
+}
+
+qint64 DecodedPicture::bytes() const {
+    qint64 total = bitmap.sizeInBytes() + png.sizeInBytes() + gif.bytes.size();
+    for (const QImage& frame : gif.frames) total += frame.sizeInBytes();
+    return total;
+}
+
+namespace {
+
+const char* readerName(PictureKind kind) {
+    switch (kind) {
+    case PictureKind::Bmp: return "bmp";
+    case PictureKind::Jpeg: return "jpeg";
+    case PictureKind::Gif: return "gif";
+    case PictureKind::Png: return "png";
+    }
+    return "";
+}
+
+}  // namespace
+
+QSize claimedSize(PictureKind kind, const QByteArray& stream) { return claimedSize(stream, readerName(kind)); }
+
+DecodedPicture decodeForStore(PictureKind kind, const QByteArray& stream, const std::string& shownName, QSize claimed) {
+    DecodedPicture decoded;
+    decoded.streamSize = stream.size();
+    decoded.claimed = claimed;
+    switch (kind) {
+    case PictureKind::Bmp:
+    case PictureKind::Jpeg:
+        decoded.bitmap = decodePicture(stream, readerName(kind), shownName);
+        decoded.countedBytes = pixelBytes(decoded.bitmap.size());
+        break;
+    case PictureKind::Gif:
+        decoded.gif = decodeGif(stream, shownName);
+        // An animation's further frames are counted once they are decoded.
+        decoded.countedBytes = pixelBytes(decoded.gif.size) * static_cast<qint64>(decoded.gif.frames.size());
+        decoded.bitmap = onGifGround(decoded.gif.frames.front());
+        break;
+    case PictureKind::Png:
+        decoded.png = decodePicture(stream, "png", shownName).convertToFormat(QImage::Format_ARGB32);
+        decoded.countedBytes = pixelBytes(decoded.png.size());
+        // Callers size their controls from the working bitmap; the PNG itself
+        // is drawn from workingPng, so the bitmap stays blank (white).
+        decoded.bitmap = QImage(decoded.png.size(), QImage::Format_RGB32);
+        decoded.bitmap.fill(Qt::white);
+        break;
+    }
+    return decoded;
+}
+
 void MediaStore::loadPicture(std::string_view givenName) {
     const std::string name = win1250::lower(givenName);
+    const int readsBefore = diskReads_;
     loadMedia(name);
     const std::string key = mediaKey(name).name;
     // A file kept in the cache is the same file every time: its picture too.
@@ -104,7 +165,11 @@ void MediaStore::loadPicture(std::string_view givenName) {
             return;
         }
     }
-    decode(name, win1250::toUtf8(givenName));
+    // Only a file read from disk just now can be the file decoded ahead: a
+    // kept file is the one read when it was first named.
+    std::optional<DecodedPicture> ready = diskReads_ != readsBefore ? prefetched(name) : std::nullopt;
+    if (ready) ++prefetchedUses_;
+    decode(name, win1250::toUtf8(givenName), ready ? &*ready : nullptr);
     if (cached) {
         Decoded decoded;
         decoded.bitmap = workingBitmap;
@@ -137,11 +202,25 @@ void MediaStore::beginPageBuild() {
     pageDecoded_ = 0;
 }
 
-void MediaStore::admitDecoding(const char* format, const std::string& shownName) const {
+std::optional<DecodedPicture> MediaStore::prefetched(const std::string& name) const {
+    if (!prefetch_ || !onlyPictureKind(name)) return std::nullopt;
+    const std::string key = mediaKey(name).name;
+    std::filesystem::path file;
+    try {
+        file = folder_.resolve(key);
+    } catch (const LessonError&) {
+        return std::nullopt;  // it was read by this name a moment ago; decoded as usual, it says why not
+    }
+    std::optional<DecodedPicture> found = prefetch_->find(file, key);
+    if (found && found->streamSize != mediaStream.size()) return std::nullopt;
+    return found;
+}
+
+void MediaStore::admitDecoding(QSize claimed, const std::string& shownName) const {
     if (!pageBuild_) return;
     // The header's size: a picture past the budget is never decoded. An
     // animation's further frames are counted once they are decoded.
-    const qint64 needed = pixelBytes(claimedSize(mediaStream, format));
+    const qint64 needed = pixelBytes(claimed);
     if (pageDecoded_ + needed <= pageDecodeLimit_) return;
     const std::string beside =
         pageDecoded_ > 0 ? " beside the " + megabytes(pageDecoded_) + " of the page's other pictures" : "";
@@ -153,34 +232,35 @@ void MediaStore::countDecoded(qint64 bytes) {
     if (pageBuild_) pageDecoded_ += bytes;
 }
 
-void MediaStore::decode(const std::string& name, const std::string& shownName) {
+void MediaStore::decode(const std::string& name, const std::string& shownName, const DecodedPicture* ready) {
     workingBitmap = QImage();
-    const auto decodeCounted = [&](const char* format) {
-        admitDecoding(format, shownName);
-        QImage image = decodePicture(mediaStream, format, shownName);
-        countDecoded(pixelBytes(image.size()));
-        return image;
+    // The budget is told what it is told when the decoder runs, whether the
+    // picture is decoded now or was decoded ahead.
+    const auto decodeCounted = [&](PictureKind kind) {
+        // The header is read only where the budget needs it.
+        const QSize claimed = ready ? ready->claimed : pageBuild_ ? claimedSize(kind, mediaStream) : QSize();
+        admitDecoding(claimed, shownName);
+        DecodedPicture decoded = ready ? *ready : decodeForStore(kind, mediaStream, shownName, claimed);
+        countDecoded(decoded.countedBytes);
+        return decoded;
     };
     // Every test is made, in this order, as substring tests on the name.
-    if (name.find(".bmp") != std::string::npos) workingBitmap = decodeCounted("bmp");
+    if (name.find(".bmp") != std::string::npos) workingBitmap = decodeCounted(PictureKind::Bmp).bitmap;
     if (name.find(".jpg") != std::string::npos || name.find(".jpeg") != std::string::npos)
-        workingBitmap = decodeCounted("jpeg");
+        workingBitmap = decodeCounted(PictureKind::Jpeg).bitmap;
     if (name.find(".gif") != std::string::npos) {
         workingBitmap = QImage();
         workingGif = GifImage();
-        admitDecoding("gif", shownName);
-        workingGif = decodeGif(mediaStream, shownName);
-        countDecoded(pixelBytes(workingGif.size) * static_cast<qint64>(workingGif.frames.size()));
-        workingBitmap = onGifGround(workingGif.frames.front());
+        DecodedPicture decoded = decodeCounted(PictureKind::Gif);
+        workingGif = std::move(decoded.gif);
+        workingBitmap = std::move(decoded.bitmap);
     }
     if (name.find(".png") != std::string::npos) {
         workingBitmap = QImage();
         workingPng = QImage();
-        workingPng = decodeCounted("png").convertToFormat(QImage::Format_ARGB32);
-        // Callers size their controls from the working bitmap; the PNG itself
-        // is drawn from workingPng, so the bitmap stays blank (white).
-        workingBitmap = QImage(workingPng.size(), QImage::Format_RGB32);
-        workingBitmap.fill(Qt::white);
+        DecodedPicture decoded = decodeCounted(PictureKind::Png);
+        workingPng = std::move(decoded.png);
+        workingBitmap = std::move(decoded.bitmap);
     }
 }
 

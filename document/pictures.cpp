@@ -4,6 +4,8 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QSysInfo>
+#include <turbojpeg.h>
 
 #include <algorithm>
 #include <array>
@@ -28,7 +30,12 @@ struct Reader {
 
     Reader(const QByteArray& data, const char* format) : bytes(data), buffer(&bytes) {
         buffer.open(QIODevice::ReadOnly);
-        QImageReader::setAllocationLimit(kPictureAllocationLimitMB);
+        // Set once: pictures are decoded on worker threads too, and the limit is one for all.
+        static const bool limited = [] {
+            QImageReader::setAllocationLimit(kPictureAllocationLimitMB);
+            return true;
+        }();
+        Q_UNUSED(limited);
         reader.setDevice(&buffer);
         reader.setFormat(format);
         // Decoded by the extension, as the lesson names it, never by guessing.
@@ -809,6 +816,41 @@ qsizetype jpegEndWithoutMark(const QByteArray& b, const std::string& name) {
     }
 }
 
+// libjpeg-turbo's TurboJPEG API, straight into the format Qt's reader gives
+// (RGB32, Grayscale8 for grey files) with the same decoding settings, so the
+// pixels are Qt's; it spares Qt's row-by-row conversion. Nothing where it
+// cannot decode the file cleanly: a file that is not JPEG, CMYK and YCCK
+// files, and every file that gives the library an error or even a warning go
+// through Qt's reader, which shows or refuses them as it always has.
+struct TurboHandle {
+    tjhandle handle = tjInitDecompress();
+    ~TurboHandle() {
+        if (handle) tjDestroy(handle);
+    }
+};
+
+std::optional<QImage> decodeJpegDirectly(const QByteArray& bytes, const std::string& name) {
+    if (!bytes.startsWith("\xFF\xD8")) return std::nullopt;
+    thread_local TurboHandle turbo;  // one a thread: made once, reused for every picture
+    if (!turbo.handle) return std::nullopt;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto size = static_cast<unsigned long>(bytes.size());
+    int width = 0, height = 0, subsampling = 0, colourSpace = 0;
+    if (tjDecompressHeader3(turbo.handle, data, size, &width, &height, &subsampling, &colourSpace) != 0)
+        return std::nullopt;
+    if (colourSpace == TJCS_CMYK || colourSpace == TJCS_YCCK) return std::nullopt;
+    checkPixelCount(width, height, name);  // as Qt's reader is checked, before anything is allocated
+    const bool grey = colourSpace == TJCS_GRAY;
+    QImage image(width, height, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    if (image.isNull()) return std::nullopt;
+    // RGB32 is one 32-bit word a pixel, 0xffRRGGBB, whatever the byte order;
+    // the formats with alpha are the ones the library fills with 0xff.
+    const int format = grey ? TJPF_GRAY : QSysInfo::ByteOrder == QSysInfo::LittleEndian ? TJPF_BGRA : TJPF_ARGB;
+    if (tjDecompress2(turbo.handle, data, size, image.bits(), width, int(image.bytesPerLine()), height, format, 0) != 0)
+        return std::nullopt;
+    return image;
+}
+
 // ---------------------------------------------------------------------------
 // GIF: decoded here. Qt's reader composes frames onto the background colour
 // instead of leaving undrawn pixels transparent, makes every image a frame
@@ -1105,8 +1147,10 @@ QImage decodePicture(const QByteArray& bytes, const char* format, const std::str
     if (kind == "jpeg" || kind == "jpg") {
         // A JPEG that lacks only its end mark gets one where its last scan
         // ends, so that libjpeg ends there as it would at the mark.
-        if (const qsizetype end = jpegEndWithoutMark(bytes, nameForMessages); end >= 0)
-            return readWithQt(bytes.left(end) + "\xFF\xD9", format, nameForMessages);
+        const qsizetype end = jpegEndWithoutMark(bytes, nameForMessages);
+        const QByteArray whole = end >= 0 ? bytes.left(end) + "\xFF\xD9" : bytes;
+        if (std::optional<QImage> image = decodeJpegDirectly(whole, nameForMessages)) return std::move(*image);
+        return readWithQt(whole, format, nameForMessages);
     }
     return readWithQt(bytes, format, nameForMessages);
 }

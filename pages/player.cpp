@@ -1,6 +1,7 @@
 #include "pages/player.h"
 
 #include "document/lesson_error.h"
+#include "document/picture_prefetch.h"
 #include "pages/main_window.h"
 #include "pages/page_builder.h"
 #include "platform/services.h"
@@ -85,6 +86,11 @@ Player::~Player() {
     window.reset();
 }
 
+bool Player::prefetchByDefault() {
+    const QByteArray setting = qgetenv("ZELENOKLAS_PREFETCH").trimmed().toLower();
+    return setting != "0" && setting != "off";
+}
+
 void Player::startUp() {
     // The switches and counters start with the members' own values. The
     // window is centred on the screen, truncating toward zero.
@@ -103,6 +109,10 @@ void Player::startUp() {
     if (screen.height() < 801) top = 0;
     window->move(left, top);
     store = std::make_unique<MediaStore>(folder, services, MediaStore::kDecodedCacheBytes, pageDecodeBytes);
+    if (prefetchPictures) {
+        prefetch = std::make_unique<PicturePrefetch>(PicturePrefetch::kCacheBytes, pageDecodeBytes);
+        store->usePrefetch(prefetch.get());
+    }
     registry = std::make_unique<PageRegistry>(*window, services, scheduler);
     try {
         document = std::make_unique<LessonDocument>(*store, services);

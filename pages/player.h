@@ -18,6 +18,7 @@
 
 namespace zk {
 
+class PicturePrefetch;
 class Scheduler;
 class Services;
 class MainWindow;
@@ -45,6 +46,12 @@ public:
 
     // What the store may decode for one page, read when the store is made.
     qint64 pageDecodeBytes = MediaStore::kPageDecodeBytes;
+    // Whether the pictures of the pages one click away are decoded ahead,
+    // read when the store is made: on unless the environment variable
+    // ZELENOKLAS_PREFETCH is "0" or "off"; installHandlers may switch it.
+    bool prefetchPictures = prefetchByDefault();
+    static bool prefetchByDefault();
+    std::unique_ptr<PicturePrefetch> prefetch;  // none when off; outlives the store, which uses it
     std::unique_ptr<MediaStore> store;
     std::unique_ptr<PageRegistry> registry;
     std::unique_ptr<LessonDocument> document;  // none when the lesson could not start

@@ -1,0 +1,142 @@
+#include "document/picture_prefetch.h"
+
+#include "document/lesson_error.h"
+#include "document/lesson_paths.h"
+#include "document/scrambling.h"
+#include "document/windows1250.h"
+
+#include <QFile>
+#include <QThread>
+
+#include <algorithm>
+
+namespace zk {
+
+PicturePrefetch::PicturePrefetch(qint64 cacheBytes, qint64 pictureLimit)
+    : cacheLimit_(cacheBytes), pictureLimit_(pictureLimit) {
+    // A few threads, never all the cores: the window's thread comes first.
+    pool_.setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 1, 4));
+    pool_.setThreadPriority(QThread::LowestPriority);
+}
+
+PicturePrefetch::~PicturePrefetch() {
+    stop();
+    pool_.waitForDone();
+}
+
+void PicturePrefetch::decodeAhead(const std::filesystem::path& root, const std::vector<std::string>& lessonNames) {
+    stop();
+    const int round = round_.load();
+    for (const std::string& name : lessonNames) {
+        if (!onlyPictureKind(win1250::lower(name))) continue;
+        pool_.start([this, root, name, round] { decodeOne(root, name, round); });
+    }
+}
+
+void PicturePrefetch::stop() {
+    ++round_;
+    pool_.clear();
+}
+
+void PicturePrefetch::waitForDone() { pool_.waitForDone(); }
+
+std::optional<PicturePrefetch::FileState> PicturePrefetch::fileState(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (error || !std::filesystem::is_regular_file(status)) return std::nullopt;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) return std::nullopt;
+    const auto modified = std::filesystem::last_write_time(file, error);
+    if (error) return std::nullopt;
+    return FileState{static_cast<qint64>(size), static_cast<qint64>(modified.time_since_epoch().count())};
+}
+
+std::string PicturePrefetch::entryId(const std::filesystem::path& file, const std::string& key) {
+    return file.string() + '\0' + key;
+}
+
+void PicturePrefetch::decodeOne(const std::filesystem::path& root, const std::string& lessonName, int round) {
+    if (round != round_.load()) return;  // the page changed since it was queued
+    const std::string lower = win1250::lower(lessonName);
+    const std::optional<PictureKind> kind = onlyPictureKind(lower);
+    const std::string key = mediaKey(lower).name;
+    try {
+        // A folder of its own: the player's keeps its listings on the window's thread.
+        const std::filesystem::path file = LessonFolder(root).resolve(key);
+        // The state is taken before the file is read, so that a file changed
+        // while it is read is never taken for the one decoded.
+        const std::optional<FileState> state = fileState(file);
+        if (!state || state->size > pictureLimit_) return;
+        const std::string id = entryId(file, key);
+        {
+            const std::lock_guard lock(mutex_);
+            if (const auto found = byId_.find(id); found != byId_.end() && found->second->state == *state) return;
+        }
+        QFile input(QString::fromStdString(file.string()));
+        if (!input.open(QIODevice::ReadOnly)) return;
+        QByteArray stream = input.readAll();
+        if (stream.size() != state->size) return;
+        descrambleInPlace(stream, key, win1250::toUtf8(lessonName));
+        const QSize claimed = claimedSize(*kind, stream);
+        if (4LL * std::max(claimed.width(), 0) * std::max(claimed.height(), 0) > pictureLimit_) return;
+        if (round != round_.load()) return;
+        Entry entry{id, *state, decodeForStore(*kind, stream, win1250::toUtf8(lessonName), claimed), 0};
+        entry.bytes = entry.picture.bytes();
+        keep(std::move(entry));
+    } catch (const std::exception&) {
+        // Not decoded ahead: the page build reads the file and says what is wrong.
+    }
+}
+
+void PicturePrefetch::keep(Entry entry) {
+    if (entry.bytes > cacheLimit_) return;
+    const std::lock_guard lock(mutex_);
+    ++decoded_;
+    if (const auto found = byId_.find(entry.id); found != byId_.end()) {
+        bytes_ -= found->second->bytes;
+        entries_.erase(found->second);
+        byId_.erase(found);
+    }
+    while (bytes_ + entry.bytes > cacheLimit_ && !entries_.empty()) {
+        bytes_ -= entries_.back().bytes;
+        byId_.erase(entries_.back().id);
+        entries_.pop_back();
+    }
+    bytes_ += entry.bytes;
+    peakBytes_ = std::max(peakBytes_, bytes_);
+    entries_.push_front(std::move(entry));
+    byId_.emplace(entries_.front().id, entries_.begin());
+}
+
+std::optional<DecodedPicture> PicturePrefetch::find(const std::filesystem::path& file, const std::string& key) {
+    const std::optional<FileState> state = fileState(file);
+    const std::lock_guard lock(mutex_);
+    const auto found = byId_.find(entryId(file, key));
+    if (found == byId_.end()) return std::nullopt;
+    if (!state || found->second->state != *state) {
+        // The file changed on disk: it is read and decoded again.
+        bytes_ -= found->second->bytes;
+        entries_.erase(found->second);
+        byId_.erase(found);
+        return std::nullopt;
+    }
+    entries_.splice(entries_.begin(), entries_, found->second);
+    return found->second->picture;
+}
+
+qint64 PicturePrefetch::cachedBytes() const {
+    const std::lock_guard lock(mutex_);
+    return bytes_;
+}
+
+qint64 PicturePrefetch::peakBytes() const {
+    const std::lock_guard lock(mutex_);
+    return peakBytes_;
+}
+
+int PicturePrefetch::decodedCount() const {
+    const std::lock_guard lock(mutex_);
+    return decoded_;
+}
+
+}  // namespace zk

@@ -1,5 +1,12 @@
 // What a page switch costs: a lesson of two pages, each a 1024x768 JPEG
-// background and 50 pictures (BMP and JPEG, 40x40 to 200x150), shown in turn.
+// background and 50 pictures (BMP and JPEG, 40x40 to 200x150), shown in turn;
+// each page's first picture switches to the other page, so that each is one
+// click away from the other.
+//
+// The switches without "Prefetched" in their names run with the prefetch
+// off, as the player switched before it had one. With it, a switch to a page
+// whose pictures were decoded ahead should take under 2 ms (the build), and
+// a switch with nothing decoded ahead no longer than one without the prefetch.
 //
 // A switch should cost at most 1.5 times the decoding of its pictures (the
 // rest of the build is small next to reading the files), and less than one
@@ -11,6 +18,7 @@
 #include "document/lesson_paths.h"
 #include "document/media_store.h"
 #include "document/message_sink.h"
+#include "document/picture_prefetch.h"
 #include "document/pictures.h"
 #include "pages/main_window.h"
 #include "pages/page_builder.h"
@@ -83,8 +91,11 @@ struct Lesson {
                 const QImage picture = detailedPicture(size, seed++);
                 write(file, bmp ? encoded(picture, "BMP", -1) : encoded(picture, "JPEG", 85), page);
                 (bmp ? bmpCount : jpegCount) += 1;
+                const std::string link =
+                    k == 0 ? std::string(" onclick=\"ns-") + kPageNames[1 - page] + "\"" : std::string();
                 definition += "<img src=\"" + file + "\" pozice=\"" + std::to_string(pick(0, 1024 - size.width())) +
-                              "," + std::to_string(pick(0, 768 - size.height())) + "\" name=\"" + name + "\">\r\n";
+                              "," + std::to_string(pick(0, 768 - size.height())) + "\" name=\"" + name + "\"" + link +
+                              ">\r\n";
             }
             definition += "</page>\r\n";
         }
@@ -122,8 +133,9 @@ struct PlayerOnLesson {
     std::unique_ptr<zk::Player> player;
     int shown = 0;  // index into kPageNames
 
-    PlayerOnLesson() {
-        player = std::make_unique<zk::Player>(services, scheduler, lesson().root);
+    explicit PlayerOnLesson(bool prefetch = false) {
+        player = std::make_unique<zk::Player>(services, scheduler, lesson().root,
+                                              [prefetch](zk::Player& p) { p.prefetchPictures = prefetch; });
         player->window->show();
         settle();
     }
@@ -137,6 +149,12 @@ struct PlayerOnLesson {
         for (const auto& picture : player->registry->pictures) live += picture ? 1 : 0;
         return live == kPicturesPerPage && services.messages.empty() &&
                player->document->currentPage == shown + 1;
+    }
+    // What the shown page leads to decoded ahead: the window idle, the
+    // prefetch's threads done.
+    void decodeAhead() {
+        settle();
+        player->prefetch->waitForDone();
     }
     // Not inlined, so that a profiler can be told to count this alone.
     [[gnu::noinline]] void switchPage() {
@@ -184,6 +202,50 @@ void BM_PageSwitchAndPaint(benchmark::State& state) {
     setPageCounters(state);
 }
 BENCHMARK(BM_PageSwitchAndPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A switch to the page one click away once its pictures were decoded ahead
+// (outside the time); with argument 1 followed by a rendering of the window.
+void BM_PageSwitchPrefetched(benchmark::State& state) {
+    PlayerOnLesson f(true);
+    const bool paint = state.range(0) == 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.decodeAhead();
+        state.ResumeTiming();
+        f.switchPage();
+        QPixmap frame;
+        if (paint) frame = f.player->window->grab();
+        benchmark::DoNotOptimize(frame.cacheKey());
+        state.PauseTiming();
+        if (!f.pageIsComplete()) state.SkipWithError("the page was not built as generated");
+        settle();
+        state.ResumeTiming();
+    }
+    setPageCounters(state);
+    state.counters["prefetched_per_switch"] = double(f.player->store->prefetchedUses()) / double(state.iterations());
+}
+BENCHMARK(BM_PageSwitchPrefetched)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A switch with the prefetch on but nothing decoded ahead: the pupil
+// clicked before the prefetch had its turn. Its cost over BM_PageSwitch is
+// the look-up of every picture.
+void BM_PageSwitchNothingPrefetched(benchmark::State& state) {
+    PlayerOnLesson f(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.decodeAhead();
+        f.player->prefetch->clear();
+        state.ResumeTiming();
+        f.switchPage();
+        state.PauseTiming();
+        if (!f.pageIsComplete()) state.SkipWithError("the page was not built as generated");
+        settle();
+        state.ResumeTiming();
+    }
+    setPageCounters(state);
+    state.counters["prefetched_per_switch"] = double(f.player->store->prefetchedUses()) / double(state.iterations());
+}
+BENCHMARK(BM_PageSwitchNothingPrefetched)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Only the rendering of the window, the page standing.
 void BM_PaintOnly(benchmark::State& state) {

@@ -40,6 +40,13 @@ void PicturePrefetch::stop() {
 
 void PicturePrefetch::waitForDone() { pool_.waitForDone(); }
 
+void PicturePrefetch::clear() {
+    const std::lock_guard lock(mutex_);
+    entries_.clear();
+    byId_.clear();
+    bytes_ = 0;
+}
+
 std::optional<PicturePrefetch::FileState> PicturePrefetch::fileState(const std::filesystem::path& file) {
     std::error_code error;
     const auto status = std::filesystem::status(file, error);

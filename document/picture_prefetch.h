@@ -47,6 +47,8 @@ public:
     void stop();
     // Waits until every queued decoding has run (tests and benchmarks).
     void waitForDone();
+    // Forgets every picture decoded ahead (benchmarks).
+    void clear();
 
     // The picture decoded ahead from file for the lesson name key (lower
     // case, without "buffer:"), when the file's size and modification time

@@ -3,6 +3,7 @@
 #include "document/lesson_error.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QImageReader>
 #include <QSysInfo>
 #include <turbojpeg.h>
@@ -816,12 +817,69 @@ qsizetype jpegEndWithoutMark(const QByteArray& b, const std::string& name) {
     }
 }
 
-// libjpeg-turbo's TurboJPEG API, straight into the format Qt's reader gives
-// (RGB32, Grayscale8 for grey files) with the same decoding settings, so the
-// pixels are Qt's; it spares Qt's row-by-row conversion. Nothing where it
-// cannot decode the file cleanly: a file that is not JPEG, CMYK and YCCK
-// files, and every file that gives the library an error or even a warning go
-// through Qt's reader, which shows or refuses them as it always has.
+// What Qt's reader takes from a JPEG's markers besides the pixels: the
+// resolution of its JFIF marker and the colour profile of its ICC markers.
+// A file with markers whose reading is not repeated here (EXIF, which may
+// turn the picture; comments, which become texts; a second JFIF marker or an
+// ICC profile in broken pieces) is left to Qt's reader.
+struct JpegFacts {
+    bool plain = true;   // nothing but what is read here
+    int densityUnit = 0; // 0 none, 1 dots per inch, 2 dots per cm
+    int xDensity = 0, yDensity = 0;
+    QByteArray iccProfile;
+};
+
+JpegFacts readJpegFacts(const QByteArray& b) {
+    JpegFacts facts;
+    bool jfif = false;
+    std::vector<QByteArray> iccPieces;
+    int iccCount = 0;
+    qsizetype at = 2;
+    while (at + 4 <= b.size()) {
+        if (uchar(b[at]) != 0xFF) break;  // the data are damaged: the library finds out
+        const int marker = uchar(b[at + 1]);
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9) break;  // the scans begin: no more of these markers
+        const int length = uchar(b[at + 2]) << 8 | uchar(b[at + 3]);
+        if (length < 2 || at + 2 + length > b.size()) break;
+        const QByteArray data = b.mid(at + 4, length - 2);
+        at += 2 + length;
+        if (marker == 0xE0 && data.startsWith(QByteArray("JFIF\0", 5)) && data.size() >= 12) {
+            if (jfif) facts.plain = false;
+            jfif = true;
+            facts.densityUnit = uchar(data[7]);
+            facts.xDensity = uchar(data[8]) << 8 | uchar(data[9]);
+            facts.yDensity = uchar(data[10]) << 8 | uchar(data[11]);
+        } else if (marker == 0xE1 || marker == 0xFE) {
+            facts.plain = false;
+        } else if (marker == 0xE2 && data.startsWith(QByteArray("ICC_PROFILE\0", 12))) {
+            if (data.size() < 14) {
+                facts.plain = false;
+                continue;
+            }
+            const int sequence = uchar(data[12]), count = uchar(data[13]);
+            if (count == 0 || (iccCount != 0 && count != iccCount) || sequence < 1 || sequence > count) {
+                facts.plain = false;
+                continue;
+            }
+            iccCount = count;
+            iccPieces.resize(size_t(count));
+            if (!iccPieces[size_t(sequence - 1)].isNull()) facts.plain = false;
+            iccPieces[size_t(sequence - 1)] = data.mid(14);
+        }
+    }
+    for (const QByteArray& piece : iccPieces) {
+        if (piece.isNull()) facts.plain = false;
+        facts.iccProfile += piece;
+    }
+    return facts;
+}
+
+// libjpeg-turbo's TurboJPEG API with the same decoding settings as Qt's
+// reader, so the pixels are Qt's; it spares Qt's row-by-row conversion.
 struct TurboHandle {
     tjhandle handle = tjInitDecompress();
     ~TurboHandle() {
@@ -829,8 +887,12 @@ struct TurboHandle {
     }
 };
 
+}  // namespace
+
 std::optional<QImage> decodeJpegDirectly(const QByteArray& bytes, const std::string& name) {
     if (!bytes.startsWith("\xFF\xD8")) return std::nullopt;
+    const JpegFacts facts = readJpegFacts(bytes);
+    if (!facts.plain) return std::nullopt;
     thread_local TurboHandle turbo;  // one a thread: made once, reused for every picture
     if (!turbo.handle) return std::nullopt;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
@@ -848,8 +910,19 @@ std::optional<QImage> decodeJpegDirectly(const QByteArray& bytes, const std::str
     const int format = grey ? TJPF_GRAY : QSysInfo::ByteOrder == QSysInfo::LittleEndian ? TJPF_BGRA : TJPF_ARGB;
     if (tjDecompress2(turbo.handle, data, size, image.bits(), width, int(image.bytesPerLine()), height, format, 0) != 0)
         return std::nullopt;
+    // As Qt's reader sets them.
+    if (facts.densityUnit == 1) {
+        image.setDotsPerMeterX(int(100. * facts.xDensity / 2.54));
+        image.setDotsPerMeterY(int(100. * facts.yDensity / 2.54));
+    } else if (facts.densityUnit == 2) {
+        image.setDotsPerMeterX(int(100. * facts.xDensity));
+        image.setDotsPerMeterY(int(100. * facts.yDensity));
+    }
+    if (!facts.iccProfile.isEmpty()) image.setColorSpace(QColorSpace::fromIccProfile(facts.iccProfile));
     return image;
 }
+
+namespace {
 
 // ---------------------------------------------------------------------------
 // GIF: decoded here. Qt's reader composes frames onto the background colour

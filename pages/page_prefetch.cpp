@@ -2,6 +2,7 @@
 
 #include "document/picture_prefetch.h"
 #include "document/text_helpers.h"
+#include "document/windows1250.h"
 #include "pages/main_window.h"
 #include "pages/player.h"
 
@@ -42,7 +43,8 @@ std::vector<std::string> picturesOneClickAway(const Player& player) {
     for (const int page : targets) {
         const PageRange* range = document->page(page);
         for (int line = range->first; line <= range->last; ++line)
-            if (std::string source = document->attributeValue(line, "src"); !source.empty()) addOnce(pictures, source);
+            if (std::string source = document->attributeValue(line, "src"); onlyPictureKind(win1250::lower(source)))
+                addOnce(pictures, source);
     }
     return pictures;
 }

@@ -8,9 +8,9 @@ namespace zk {
 class Player;
 
 // The pictures that the pages one click away build: the `src` of every line
-// of each page that an `ns` command of the shown page's lines (its included
-// pages are among them) or of the pages laid over it names, in the order the
-// commands name them, each once.
+// (that names a picture of one decoder) of each page that an `ns` command of
+// the shown page's lines (its included pages are among them) or of the pages
+// laid over it names, in the order the commands name them, each once.
 std::vector<std::string> picturesOneClickAway(const Player& player);
 
 // After a page build: once the window has handled what is waiting, the

@@ -110,7 +110,7 @@ void Player::startUp() {
     window->move(left, top);
     store = std::make_unique<MediaStore>(folder, services, MediaStore::kDecodedCacheBytes, pageDecodeBytes);
     if (prefetchPictures) {
-        prefetch = std::make_unique<PicturePrefetch>(PicturePrefetch::kCacheBytes, pageDecodeBytes);
+        prefetch = std::make_unique<PicturePrefetch>(prefetchCacheBytes, pageDecodeBytes);
         store->usePrefetch(prefetch.get());
     }
     registry = std::make_unique<PageRegistry>(*window, services, scheduler);

@@ -3,6 +3,7 @@
 #include "document/lesson_document.h"
 #include "document/lesson_paths.h"
 #include "document/media_store.h"
+#include "document/picture_prefetch.h"
 #include "pages/exercise_table.h"
 #include "pages/game_state.h"
 #include "pages/page_events.h"
@@ -18,7 +19,6 @@
 
 namespace zk {
 
-class PicturePrefetch;
 class Scheduler;
 class Services;
 class MainWindow;
@@ -51,6 +51,7 @@ public:
     // ZELENOKLAS_PREFETCH is "0" or "off"; installHandlers may switch it.
     bool prefetchPictures = prefetchByDefault();
     static bool prefetchByDefault();
+    qint64 prefetchCacheBytes = PicturePrefetch::kCacheBytes;
     std::unique_ptr<PicturePrefetch> prefetch;  // none when off; outlives the store, which uses it
     std::unique_ptr<MediaStore> store;
     std::unique_ptr<PageRegistry> registry;

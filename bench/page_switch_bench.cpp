@@ -284,6 +284,26 @@ void BM_DecodeSamePictures(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeSamePictures)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same 51 pictures loaded through a store whose prefetch has decoded
+// them: what is left of the store's work for a page decoded ahead (reading
+// the files, the look-ups).
+void BM_LoadPrefetchedPictures(benchmark::State& state) {
+    const zk::LessonFolder folder(lesson().root);
+    CountedMessages messages;
+    zk::PicturePrefetch prefetch;
+    zk::MediaStore store(folder, messages);
+    store.usePrefetch(&prefetch);
+    prefetch.decodeAhead(lesson().root, lesson().pictures[0]);
+    prefetch.waitForDone();
+    for (auto _ : state) {
+        for (const std::string& name : lesson().pictures[0]) store.loadPicture(name);
+        benchmark::DoNotOptimize(store.workingBitmap.constBits());
+    }
+    if (messages.count != 0) state.SkipWithError("the store reported a message");
+    state.counters["prefetched_per_round"] = double(store.prefetchedUses()) / double(state.iterations());
+}
+BENCHMARK(BM_LoadPrefetchedPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The 1024x768 background from memory through a plain QImageReader.
 void BM_JpegQt(benchmark::State& state) {
     QByteArray bytes = lesson().background(0);

@@ -142,7 +142,19 @@ std::filesystem::path LessonFolder::regularFile(std::string_view lessonName) con
     return path;
 }
 
-QByteArray LessonFolder::readFile(std::string_view lessonName, qint64 sizeLimit) const {
+namespace {
+
+FileIdentity identityOf(const std::filesystem::path& path, const struct stat& status) {
+    const auto ns = [](const struct timespec& time) { return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec; };
+    return FileIdentity{path, qint64(status.st_dev), qint64(status.st_ino), qint64(status.st_size),
+                        ns(status.st_mtim), ns(status.st_ctim)};
+}
+
+}  // namespace
+
+QByteArray LessonFolder::readFile(std::string_view lessonName, qint64 sizeLimit,
+                                  std::optional<FileIdentity>* identity) const {
+    if (identity) identity->reset();
     const std::filesystem::path path = resolve(lessonName);
     struct stat status {};
     const int fd = openRegularFile(path, lessonName, status);
@@ -160,9 +172,12 @@ QByteArray LessonFolder::readFile(std::string_view lessonName, qint64 sizeLimit)
         if (got <= 0) break;
         done += got;
     }
+    struct stat after {};
+    const bool unchanged = identity && ::fstat(fd, &after) == 0;
     ::close(fd);
     // A file that shrank while it was read is not taken for whole.
     if (done != size) throw LessonError("Cannot read file " + quoted(lessonName) + ".");
+    if (unchanged && identityOf(path, after) == identityOf(path, status)) *identity = identityOf(path, status);
     return bytes;
 }
 

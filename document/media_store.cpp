@@ -31,6 +31,7 @@ void MediaStore::loadMedia(std::string_view givenName, qint64 sizeLimit) {
     // The old store cut seven characters off any name that held the prefix
     // anywhere, which made another name of it; the prefix counts at the start.
     auto [name, keep] = mediaKey(givenName);
+    lastRead_.reset();
     const auto refuseLonger = [&](qint64 size) {
         if (size > sizeLimit)
             throw LessonError("The file \"" + win1250::toUtf8(givenName) + "\" is longer than " +
@@ -52,7 +53,7 @@ void MediaStore::loadMedia(std::string_view givenName, qint64 sizeLimit) {
         const auto fileSize = std::filesystem::file_size(folder_.regularFile(name), error);
         if (!error && static_cast<qint64>(fileSize) > fileLimit) refuseLonger(static_cast<qint64>(fileSize));
     }
-    QByteArray bytes = folder_.readFile(name, fileLimit);
+    QByteArray bytes = folder_.readFile(name, fileLimit, &lastRead_);
     ++diskReads_;
     descrambleMedia(name, bytes);
     refuseLonger(bytes.size());
@@ -150,7 +151,6 @@ DecodedPicture decodeForStore(PictureKind kind, const QByteArray& stream, const 
 
 void MediaStore::loadPicture(std::string_view givenName) {
     const std::string name = win1250::lower(givenName);
-    const int readsBefore = diskReads_;
     loadMedia(name);
     const std::string key = mediaKey(name).name;
     // A file kept in the cache is the same file every time: its picture too.
@@ -167,7 +167,7 @@ void MediaStore::loadPicture(std::string_view givenName) {
     }
     // Only a file read from disk just now can be the file decoded ahead: a
     // kept file is the one read when it was first named.
-    std::optional<DecodedPicture> ready = diskReads_ != readsBefore ? prefetched(name) : std::nullopt;
+    std::optional<DecodedPicture> ready = prefetched(name);
     if (ready) ++prefetchedUses_;
     decode(name, win1250::toUtf8(givenName), ready ? &*ready : nullptr);
     if (cached) {
@@ -203,15 +203,8 @@ void MediaStore::beginPageBuild() {
 }
 
 std::optional<DecodedPicture> MediaStore::prefetched(const std::string& name) const {
-    if (!prefetch_ || !onlyPictureKind(name)) return std::nullopt;
-    const std::string key = mediaKey(name).name;
-    std::filesystem::path file;
-    try {
-        file = folder_.resolve(key);
-    } catch (const LessonError&) {
-        return std::nullopt;  // it was read by this name a moment ago; decoded as usual, it says why not
-    }
-    std::optional<DecodedPicture> found = prefetch_->find(file, key);
+    if (!prefetch_ || !lastRead_ || !onlyPictureKind(name)) return std::nullopt;
+    std::optional<DecodedPicture> found = prefetch_->find(*lastRead_, mediaKey(name).name);
     if (found && found->streamSize != mediaStream.size()) return std::nullopt;
     return found;
 }

@@ -149,6 +149,7 @@ private:
     bool pageBuild_ = false;
     qint64 pageDecoded_ = 0;
     int diskReads_ = 0;
+    std::optional<FileIdentity> lastRead_;  // the file the last load read from disk
     PicturePrefetch* prefetch_ = nullptr;
     int prefetchedUses_ = 0;
 };

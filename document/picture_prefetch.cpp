@@ -5,7 +5,6 @@
 #include "document/scrambling.h"
 #include "document/windows1250.h"
 
-#include <QFile>
 #include <QThread>
 
 #include <algorithm>
@@ -47,17 +46,6 @@ void PicturePrefetch::clear() {
     bytes_ = 0;
 }
 
-std::optional<PicturePrefetch::FileState> PicturePrefetch::fileState(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto status = std::filesystem::status(file, error);
-    if (error || !std::filesystem::is_regular_file(status)) return std::nullopt;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error) return std::nullopt;
-    const auto modified = std::filesystem::last_write_time(file, error);
-    if (error) return std::nullopt;
-    return FileState{static_cast<qint64>(size), static_cast<qint64>(modified.time_since_epoch().count())};
-}
-
 std::string PicturePrefetch::entryId(const std::filesystem::path& file, const std::string& key) {
     return file.string() + '\0' + key;
 }
@@ -69,25 +57,19 @@ void PicturePrefetch::decodeOne(const std::filesystem::path& root, const std::st
     const std::string key = mediaKey(lower).name;
     try {
         // A folder of its own: the player's keeps its listings on the window's thread.
-        const std::filesystem::path file = LessonFolder(root).resolve(key);
-        // The state is taken before the file is read, so that a file changed
-        // while it is read is never taken for the one decoded.
-        const std::optional<FileState> state = fileState(file);
-        if (!state || state->size > pictureLimit_) return;
-        const std::string id = entryId(file, key);
+        std::optional<FileIdentity> file;
+        QByteArray stream = LessonFolder(root).readFile(key, pictureLimit_, &file);
+        if (!file) return;  // changed while it was read
+        const std::string id = entryId(file->path, key);
         {
             const std::lock_guard lock(mutex_);
-            if (const auto found = byId_.find(id); found != byId_.end() && found->second->state == *state) return;
+            if (const auto found = byId_.find(id); found != byId_.end() && found->second->file == *file) return;
         }
-        QFile input(QString::fromStdString(file.string()));
-        if (!input.open(QIODevice::ReadOnly)) return;
-        QByteArray stream = input.readAll();
-        if (stream.size() != state->size) return;
         descrambleInPlace(stream, key, win1250::toUtf8(lessonName));
         const QSize claimed = claimedSize(*kind, stream);
         if (4LL * std::max(claimed.width(), 0) * std::max(claimed.height(), 0) > pictureLimit_) return;
         if (round != round_.load()) return;
-        Entry entry{id, *state, decodeForStore(*kind, stream, win1250::toUtf8(lessonName), claimed), 0};
+        Entry entry{id, *file, decodeForStore(*kind, stream, win1250::toUtf8(lessonName), claimed), 0};
         entry.bytes = entry.picture.bytes();
         keep(std::move(entry));
     } catch (const std::exception&) {
@@ -115,12 +97,11 @@ void PicturePrefetch::keep(Entry entry) {
     byId_.emplace(entries_.front().id, entries_.begin());
 }
 
-std::optional<DecodedPicture> PicturePrefetch::find(const std::filesystem::path& file, const std::string& key) {
-    const std::optional<FileState> state = fileState(file);
+std::optional<DecodedPicture> PicturePrefetch::find(const FileIdentity& file, const std::string& key) {
     const std::lock_guard lock(mutex_);
-    const auto found = byId_.find(entryId(file, key));
+    const auto found = byId_.find(entryId(file.path, key));
     if (found == byId_.end()) return std::nullopt;
-    if (!state || found->second->state != *state) {
+    if (found->second->file != file) {
         // The file changed on disk: it is read and decoded again.
         bytes_ -= found->second->bytes;
         entries_.erase(found->second);

@@ -5,8 +5,9 @@
 // and decoded on worker threads of a thread pool of their own, at the lowest
 // priority, into a cache bounded in bytes (the picture used longest ago goes
 // first). A page build still reads every file itself, with its messages and
-// refusals; it takes a picture from here only when the file is still the one
-// decoded (same resolved file, size and modification time). Nothing here
+// refusals; it takes a picture from here only when the file it read is the
+// one decoded (FileIdentity: the same resolved file, inode, size, and
+// modification and status change times). Nothing here
 // reports anything: a file that cannot be read or decoded is left to the
 // page build, which says why.
 
@@ -50,26 +51,20 @@ public:
     // Forgets every picture decoded ahead (benchmarks).
     void clear();
 
-    // The picture decoded ahead from file for the lesson name key (lower
-    // case, without "buffer:"), when the file's size and modification time
-    // are still those it had when it was read; used last from then on.
-    std::optional<DecodedPicture> find(const std::filesystem::path& file, const std::string& key);
+    // The picture decoded ahead for the lesson name key (lower case, without
+    // "buffer:") from the file as it is now (as a read just found it); used
+    // last from then on. One decoded from the file as it was before is
+    // forgotten.
+    std::optional<DecodedPicture> find(const FileIdentity& file, const std::string& key);
 
     qint64 cachedBytes() const;
     qint64 peakBytes() const;   // the most the cache held at once
     int decodedCount() const;   // pictures decoded ahead so far
 
 private:
-    // The file as it was when it was read.
-    struct FileState {
-        qint64 size = -1;
-        qint64 modified = 0;
-        bool operator==(const FileState&) const = default;
-    };
-    static std::optional<FileState> fileState(const std::filesystem::path& file);
     struct Entry {
         std::string id;  // the file, then the lesson name
-        FileState state;
+        FileIdentity file;
         DecodedPicture picture;
         qint64 bytes = 0;
     };

@@ -103,6 +103,13 @@ void expectSame(const Outcome& with, const Outcome& without, const std::string& 
     EXPECT_EQ(with.gifFrames, without.gifFrames);
 }
 
+// Whether prefetch holds name's picture for the file as it is now.
+bool holds(PicturePrefetch& prefetch, const test::TempLesson& lesson, const std::string& name) {
+    std::optional<FileIdentity> file;
+    LessonFolder(lesson.root()).readFile(name, std::numeric_limits<qint64>::max(), &file);
+    return file && prefetch.find(*file, name).has_value();
+}
+
 class PicturePrefetchTest : public ::testing::Test {
 protected:
     PicturePrefetchTest() {
@@ -189,15 +196,15 @@ TEST_F(PicturePrefetchTest, OnlyPicturesOfOneDecoderWithinTheLimitAreDecodedAhea
     prefetch.decodeAhead(lesson.root(), {"obr/two.bmp.jpg", "obr/text.txt", "obr/wide.bmp", "obr/a.bmp"});
     prefetch.waitForDone();
     EXPECT_EQ(prefetch.decodedCount(), 1);
-    EXPECT_TRUE(prefetch.find(lesson.root() / "obr/a.bmp", "obr/a.bmp").has_value());
-    EXPECT_FALSE(prefetch.find(lesson.root() / "obr/wide.bmp", "obr/wide.bmp").has_value());
+    EXPECT_TRUE(holds(prefetch, lesson, "obr/a.bmp"));
+    EXPECT_FALSE(holds(prefetch, lesson, "obr/wide.bmp"));
 }
 
 // The cache holds at most its limit; the picture used longest ago goes first.
 TEST_F(PicturePrefetchTest, TheCacheKeepsToItsLimitUsedLastStayingLongest) {
     const qint64 bmp = 4 * 30 * 20, jpeg = 4 * 64 * 48;
     PicturePrefetch prefetch(bmp + jpeg + 10);
-    const auto has = [&](const char* name) { return prefetch.find(lesson.root() / name, name).has_value(); };
+    const auto has = [&](const char* name) { return holds(prefetch, lesson, name); };
     prefetch.decodeAhead(lesson.root(), {"obr/a.bmp"});
     prefetch.waitForDone();
     prefetch.decodeAhead(lesson.root(), {"obr/b.jpg"});

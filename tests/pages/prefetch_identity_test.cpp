@@ -175,5 +175,24 @@ TEST(PrefetchIdentity, ALongLessonKeepsThePrefetchWithinItsLimit) {
     EXPECT_GT(f.player->prefetch->peakBytes(), kLimit - kPageBytes);  // it was full
 }
 
+// A page's background is drawn over the last page's: a picture that covers
+// the whole canvas becomes the canvas, with nothing of the old one left.
+TEST(PrefetchIdentity, APictureCoveringADrawnCanvasBecomesIt) {
+    test::PlayerFixture f;
+    f.start("<page pagename=\"a\">\r\n</page>\r\n");
+    PictureControl control(&f.window(), f.services);
+    control.resize(4, 4);
+    control.drawOnCanvas(1, 1, filled({2, 2}, Qt::red));
+    const QImage blue = filled({4, 4}, Qt::blue);
+    control.drawOnCanvas(0, 0, blue);
+    EXPECT_EQ(control.canvas, blue);
+    EXPECT_EQ(control.canvas.constBits(), blue.constBits());  // shared, not painted
+    // One that does not cover it is painted over what is there.
+    control.drawOnCanvas(0, 0, filled({4, 2}, Qt::green));
+    EXPECT_EQ(control.canvas.pixel(0, 3), QColor(Qt::blue).rgb());
+    EXPECT_EQ(control.canvas.pixel(0, 0), QColor(Qt::green).rgb());
+    EXPECT_EQ(blue.pixel(0, 0), QColor(Qt::blue).rgb());  // the picture itself unchanged
+}
+
 }  // namespace
 }  // namespace zk

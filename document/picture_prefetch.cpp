@@ -7,6 +7,10 @@
 
 #include <QThread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 
 namespace zk {
@@ -79,16 +83,33 @@ void PicturePrefetch::decodeOne(const std::filesystem::path& root, const std::st
 
 void PicturePrefetch::keep(Entry entry) {
     if (entry.bytes > cacheLimit_) return;
-    const std::lock_guard lock(mutex_);
+    std::vector<Entry> evicted;  // freed after the lock, on this thread
+    {
+        const std::lock_guard lock(mutex_);
+        keepLocked(std::move(entry), evicted);
+    }
+    if (evicted.empty()) return;
+    evicted.clear();
+#ifdef __GLIBC__
+    // The pictures just freed were decoded on this pool's threads, in their
+    // malloc arenas, which keep freed memory for later use: the cache would
+    // hold its limit and the arenas as much again. Given back now.
+    malloc_trim(0);
+#endif
+}
+
+void PicturePrefetch::keepLocked(Entry entry, std::vector<Entry>& evicted) {
     ++decoded_;
     if (const auto found = byId_.find(entry.id); found != byId_.end()) {
         bytes_ -= found->second->bytes;
+        evicted.push_back(std::move(*found->second));
         entries_.erase(found->second);
         byId_.erase(found);
     }
     while (bytes_ + entry.bytes > cacheLimit_ && !entries_.empty()) {
         bytes_ -= entries_.back().bytes;
         byId_.erase(entries_.back().id);
+        evicted.push_back(std::move(entries_.back()));
         entries_.pop_back();
     }
     bytes_ += entry.bytes;

@@ -72,6 +72,7 @@ private:
 
     void decodeOne(const std::filesystem::path& root, const std::string& lessonName, int round);
     void keep(Entry entry);
+    void keepLocked(Entry entry, std::vector<Entry>& evicted);
 
     const qint64 cacheLimit_;
     const qint64 pictureLimit_;

@@ -24,7 +24,7 @@ const std::vector<CommandWord>& commandTable() {
         {"spravneles2", cmd::spravneles2},
         {"vyhodnotluz", cmd::vyhodnotluz},
         {"vyhodnotluzspr2", cmd::vyhodnotluzspr2},
-        {"ramecekupuzzle", nullptr},
+        {"ramecekupuzzle", cmd::ramecekupuzzle},
         {"zkras", nullptr},
         {"vyhodnotkras", nullptr},
         {"vyhodnotpangea", nullptr},
@@ -38,9 +38,9 @@ const std::vector<CommandWord>& commandTable() {
         {"panelon", cmd::panelon, CommandArguments::Page, true},
         {"paneloff", cmd::paneloff, CommandArguments::Page, true},
         // Games
-        {"startpuzzle", nullptr},
-        {"startodkr", nullptr},
-        {"odkrNE", nullptr},
+        {"startpuzzle", cmd::startpuzzle, CommandArguments::None, true},
+        {"startodkr", cmd::startodkr, CommandArguments::None, true},
+        {"odkrNE", cmd::odkrNE, CommandArguments::None, true},
         // Window
         {"minim", cmd::minim},
         {"kk", cmd::kk},

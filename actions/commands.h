@@ -68,6 +68,12 @@ void vyhodnocenistrednihra(CommandContext& c);
 void resenistredni(CommandContext& c);
 void resenistredni2(CommandContext& c);
 
+// The photo games (photo_game_commands.cpp).
+void startpuzzle(CommandContext& c);
+void startodkr(CommandContext& c);
+void odkrNE(CommandContext& c);
+void ramecekupuzzle(CommandContext& c);
+
 // Movies (movie_commands.cpp).
 void flashframe(CommandContext& c);
 void flashplay(CommandContext& c);

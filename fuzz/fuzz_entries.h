@@ -20,6 +20,10 @@
 #include "document/text_helpers.h"
 #include "document/windows1250.h"
 #include "exercises/relation_grid.h"
+#include "games/photo/grid_size.h"
+#include "games/photo/picture_list.h"
+#include "games/puzzle/puzzle_rules.h"
+#include "pages/exercise_table.h"
 #include "platform/canvas.h"
 
 #include <QByteArray>
@@ -416,6 +420,34 @@ inline void feedRelations(const ScratchFolder&, const uint8_t* data, size_t size
     }
 }
 
+// ---------------------------------------------------------------------------
+// fuzz_picture_list: the bytes as the photo list of a photo game, drawn from
+// by the newer and the older game, and its first line as the size argument
+// of a puzzle laid out in the exercise table.
+
+inline void feedPictureList(const ScratchFolder&, const uint8_t* data, size_t size) {
+    const std::vector<std::string> list = readPictureList(asText(data, size));
+    const bool onlyNe = std::all_of(list.begin(), list.end(), [](const std::string& line) { return line == "ne"; });
+    for (const bool skipNe : {false, true}) {
+        RandomSource random(static_cast<std::uint32_t>(size));
+        const std::optional<int> chosen = drawPicture(list, random, skipNe);
+        check(chosen.has_value() == !(list.empty() || (skipNe && onlyNe)), "a photo is drawn when there is one");
+        if (!chosen) continue;
+        check(*chosen >= 0 && static_cast<size_t>(*chosen) < list.size(), "the photo drawn is on the list");
+        check(!skipNe || list[static_cast<size_t>(*chosen)] != "ne", "the older game passes over \"ne\"");
+    }
+
+    const GridSize grid = parseGridSize(list.empty() ? std::string_view() : std::string_view(list[0]));
+    check(grid.columns >= 1 && grid.rows >= 1, "a grid has columns and rows");
+    if (!puzzleFits(grid)) return;
+    ExerciseTable table;
+    const QSize piece(size % 97, size % 89);
+    layOutPuzzle(table, grid, {static_cast<int>(size % 1000), 7}, piece, {600, 100});
+    check(table.at(0, 1) == grid.cells() && table.at(0, 2) == grid.rows, "the header counts the cells and rows");
+    const int place = nearestFreePlace(table, {static_cast<int>(size), static_cast<int>(size / 3)});
+    check(place >= 1 && place <= table.at(0, 1) + table.at(0, 2), "an empty puzzle has a place for every piece");
+}
+
 struct Feed {
     const char* target;
     void (*feed)(const ScratchFolder&, const uint8_t*, size_t);
@@ -424,7 +456,7 @@ struct Feed {
 inline constexpr Feed kFeeds[] = {
     {"fuzz_definition", feedDefinition}, {"fuzz_picture", feedPicture}, {"fuzz_numbers", feedNumbers},
     {"fuzz_colour_frame", feedColourFrame}, {"fuzz_movie", feedMovie}, {"fuzz_parse_line", feedParseLine},
-    {"fuzz_relations", feedRelations},
+    {"fuzz_relations", feedRelations}, {"fuzz_picture_list", feedPictureList},
 };
 
 }  // namespace zk::fuzz

@@ -201,6 +201,20 @@ def relations():
         write("fuzz_relations", f"relations-{k:02}", text)
 
 
+def picture_lists():
+    seeds = [
+        b"3x2\r\nprsmrk.jpg\r\nne\r\nhobuk.jpg\r\n",
+        b"ne\r\nne\nne\r",
+        b"",
+        b"24x24\nllvrba.jpg",
+        b"-5x0\r\n\r\n\r\nne",
+        b"2147483647x2147483647\n" + "p\u0159\u00edklad.jpg".encode("cp1250"),
+        b"x\n" + b"ne\n" * 40 + b"stmost.jpg\n",
+    ]
+    for k, text in enumerate(seeds):
+        write("fuzz_picture_list", f"list-{k:02}", text)
+
+
 def main():
     if CORPUS.exists():
         shutil.rmtree(CORPUS)
@@ -209,6 +223,7 @@ def main():
     movies()
     texts()
     relations()
+    picture_lists()
 
 
 if __name__ == "__main__":

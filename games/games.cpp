@@ -1,9 +1,11 @@
 #include "games/games.h"
 
+#include "games/photo/photo_branches.h"
+
 namespace zk {
 
-void installGameBranches(TagTable&) {
-    // Each game adds its tags here.
+void installGameBranches(TagTable& tags) {
+    installPhotoBranches(tags);
 }
 
 void installGames(Player&) {

@@ -61,6 +61,11 @@ struct GameState {
 
     // The puzzle clock: the second of the day it started at.
     int clockStart = 0;
+
+    // The uncover game: the cells uncovered by presses since it started, and
+    // the number that names the right choice (its name1 is "volba" and it).
+    int uncoverCount = 0;
+    int uncoverAnswer = 0;
 };
 
 }  // namespace zk

@@ -63,7 +63,7 @@ cp1250() {
   iconv -f UTF-8 -t CP1250 | sed 's/$/\r/' > "$1"
 }
 
-rm -rf "$media" "$demo/dolnitok" "$demo/bitm" "$demo/velkeobr"
+rm -rf "$media" "$demo/dolnitok" "$demo/bitm" "$demo/velkeobr" "$demo/hry" "$demo/odkr"
 mkdir -p "$media/pozadi" "$media/obr/studna" "$media/nav" "$media/texty" "$media/film" "$media/listy" "$demo/dolnitok"
 
 # --- Page backgrounds, 1024x768 -------------------------------------------
@@ -1062,6 +1062,42 @@ background "$media/pozadi/cvmrizka.bmp" 96
 
 : > "$demo/maxbodu.txt"
 
+# The photo games: the puzzle and the uncover games draw a photo from a list,
+# 480x360 under hry/foto/ (the puzzle and the uncover game) or 300x225 under
+# odkr/ (the older uncover game), named as the album's photos so that the
+# section pages describe them. Their pages share one background with the
+# buttons, the clock's plate and the box of the choices.
+mkdir -p "$demo/hry/foto" "$demo/odkr" "$media/obr/hry"
+# gamephoto FOLDER FILE WIDTH HEIGHT SCALE SKY GROUND DRAWING
+gamephoto() {
+  local w=$3 h=$4 horizon=$(($4 * 5 / 8))
+  "$convert" -size "${w}x${h}" xc:"$6" +antialias -fill "$7" -draw "rectangle 0,$horizon $((w - 1)),$((h - 1))" \
+    -fill '#2e6b2e' -draw "polygon 0,$horizon $((w / 10)),$((h / 3)) $((w / 5)),$horizon" \
+    -draw "polygon $((w * 3 / 4)),$horizon $((w * 9 / 10)),$((h / 4)) $w,$horizon" \
+    -draw "translate $((w / 15)),$((h / 15)) scale $5,$5 $8" -quality 80 "${plain[@]}" "$1/$2.jpg"
+}
+gamephoto "$demo/hry/foto" prmlok 480 360 6 '#d7ecd0' '#6d8f3a' "$mlok"
+gamephoto "$demo/hry/foto" hopstruh 480 360 6 '#cde9f6' '#4fa3d9' "$pstruh"
+gamephoto "$demo/hry/foto" stlednacek 480 360 6 '#cde9f6' '#5fa8d3' "$lednacek"
+gamephoto "$demo/hry/foto" dtvolavka 480 360 6 '#e3f0f7' '#4fa3d9' "$volavka"
+gamephoto "$demo/hry/foto" llbobr 480 360 6 '#dcefd2' '#4fa3d9' "$bobr"
+gamephoto "$demo/hry/foto" llskokan 480 360 6 '#dcefd2' '#7cb0c9' "$zaba"
+gamephoto "$demo/odkr" llbobr 300 225 3.7 '#dcefd2' '#4fa3d9' "$bobr"
+printf '%s\n' prmlok.jpg hopstruh.jpg stlednacek.jpg dtvolavka.jpg llbobr.jpg llskokan.jpg | cp1250 "$demo/hry/potok.txt"
+printf '%s\n' stlednacek.jpg | cp1250 "$demo/hry/lednacek.txt"
+# The older game passes over the "ne" lines: only the beaver is drawn.
+printf '%s\n' ne llbobr.jpg ne ne | cp1250 "$demo/odkr/potok.txt"
+# The plates the games hide when they start (obt0 ... obt3) and show (cas1, cas2).
+words=(); caption 20 '#1e5a1e' Center 0 0 'Klikni na Začít'
+"$convert" -size 300x48 xc:'#fff8e1' -fill none -stroke '#e0c068' -draw 'rectangle 0,0 299,47' -stroke none \
+  "${words[@]}" -type Palette "${plain[@]}" "BMP3:$media/obr/hry/zacni.bmp"
+"$convert" -size 180x40 xc:'#1e3c1e' -type Palette "${plain[@]}" "BMP3:$media/obr/hry/hodiny.bmp"
+"$convert" -size 180x40 xc:'#e6f2da' -fill none -stroke '#1e5a1e' -draw 'rectangle 0,0 179,39' \
+  -type Palette "${plain[@]}" "BMP3:$media/obr/hry/pocitadlo.bmp"
+box 12 64 540 460; box 556 64 1012 460
+button 570 470 130 30; button 710 470 130 30; button 850 470 150 30
+background "$media/pozadi/cvhry.bmp" 32
+
 # --- Movies --------------------------------------------------------------------
 # Small Flash movies written byte by byte: two zlib-compressed ones (CWS)
 # whose picture is a JPEG (DefineBitsJPEG2), the hedgehog's long enough for
@@ -1303,6 +1339,11 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <text pozice="300,580" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Příkazy" onclick="ns-příkazy">
 <text pozice="300,630" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Přetahování" onclick="ns-přetahování">
 <text pozice="300,680" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Film a soubory" onclick="ns-film a soubory">
+// Hry
+<text pozice="560,100" namefont="Arial" size="-18" style="bold" color="#1E3C1E" obsah="Hry:">
+<text pozice="560,126" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Skládačka" onclick="ns-skládačka">
+<text pozice="560,152" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Odkrývačka" onclick="ns-odkrývačka">
+<text pozice="560,178" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Stará odkrývačka" onclick="ns-stará odkrývačka">
 // Cvičení
 <text pozice="700,498" namefont="Arial" size="-18" style="bold" color="#1E3C1E" obsah="Cvičení:">
 <text pozice="700,524" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Kdo bydlí v patrech" onclick="ns-kdo bydlí v patrech">
@@ -2012,6 +2053,7 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <page pagename="Kdo s kým v lese" src="media\pozadi\cvmrizka.bmp">
 <vlozstranu pagename="Navigace">
 <text pozice="24,10" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Kdo s kým v lese">
+<text pozice="790,20" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="další: Skládačka »" onclick="ns-skládačka">
 <img src="media/obr/mrizka/mrizka.bmp" pozice="24,72" name="sraf">
 // Políčka mřížky po řádcích: obrázek puštěný středem do volného políčka do něj zapadne.
 <text pozice="24,72" velikost="80,79" obsah="" visible="no" name="odp1">
@@ -2082,6 +2124,117 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <text pozice="80,604" velikost="420,20" namefont="Tahoma" size="-14" color="#1E3C1E" obsah="žlutá: jí ho, je to jeho potrava (veverka a šiška)">
 <text pozice="80,634" velikost="420,20" namefont="Tahoma" size="-14" color="#1E3C1E" obsah="hnědá: loví ho (ježek a slimák)">
 <textjst pozice="520,570" velikost="476,124" namefont="Tahoma" size="-12" obsah="Pro autory lekcí: mřížka sraf je obrázek BMP, přehrávač kreslí hranice přímo do něj. Políčka odp1 až odp25 leží po řádcích nad mřížkou, obrázky zd1 až zd25 mají onup=vyhodnotstredni a číslo stredni. Dvojice [a–b] čísel stredni stojí v textech vztahy řádků vztahyzelene, vztahyzlute a vztahyhnede. Řádek reseni drží uložená rozložení oddělená dvojtečkou. Hledat nejlepší zapisuje rozložení s aspoň 26 dvojicemi do souboru maxbodu.txt ve složce lekce.">
+</page>
+
+// Skládačka: fotografie náhodně vybraná ze seznamu hry/potok.txt (složka hry/foto/) se po startpuzzle-SLOUPCExŘÁDKY
+// rozstříhá na dílky naskládané do sloupce puzzlevstup. Puštěný dílek skočí na nejbližší volné místo; dílek na svém
+// místě zůstane. Poslední dílek zastaví hodiny a kliknutí na fotografii otevře okénko panelon-JMÉNO FOTOGRAFIE.
+
+<page pagename="Skládačka" src="media\pozadi\cvhry.bmp">
+<vlozstranu pagename="Navigace">
+<text pozice="24,10" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Skládačka: potok">
+<text pozice="790,20" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="další: Odkrývačka »" onclick="ns-odkrývačka">
+<img src="media/obr/hry/zacni.bmp" pozice="634,220" name="obt0">
+<img src="media/obr/hry/hodiny.bmp" pozice="820,520" visible="no" name="cas1">
+<text pozice="830,528" velikost="160,26" namefont="Tahoma" size="-20" style="bold" color="#FFFFFF" obsah="" visible="no" name="cas">
+<img src="media/obr/album/pramen.png" pozice="28,470" visible="no" name="ramecek3">
+<puzzle src="hry/potok.txt" pozice="30,80" velikost="486,366" onclick="-" hint="Klikni a dozvíš se víc" name="foto">
+<puzzlevstup pozice="560,70" velikost="450,10">
+<text pozice="570,470" velikost="130,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Začít 3 × 3" onclick="startpuzzle-3x3" name="start3">
+<text pozice="710,470" velikost="130,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Začít 5 × 4" onclick="startpuzzle-5x4" name="start5">
+<text pozice="850,470" velikost="150,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Jiná fotografie" onclick="ns-skládačka" name="znovu">
+<textjst pozice="28,580" velikost="968,110" namefont="Tahoma" size="-13" obsah="Klikni na Začít: fotografie se rozstříhá na dílky a ty se naskládají vpravo. Přetahuj je zpátky na jejich místa; dílek, který sedí, se už nehne. Hodiny běží, dokud není hotovo. Pak klikni na fotografii a dozvíš se, kdo na ní je. Pro autory lekcí: řádek puzzle má src se seznamem fotografií ve složce hry/foto/ a onclick, který hra po složení přepíše na panelon-JMÉNO FOTOGRAFIE; řádek puzzlevstup říká, kde leží sloupec dílků. Obrázky obt0 až obt3 se startem skryjí, cas1 a text cas ukazují čas.">
+</page>
+
+// Odkrývačka: fotografie pod tmavým krytem. startodkr-4x3 kryt rozdělí na očíslovaná políčka, každé kliknutí jedno odkryje.
+// Správná je vždy volba s name1=volba0 (odkrNE); špatná se přeškrtne červeně. ramecekupuzzle odkryje všechna políčka.
+
+<page pagename="Odkrývačka" src="media\pozadi\cvhry.bmp">
+<vlozstranu pagename="Navigace">
+<text pozice="24,10" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Odkrývačka: kdo žije u potoka?">
+<text pozice="790,20" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="další: Stará odkrývačka »" onclick="ns-stará odkrývačka">
+<img src="media/obr/hry/zacni.bmp" pozice="634,330" name="obt0">
+<img src="media/obr/hry/pocitadlo.bmp" pozice="630,520" visible="no" name="cas2">
+<img src="media/obr/hry/hodiny.bmp" pozice="820,520" visible="no" name="cas1">
+<text pozice="640,528" velikost="170,26" namefont="Tahoma" size="-16" style="bold" color="#1E5A1E" obsah="Odkryto políček:">
+<text pozice="830,528" velikost="160,26" namefont="Tahoma" size="-20" style="bold" color="#FFFFFF" obsah="" visible="no" name="cas">
+<img src="media/obr/album/pramen.png" pozice="28,470" visible="no" name="ramecek3">
+<odkryvacka src="hry/lednacek.txt" pozice="30,80" velikost="486,366" onclick="-" name="foto">
+<text pozice="580,80" namefont="Arial" size="-18" style="bold" color="#1E3C1E" obsah="Kdo je na fotografii?">
+<text pozice="600,120" velikost="380,28" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="Volavka popelavá" onclick="odkrNE-tip" name1="volba1" name="v1">
+<text pozice="600,160" velikost="380,28" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="Pstruh obecný" onclick="odkrNE-tip" name1="volba2" name="v2">
+<text pozice="600,200" velikost="380,28" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="Ledňáček říční" onclick="odkrNE-tip" name1="volba0" name="v0">
+<text pozice="600,240" velikost="380,28" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="Bobr evropský" onclick="odkrNE-tip" name1="volba3" name="v3">
+<text pozice="570,470" velikost="130,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Začít" onclick="startodkr-4x3" name="start">
+<text pozice="710,470" velikost="130,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Odkrýt vše" onclick="ramecekupuzzle" name="vse">
+<text pozice="850,470" velikost="150,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Hrát znovu" onclick="ns-odkrývačka" name="znovu">
+<textjst pozice="28,580" velikost="580,110" namefont="Tahoma" size="-13" obsah="Klikni na Začít a pak na políčka krytu: každé kliknutí odkryje jedno. Čím méně políček odkryješ, než poznáš, kdo je na fotografii, tím lépe. Pak klikni na jeho jméno. Pro autory lekcí: správná je volba s name1=volba0, všechny volby mají onclick=odkrNE-cokoli. Když jsou odkrytá všechna políčka, ukáže se popis fotografie ze strany jejího úseku.">
+</page>
+
+// Stará odkrývačka: fotografie ze složky odkr/ celá, bez ořezu; řádky "ne" v seznamu se přeskočí. Volby volba1 až
+// volba12 stojí nad řádkem odkryvackastara, ten je při stavbě strany skryje; tlačítko Hádat je ukáže.
+
+<page pagename="Stará odkrývačka" src="media\pozadi\cvhry.bmp">
+<vlozstranu pagename="Navigace">
+<text pozice="24,10" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Stará odkrývačka">
+<text pozice="580,80" namefont="Arial" size="-18" style="bold" color="#1E3C1E" obsah="Kdo je na fotografii?">
+<text pozice="600,120" velikost="380,28" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="Skokan zelený" onclick="odkrNE-tip" name1="volba1" name="v1">
+<text pozice="600,160" velikost="380,28" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="Bobr evropský" onclick="odkrNE-tip" name1="volba0" name="v0">
+<text pozice="600,200" velikost="380,28" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="Mlok skvrnitý" onclick="odkrNE-tip" name1="volba2" name="v2">
+<img src="media/obr/hry/pocitadlo.bmp" pozice="630,520" visible="no" name="cas2">
+<img src="media/obr/hry/hodiny.bmp" pozice="820,520" visible="no" name="cas1">
+<text pozice="640,528" velikost="170,26" namefont="Tahoma" size="-16" style="bold" color="#1E5A1E" obsah="Odkryto políček:">
+<text pozice="830,528" velikost="160,26" namefont="Tahoma" size="-20" style="bold" color="#FFFFFF" obsah="" visible="no" name="cas">
+<img src="media/obr/album/pramen.png" pozice="28,470" visible="no" name="ramecek3">
+<odkryvackastara src="odkr/potok.txt" pozice="123,150" velikost="300,225" onclick="-" name="foto">
+<text pozice="570,470" velikost="130,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Začít" onclick="startodkr-3x3" name="start">
+<text pozice="710,470" velikost="130,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Hádat" onclick="onobr-v0-v1-v2" name="hadat">
+<text pozice="850,470" velikost="150,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Odkrýt vše" onclick="ramecekupuzzle" name="vse">
+<textjst pozice="28,580" velikost="580,110" namefont="Tahoma" size="-13" obsah="Starší podoba odkrývačky: fotografie ze složky odkr/ se ukáže celá, uprostřed rámečku, a seznam smí obsahovat řádky ne, které se přeskočí. Volby s name1 volba1 až volba12 skryje sama stavba strany, když stojí nad řádkem odkryvackastara; tady je ukáže tlačítko Hádat.">
+</page>
+
+// Okénka k fotografiím her: kliknutí na složenou nebo uhodnutou fotografii spustí panelon- a jméno fotografie.
+
+<page pagename="prmlok.jpg">
+<panel pozice="262,220" velikost="500,220" color="#FFF8E1">
+<text pozice="20,16" namefont="Arial" size="-26" style="bold" color="#1E5A1E" obsah="Mlok skvrnitý">
+<textjst pozice="20,60" velikost="460,100" namefont="Tahoma" size="-16" obsah="Žije ve vlhkých lesích u pramenů. Larvy se líhnou ve studené vodě.">
+<text pozice="330,180" velikost="150,26" namefont="Tahoma" size="-16" style="bold underline" align="r" color="#1E5A1E" obsah="× Zavřít okénko" onclick="paneloff-prmlok.jpg">
+</page>
+
+<page pagename="hopstruh.jpg">
+<panel pozice="262,220" velikost="500,220" color="#FFF8E1">
+<text pozice="20,16" namefont="Arial" size="-26" style="bold" color="#1E5A1E" obsah="Pstruh obecný">
+<textjst pozice="20,60" velikost="460,100" namefont="Tahoma" size="-16" obsah="Ryba čisté studené vody horního toku. Loví hmyz a drobné živočichy.">
+<text pozice="330,180" velikost="150,26" namefont="Tahoma" size="-16" style="bold underline" align="r" color="#1E5A1E" obsah="× Zavřít okénko" onclick="paneloff-hopstruh.jpg">
+</page>
+
+<page pagename="stlednacek.jpg">
+<panel pozice="262,220" velikost="500,220" color="#FFF8E1">
+<text pozice="20,16" namefont="Arial" size="-26" style="bold" color="#1E5A1E" obsah="Ledňáček říční">
+<textjst pozice="20,60" velikost="460,100" namefont="Tahoma" size="-16" obsah="Pestrý pták, který se střemhlav vrhá do vody pro malé rybky.">
+<text pozice="330,180" velikost="150,26" namefont="Tahoma" size="-16" style="bold underline" align="r" color="#1E5A1E" obsah="× Zavřít okénko" onclick="paneloff-stlednacek.jpg">
+</page>
+
+<page pagename="dtvolavka.jpg">
+<panel pozice="262,220" velikost="500,220" color="#FFF8E1">
+<text pozice="20,16" namefont="Arial" size="-26" style="bold" color="#1E5A1E" obsah="Volavka popelavá">
+<textjst pozice="20,60" velikost="460,100" namefont="Tahoma" size="-16" obsah="Velký pták dolního toku; nehybně stojí v mělké vodě a číhá na ryby.">
+<text pozice="330,180" velikost="150,26" namefont="Tahoma" size="-16" style="bold underline" align="r" color="#1E5A1E" obsah="× Zavřít okénko" onclick="paneloff-dtvolavka.jpg">
+</page>
+
+<page pagename="llbobr.jpg">
+<panel pozice="262,220" velikost="500,220" color="#FFF8E1">
+<text pozice="20,16" namefont="Arial" size="-26" style="bold" color="#1E5A1E" obsah="Bobr evropský">
+<textjst pozice="20,60" velikost="460,100" namefont="Tahoma" size="-16" obsah="Staví hráze a hrady v lužním lese. Kácí stromy svými silnými zuby.">
+<text pozice="330,180" velikost="150,26" namefont="Tahoma" size="-16" style="bold underline" align="r" color="#1E5A1E" obsah="× Zavřít okénko" onclick="paneloff-llbobr.jpg">
+</page>
+
+<page pagename="llskokan.jpg">
+<panel pozice="262,220" velikost="500,220" color="#FFF8E1">
+<text pozice="20,16" namefont="Arial" size="-26" style="bold" color="#1E5A1E" obsah="Skokan zelený">
+<textjst pozice="20,60" velikost="460,100" namefont="Tahoma" size="-16" obsah="Žába tůní lužního lesa. Na jaře se ozývá hlasitým kvákáním.">
+<text pozice="330,180" velikost="150,26" namefont="Tahoma" size="-16" style="bold underline" align="r" color="#1E5A1E" obsah="× Zavřít okénko" onclick="paneloff-llskokan.jpg">
 </page>
 
 // Strany úseků potoka: jen skryté řádky popisů. maxd-prdmlok hledá na straně pramenna2 řádek s name1=dmlok; hry

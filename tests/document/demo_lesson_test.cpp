@@ -134,9 +134,33 @@ std::vector<NamedFile> shellFileNames(const LessonDocument& doc) {
 }
 
 // The pages that a command lays over the shown page instead of showing them.
-std::set<std::string> overlayPages(const LessonDocument& doc) {
+// The photo lists of the photo games, with the folder of their photos.
+std::vector<std::pair<NamedFile, std::string>> photoLists(const LessonDocument& doc) {
+    std::vector<std::pair<NamedFile, std::string>> lists;
+    for (int i = 0; i < doc.lineCount(); ++i) {
+        const std::string tag = tagOf(doc, i);
+        if (tag == "<puzzle" || tag == "<odkryvacka") lists.push_back({{i, doc.attributeValue(i, "src")}, "hry/foto/"});
+        if (tag == "<odkryvackastara") lists.push_back({{i, doc.attributeValue(i, "src")}, "odkr/"});
+    }
+    return lists;
+}
+
+// The photos a list names; the older game passes over its "ne" lines.
+std::vector<std::string> photosOf(MediaStore& store, const std::pair<NamedFile, std::string>& list) {
+    store.loadMedia(list.first.name);
+    std::vector<std::string> photos;
+    for (const std::string& line : splitLines(store.mediaStream.toStdString()))
+        if (list.second == "hry/foto/" || line != "ne") photos.push_back(line);
+    return photos;
+}
+
+// The pages panelon lays over others, and the panels of the photo games,
+// which a photo opens by its name once the game is won.
+std::set<std::string> overlayPages(const LessonDocument& doc, MediaStore& store) {
     std::set<std::string> pages;
     for (const NamedFile& page : commandArguments(doc, "panelon")) pages.insert(win1250::lower(page.name));
+    for (const auto& list : photoLists(doc))
+        for (const std::string& photo : photosOf(store, list)) pages.insert(win1250::lower(photo));
     return pages;
 }
 
@@ -268,6 +292,10 @@ TEST(DemoLesson, EveryLessonFileIsNamedByTheDefinitionFile) {
     for (const auto& file : sideTextNames(doc)) named.insert(demo.folder.resolve(withoutBufferPrefix(file.name)));
     for (const auto& file : movieNames(doc)) named.insert(demo.folder.resolve(file.name));
     for (const auto& file : shellFileNames(doc)) named.insert(demo.folder.resolve(file.name));
+    for (const auto& list : photoLists(doc)) {
+        named.insert(demo.folder.resolve(list.first.name));
+        for (const std::string& photo : photosOf(demo.store, list)) named.insert(demo.folder.resolve(list.second + photo));
+    }
     // Everything in the folder but the script that makes it.
     const std::filesystem::path script = demo.folder.root() / "make-media.sh";
     std::set<std::filesystem::path> onDisk;
@@ -300,7 +328,7 @@ TEST(DemoLesson, TitlePageMenuLeadsToEveryPageAndEveryLinkToAPage) {
     EXPECT_EQ(doc.pageNames[1], "uvod");
     std::set<std::string> expected(doc.pageNames.begin() + 2, doc.pageNames.end());
     expected.erase("navigace");
-    for (const std::string& overlay : overlayPages(doc)) expected.erase(overlay);
+    for (const std::string& overlay : overlayPages(doc, demo.store)) expected.erase(overlay);
     for (const NamedFile& photo : commandArguments(doc, "maxd")) expected.erase(sectionPageOf(photo.name));
     EXPECT_EQ(fromTitle, expected);
 }
@@ -333,7 +361,7 @@ TEST(DemoLesson, AlbumPhotosFindTheirDescriptionsOnTheirSectionPages) {
 TEST(DemoLesson, OverlayPagesPutTheirObjectsOnAHiddenPanel) {
     Demo demo;
     const LessonDocument doc = demo.read();
-    const std::set<std::string> overlays = overlayPages(doc);
+    const std::set<std::string> overlays = overlayPages(doc, demo.store);
     ASSERT_FALSE(overlays.empty());
     for (const std::string& name : overlays) {
         SCOPED_TRACE(win1250::toUtf8(name));

@@ -122,7 +122,6 @@ TEST(LessonCheck, FindsEachFaultOnItsLineAndPage) {
         {16, "les", K::MissingObject, "no object \"nic\" on this page"},
         {17, "les", K::MissingFile, "missing file \"film/chybi.swf\""},
         {18, "les", K::MissingFile, "missing file \"buffer:dolnitok/sip7.gif\""},
-        {19, "les", K::UnbuiltTag, "tag \"<puzzle\" builds nothing in this version of the player"},
         {19, "les", K::MissingFile, "missing file \"hry/foto/b.jpg\" (listed in \"hry/seznam.txt\")"},
         {20, "les", K::MissingFile,
          "file \"../mimo.txt\" cannot be read: The file name \"../mimo.txt\" leads outside the lesson folder."},
@@ -250,12 +249,8 @@ TEST(LessonCheck, TheOldUncoverListPassesOverItsNeLines) {
         "<odkryvackastara src=\"jen-ne.txt\">\r\n"
         "<odkryvacka src=\"nova.txt\">\r\n"
         "</page>\r\n");
-    const std::string unbuilt = " builds nothing in this version of the player";
     const std::vector<Finding> expected = {
-        {1, "a", K::UnbuiltTag, "tag \"<odkryvackastara\"" + unbuilt},
-        {2, "a", K::UnbuiltTag, "tag \"<odkryvackastara\"" + unbuilt},
         {2, "a", K::MissingFile, "picture list \"jen-ne.txt\" names only \"ne\""},
-        {3, "a", K::UnbuiltTag, "tag \"<odkryvacka\"" + unbuilt},
         // The newer game takes "ne" for a photo's name.
         {3, "a", K::MissingFile, "missing file \"hry/foto/ne\" (listed in \"nova.txt\")"},
     };

@@ -245,7 +245,9 @@ private:
                 add(FindingKind::UnbuiltTag, "tag " + inQuotes(tag) + " stands outside any page and builds nothing");
             return;
         }
-        if (row == nullptr && tag != "</page" && tag != "<vlozstranu")
+        // The page's end and inclusion act while the file is read; the
+        // puzzle's input column is a line the puzzle reads.
+        if (row == nullptr && tag != "</page" && tag != "<vlozstranu" && tag != "<puzzlevstup")
             add(FindingKind::UnbuiltTag, "tag " + inQuotes(tag) + " builds nothing");
         if (row != nullptr && row->build == nullptr)
             add(FindingKind::UnbuiltTag, "tag " + inQuotes(tag) + " builds nothing in this version of the player");

@@ -1,0 +1,329 @@
+// The photo games on their pages: the photo drawn into its frame, the
+// puzzle's pieces and clock, the uncover game's cells and guesses.
+
+#include "actions/action_interpreter.h"
+#include "games/puzzle/puzzle_rules.h"
+#include "games/uncover/uncover_page.h"
+#include "pages/page_objects.h"
+#include "tests/support/player_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace zk {
+namespace {
+
+using test::encoded;
+using test::filled;
+
+constexpr QRgb rgb(int r, int g, int b) { return qRgb(r, g, b) & 0xFFFFFFu; }
+constexpr QRgb kGround = rgb(16, 16, 16);
+constexpr QRgb kClear = rgb(52, 52, 52);
+constexpr QRgb kGrey = rgb(221, 221, 221);
+
+QRgb at(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
+
+// A photo whose pixel at x, y is (x, y, 7): where a pixel came from shows.
+QImage coordinatePhoto(int width, int height) {
+    QImage photo(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) photo.setPixel(x, y, qRgb(x, y, 7));
+    return photo;
+}
+
+struct PhotoGames : test::PlayerFixture, ::testing::Test {
+    PhotoGames() {
+        lesson.write("hry/foto/prvoda.bmp", encoded(coordinatePhoto(200, 150), "bmp"));
+        lesson.write("hry/seznam.txt", "prvoda.bmp\r\n");
+        lesson.write("obr/a.bmp", encoded(filled({8, 8}, Qt::gray), "bmp"));
+    }
+    void startPage(const std::string& lines) {
+        start("<page pagename=\"hra\">\r\n" + lines + "</page>\r\n", installActions);
+    }
+    void run(const std::string& command) {
+        actionInterpreter(*player, command, -1);
+        settle();
+    }
+    int photoLine() { return document().findLine("name=\"foto\"", "", 1); }
+    LineObjectRecord& photoRecord() { return document().record(photoLine()); }
+    PictureControl* cover() { return registry().pictures[static_cast<size_t>(photoRecord()[slot::kCoverIndex])]; }
+    std::vector<PictureControl*> pieces() {
+        std::vector<PictureControl*> found;
+        for (const auto& p : registry().pictures)
+            if (p && p->objectName() == "puzzlePiece") found.push_back(p.data());
+        return found;
+    }
+    PictureControl* pieceOfCell(int cell) {
+        return registry().pictures[static_cast<size_t>(player->exercises.at(cell, puzzle::kPiece))];
+    }
+};
+
+const std::string kPuzzle =
+    "<puzzle src=\"hry/seznam.txt\" pozice=\"100,100\" velikost=\"126,96\" onclick=\"-\" name=\"foto\">\r\n"
+    "<puzzlevstup pozice=\"600,100\" velikost=\"62,0\">\r\n"
+    "<text pozice=\"900,600\" velikost=\"80,30\" obsah=\"\" visible=\"no\" name=\"cas\">\r\n";
+
+TEST_F(PhotoGames, ALargerPhotoIsCutToItsCentreInsideTheDarkBorder) {
+    startPage(kPuzzle);  // a frame of 126 x 96 takes 120 x 90 of the 200 x 150 photo
+    EXPECT_EQ(photoRecord()[slot::kOriginX], 3);
+    EXPECT_EQ(photoRecord()[slot::kOriginY], 3);
+    EXPECT_EQ(photoRecord()[slot::kPictureWidth], 120);
+    EXPECT_EQ(photoRecord()[slot::kPictureHeight], 90);
+    const QImage& canvas = picture("foto")->canvas;
+    EXPECT_EQ(at(canvas, 2, 2), kGround);
+    EXPECT_EQ(at(canvas, 3, 3), rgb(40, 30, 7));  // (200 - 120) / 2, (150 - 90) / 2
+    EXPECT_EQ(at(canvas, 122, 92), rgb(159, 119, 7));
+    EXPECT_EQ(at(canvas, 123, 93), kGround);
+    EXPECT_FALSE(picture("foto")->ownEnabled());
+}
+
+TEST_F(PhotoGames, APhotoSmallerInOneDirectionIsCutInTheOtherAndCentredInThisOne) {
+    lesson.write("hry/foto/prsiroka.bmp", encoded(coordinatePhoto(200, 40), "bmp"));
+    lesson.write("hry/siroka.txt", "prsiroka.bmp\r\n");
+    startPage("<odkryvacka src=\"hry/siroka.txt\" pozice=\"10,10\" velikost=\"106,106\" name=\"foto\">\r\n");
+    EXPECT_EQ(photoRecord()[slot::kOriginX], 3);
+    EXPECT_EQ(photoRecord()[slot::kOriginY], 33);  // (106 - 40) / 2
+    const QImage& canvas = picture("foto")->canvas;
+    EXPECT_EQ(at(canvas, 3, 33), rgb(50, 0, 7));
+    EXPECT_EQ(at(canvas, 3, 32), kGround);
+    EXPECT_EQ(at(canvas, 102, 72), rgb(149, 39, 7));
+    EXPECT_EQ(at(canvas, 102, 73), kGround);
+}
+
+TEST_F(PhotoGames, TheOldGameCentresThePhotoWholeAndHidesItsChoices) {
+    lesson.write("odkr/velka.bmp", encoded(coordinatePhoto(200, 150), "bmp"));
+    lesson.write("odkr/seznam.txt", "ne\r\nvelka.bmp\r\nne\r\nne\r\n");
+    startPage("<text obsah=\"a\" name1=\"volba0\" name=\"v0\">\r\n"
+              "<text obsah=\"b\" name1=\"volba12\" name=\"v12\">\r\n"
+              "<text obsah=\"c\" name1=\"volba13\" name=\"v13\">\r\n"
+              "<odkryvackastara src=\"odkr/seznam.txt\" pozice=\"10,10\" velikost=\"100,100\" name=\"foto\">\r\n");
+    EXPECT_EQ(player->games.chosenPicture, 1);
+    EXPECT_EQ(photoRecord()[slot::kOriginX], -50);
+    EXPECT_EQ(photoRecord()[slot::kPictureWidth], 200);
+    EXPECT_EQ(at(picture("foto")->canvas, 0, 0), rgb(50, 25, 7));
+    EXPECT_FALSE(label("v0")->isHidden());
+    EXPECT_TRUE(label("v12")->isHidden());
+    EXPECT_FALSE(label("v13")->isHidden());
+    EXPECT_TRUE(cover()->transparentCanvas());
+}
+
+TEST_F(PhotoGames, AListWithoutAPhotoIsToldAndTheRestOfThePageIsBuilt) {
+    lesson.write("hry/prazdny.txt", "");
+    lesson.write("odkr/ne.txt", "ne\r\n");
+    startPage("<puzzle src=\"hry/prazdny.txt\" pozice=\"100,100\" velikost=\"126,96\" name=\"foto\">\r\n"
+              "<odkryvackastara src=\"odkr/ne.txt\" pozice=\"10,10\" velikost=\"100,100\" name=\"stara\">\r\n"
+              "<puzzlevstup pozice=\"600,100\" velikost=\"62,0\">\r\n"
+              "<text obsah=\"po\" name=\"po\">\r\n");
+    EXPECT_EQ(services.messages,
+              (std::vector<std::string>{
+                  "The picture list \"hry/prazdny.txt\" names no photo: the game on this page has no photo.",
+                  "The picture list \"odkr/ne.txt\" names no photo other than \"ne\": the game on this page has no photo."}));
+    EXPECT_NE(label("po"), nullptr);
+    run("startpuzzle-3x2");
+    run("startodkr-3x2");
+    run("ramecekupuzzle");
+    EXPECT_TRUE(pieces().empty());
+    EXPECT_EQ(player->exercises.count(), 0);
+    EXPECT_EQ(services.messages.size(), 2u);
+}
+
+TEST_F(PhotoGames, StartCutsThePiecesIntoTheColumnAndGreysThePhotoUnderItsGrid) {
+    startPage(kPuzzle);
+    run("startpuzzle-3x2");
+    const ExerciseTable& table = player->exercises;
+    EXPECT_EQ(table.at(0, 1), 6);
+    EXPECT_EQ(table.at(0, 2), 2);
+    // Pieces of 42 x 48 (the frame, border included, divided); cell 5 is
+    // column 1 of row 1; slot 2 lies one pixel below slot 1, at 610.
+    EXPECT_EQ(QRect(table.at(5, 1), table.at(5, 2), table.at(5, 3), table.at(5, 4)), QRect(142, 148, 42, 48));
+    EXPECT_EQ(QRect(table.at(8, 1), table.at(8, 2), table.at(8, 3), table.at(8, 4)), QRect(610, 149, 42, 48));
+    const std::vector<PictureControl*> cut = pieces();
+    ASSERT_EQ(cut.size(), 6u);
+    // Every cell drawn once; the 1st, 3rd and 5th piece in slot 1, each in
+    // front of the one before.
+    std::set<int> homes;
+    for (size_t e = 0; e < cut.size(); ++e) {
+        homes.insert(cut[e]->tag());
+        EXPECT_EQ(cut[e]->pos(), QPoint(610, e % 2 == 0 ? 100 : 149)) << e;
+        EXPECT_EQ(pieceOfCell(cut[e]->tag()), cut[e]) << e;
+    }
+    EXPECT_EQ(homes, (std::set<int>{1, 2, 3, 4, 5, 6}));
+    const QObjectList& order = window().children();
+    EXPECT_LT(order.indexOf(cut[0]), order.indexOf(cut[2]));
+    EXPECT_LT(order.indexOf(cut[2]), order.indexOf(cut[4]));
+    // A piece holds its cell of the photo as it was: cell 5 from 42,48 of
+    // the frame, the photo's 39,45 (the photo starting at 3,3, cut from 40,30).
+    EXPECT_EQ(at(pieceOfCell(5)->canvas, 0, 0), rgb(40 + 39, 30 + 45, 7));
+    const QImage& frame = picture("foto")->canvas;
+    EXPECT_EQ(at(frame, 10, 10), kGrey);
+    EXPECT_EQ(at(frame, 2, 2), kGround);
+    for (const QPoint line : {QPoint(42, 10), QPoint(84, 60), QPoint(10, 48), QPoint(0, 10), QPoint(10, 0)})
+        EXPECT_EQ(at(frame, line.x(), line.y()), kGround) << line.x() << "," << line.y();
+    EXPECT_EQ(label("cas")->caption, QString::fromUtf8("ČAS: 00:00"));
+}
+
+TEST_F(PhotoGames, AReleasedPieceLandsOnTheNearestFreePlaceAndLocksAtHome) {
+    startPage(kPuzzle);
+    run("startpuzzle-3x2");
+    const ExerciseTable& table = player->exercises;
+    // The front piece of slot 1 goes far below the page: the slot 2 centre
+    // is nearest, and the piece stays in the column, in no cell.
+    PictureControl* first = pieces()[4];
+    const int home = first->tag();
+    drag(620, 110, 620, 2000);
+    EXPECT_EQ(first->pos(), QPoint(610, 149));
+    EXPECT_EQ(first->tag(), home + 80000);
+    EXPECT_EQ(table.at(8, puzzle::kTaken), 0);
+    // Onto a cell that is not its own: it lies there, taken, still movable.
+    const int wrongCell = home == 1 ? 2 : 1;
+    const QPoint wrong(table.at(wrongCell, 1), table.at(wrongCell, 2));
+    drag(620, 159, wrong.x() + 21, wrong.y() + 24);
+    EXPECT_EQ(first->pos(), wrong);
+    EXPECT_EQ(table.at(wrongCell, puzzle::kTaken), 1);
+    EXPECT_TRUE(first->ownEnabled());
+    // Dropped where it lies, it moves to the nearest other free place and
+    // frees the cell.
+    click(wrong.x() + 21, wrong.y() + 24);
+    EXPECT_NE(first->pos(), wrong);
+    EXPECT_EQ(table.at(wrongCell, puzzle::kTaken), 0);
+    // A piece dropped onto the cell the first one takes goes past it.
+    const QPoint own(table.at(home, 1), table.at(home, 2));
+    PictureControl* second = pieces()[5];
+    const int secondHome = second->tag();
+    drag(first->x() + 21, first->y() + 24, own.x() + 21, own.y() + 24);
+    EXPECT_EQ(first->pos(), own);
+    EXPECT_FALSE(first->ownEnabled());  // home: locked at once, while others are wrong
+    drag(620, 159, own.x() + 21, own.y() + 24);
+    EXPECT_NE(second->pos(), own);
+    EXPECT_EQ(second->tag() % 10000, secondHome);
+    EXPECT_TRUE(picture("foto")->isEnabled() && !picture("foto")->ownEnabled());
+}
+
+TEST_F(PhotoGames, TheLastPieceHomeStopsTheClockAndOpensThePhoto) {
+    startPage("<img src=\"obr/a.bmp\" pozice=\"0,0\" name=\"a\">\r\n" + kPuzzle);
+    run("startpuzzle-2x1");
+    wait(5400);
+    const ExerciseTable& table = player->exercises;
+    const std::vector<PictureControl*> cut = pieces();
+    for (auto piece = cut.rbegin(); piece != cut.rend(); ++piece) {  // the front one first
+        const int cell = (*piece)->tag();
+        drag((*piece)->x() + 5, (*piece)->y() + 5, table.at(cell, 1) + 5, table.at(cell, 2) + 5);
+    }
+    EXPECT_EQ(label("cas")->caption, QString::fromUtf8("ČAS: 00:05"));
+    wait(60000);
+    EXPECT_EQ(label("cas")->caption, QString::fromUtf8("ČAS: 00:05"));
+    EXPECT_EQ(document().attributeValue(photoLine(), "onclick"), "panelon-prvoda.bmp");
+    EXPECT_TRUE(picture("foto")->ownEnabled());
+    EXPECT_TRUE(picture("foto")->hintShown());
+    for (PictureControl* piece : pieces()) EXPECT_FALSE(piece->ownEnabled());
+    EXPECT_TRUE(picture("a")->ownEnabled());
+}
+
+TEST_F(PhotoGames, TheClockStartsAgainAfterMidnightAndCountsMinutesPast59) {
+    startPage(kPuzzle);
+    run("startpuzzle-2x1");
+    wait(75 * 60 * 1000);
+    EXPECT_EQ(label("cas")->caption, QString::fromUtf8("ČAS: 75:00"));
+    // The time of day below the start: midnight has passed.
+    player->games.clockStart = services.msecsSinceMidnight() / 1000 + 10;
+    wait(900);
+    EXPECT_EQ(label("cas")->caption, QString::fromUtf8("ČAS: 00:00"));
+    wait(1800);
+    EXPECT_EQ(label("cas")->caption, QString::fromUtf8("ČAS: 00:02"));
+}
+
+TEST_F(PhotoGames, AStartAgainLeavesTheRunningPuzzleAsItIs) {
+    startPage(kPuzzle);
+    run("startpuzzle-3x2");
+    run("startpuzzle-2x2");
+    EXPECT_EQ(pieces().size(), 6u);
+    EXPECT_EQ(player->exercises.at(0, 1), 6);
+}
+
+TEST_F(PhotoGames, APuzzleThatCannotBeLaidOutIsToldAndLeavesTheTable) {
+    startPage("<puzzle src=\"hry/seznam.txt\" pozice=\"100,100\" velikost=\"126,96\" name=\"foto\">\r\n");
+    run("startpuzzle-3x2");
+    EXPECT_EQ(services.messages, (std::vector<std::string>{"The puzzle cannot start: its page has no <puzzlevstup "
+                                                           "line for the input column."}));
+    startPage(kPuzzle);
+    player->exercises.at(0, 1) = 77;
+    run("startpuzzle-25x24");
+    EXPECT_EQ(services.messages.back(),
+              "The puzzle 25x24 has too many pieces: the cells and the rows together may be at most 600.");
+    EXPECT_EQ(player->exercises.at(0, 1), 77);
+    EXPECT_TRUE(pieces().empty());
+}
+
+const std::string kUncover =
+    "<odkryvacka src=\"hry/seznam.txt\" pozice=\"100,100\" velikost=\"207,158\" onclick=\"-\" name=\"foto\">\r\n"
+    "<text pozice=\"900,600\" velikost=\"80,30\" obsah=\"\" visible=\"no\" name=\"cas\">\r\n"
+    "<text pozice=\"400,100\" obsah=\"Voda\" onclick=\"odkrNE-x\" name1=\"volba0\" name=\"v0\">\r\n"
+    "<text pozice=\"400,130\" obsah=\"Les\" onclick=\"odkrNE-x\" name1=\"volba1\" name=\"v1\">\r\n";
+
+TEST_F(PhotoGames, TheCoverIsCutIntoNumberedCellsAndAPressUncoversOneOnce) {
+    startPage(kUncover);
+    run("startodkr-4x3");
+    const QImage& canvas = cover()->canvas;
+    // Cells of 51 x 52; the numbers light grey in the middle of each, in
+    // bold strokes: the "1" of cell 1 takes 144 pixels (102 when regular).
+    int lit = 0, litOutside = 0;
+    for (int y = 0; y < 52; ++y)
+        for (int x = 0; x < 51; ++x) {
+            const bool light = at(canvas, x, y) == rgb(238, 238, 238);
+            lit += light;
+            litOutside += light && (x < 15 || x > 36 || y < 8 || y > 44);
+        }
+    EXPECT_GT(lit, 125);
+    EXPECT_EQ(litOutside, 0);
+    EXPECT_EQ(at(canvas, 2, 2), kGround);
+    EXPECT_EQ(label("cas")->caption, "0");
+    click(100 + 51, 100 + 52);  // the corner of cell 6: its left and top edge
+    click(100 + 60, 100 + 60);
+    EXPECT_EQ(label("cas")->caption, "1");
+    EXPECT_EQ(player->exercises.at(6, uncover::kUncovered), 1);
+    EXPECT_EQ(at(canvas, 51, 52), kClear);
+    EXPECT_EQ(at(canvas, 50, 52), kGround);
+    EXPECT_EQ(at(canvas, 101, 103), kClear);
+    EXPECT_EQ(at(canvas, 102, 52), kGround);
+    // The strip right of the cells is no cell.
+    click(100 + 205, 100 + 10);
+    EXPECT_EQ(label("cas")->caption, "1");
+}
+
+TEST_F(PhotoGames, TheRevealLeavesTheStripDarkAndARightGuessClearsTheWholeCover) {
+    startPage(kUncover);
+    run("startodkr-4x3");
+    click(410, 135);  // Les: wrong
+    EXPECT_EQ(label("v1")->fontColour, QColor(255, 0, 0));
+    EXPECT_TRUE(label("v1")->font().strikeOut());
+    run("ramecekupuzzle");
+    const QImage& canvas = cover()->canvas;
+    EXPECT_EQ(at(canvas, 0, 0), kClear);
+    EXPECT_EQ(at(canvas, 203, 155), kClear);
+    EXPECT_EQ(at(canvas, 204, 10), kGround);
+    EXPECT_EQ(at(canvas, 10, 156), kGround);
+    EXPECT_EQ(label("cas")->caption, "0");
+    click(410, 105);  // Voda: right
+    EXPECT_EQ(label("v0")->fontColour, QColor(54, 179, 54));
+    EXPECT_FALSE(label("v0")->font().strikeOut());
+    EXPECT_EQ(at(cover()->canvas, 204, 10), kClear);
+    EXPECT_EQ(at(cover()->canvas, 206, 157), kClear);
+    EXPECT_FALSE(cover()->ownEnabled());
+    EXPECT_EQ(cover()->hint(), QString::fromUtf8("Klikněte pro více informací!"));
+    EXPECT_EQ(document().attributeValue(photoLine(), "onclick"), "panelon-prvoda.bmp");
+    EXPECT_TRUE(picture("foto")->hintShown());
+    // The cover no longer counts presses.
+    click(130, 130);
+    EXPECT_EQ(label("cas")->caption, "0");
+}
+
+TEST_F(PhotoGames, AnUncoverGameOfMoreThan600CellsIsToldAndNotStarted) {
+    startPage(kUncover);
+    run("startodkr-25x25");
+    EXPECT_EQ(services.messages,
+              (std::vector<std::string>{"The uncover game 25x25 has too many cells: it may have at most 600."}));
+    EXPECT_EQ(player->exercises.count(), 0);
+    EXPECT_FALSE(cover()->onMouseDown);
+}
+
+}  // namespace
+}  // namespace zk

@@ -89,17 +89,26 @@ const LessonFolder::Listing& LessonFolder::listing(const std::filesystem::path& 
 std::filesystem::path LessonFolder::resolve(std::string_view lessonName) const {
     std::filesystem::path path = root_;
     std::error_code error;
+    bool throughLink = false;  // a link inside the folder is on the way
+    const auto isLink = [&](const std::filesystem::path& on) {
+        return std::filesystem::is_symlink(std::filesystem::symlink_status(on, error));
+    };
     for (const std::string& component : components(lessonName)) {
         std::filesystem::path exact = path / component;
-        if (std::filesystem::exists(exact, error)) {
+        const std::filesystem::file_status status = std::filesystem::symlink_status(exact, error);
+        const bool link = std::filesystem::is_symlink(status);
+        throughLink = throughLink || link;
+        if (link ? std::filesystem::exists(exact, error) : std::filesystem::exists(status)) {
             path = std::move(exact);
             continue;
         }
         const Listing& names = listing(path);
         const auto match = names.find(lowerFileName(component));
         path = match != names.end() ? path / match->second : std::move(exact);
+        throughLink = throughLink || (match != names.end() && isLink(path));
     }
-    // The name as text stays inside; a link on the way may still lead out.
+    // The name as text stays inside; only a link on the way may lead out.
+    if (!throughLink) return path;
     const std::filesystem::path real = std::filesystem::weakly_canonical(path, error);
     const std::filesystem::path& inside = realRoot();
     const auto [rootEnd, realEnd] = std::mismatch(inside.begin(), inside.end(), real.begin(), real.end());

@@ -203,14 +203,18 @@ void BM_PageSwitchAndPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_PageSwitchAndPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A switch to the page one click away once its pictures were decoded ahead
-// (outside the time); with argument 1 followed by a rendering of the window.
-void BM_PageSwitchPrefetched(benchmark::State& state) {
+// Switches with the prefetch on, its work done before each (outside the
+// time). Ahead::Decoded: to the page one click away, its pictures decoded
+// ahead; Ahead::Nothing: as if the pupil clicked before the prefetch had its
+// turn, so that its cost over BM_PageSwitch is the look-up of every picture.
+enum class Ahead { Decoded, Nothing };
+
+void switchWithPrefetch(benchmark::State& state, Ahead ahead, bool paint) {
     PlayerOnLesson f(true);
-    const bool paint = state.range(0) == 1;
     for (auto _ : state) {
         state.PauseTiming();
         f.decodeAhead();
+        if (ahead == Ahead::Nothing) f.player->prefetch->clear();
         state.ResumeTiming();
         f.switchPage();
         QPixmap frame;
@@ -224,27 +228,12 @@ void BM_PageSwitchPrefetched(benchmark::State& state) {
     setPageCounters(state);
     state.counters["prefetched_per_switch"] = double(f.player->store->prefetchedUses()) / double(state.iterations());
 }
+
+// With argument 1 followed by a rendering of the window.
+void BM_PageSwitchPrefetched(benchmark::State& state) { switchWithPrefetch(state, Ahead::Decoded, state.range(0) == 1); }
 BENCHMARK(BM_PageSwitchPrefetched)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A switch with the prefetch on but nothing decoded ahead: the pupil
-// clicked before the prefetch had its turn. Its cost over BM_PageSwitch is
-// the look-up of every picture.
-void BM_PageSwitchNothingPrefetched(benchmark::State& state) {
-    PlayerOnLesson f(true);
-    for (auto _ : state) {
-        state.PauseTiming();
-        f.decodeAhead();
-        f.player->prefetch->clear();
-        state.ResumeTiming();
-        f.switchPage();
-        state.PauseTiming();
-        if (!f.pageIsComplete()) state.SkipWithError("the page was not built as generated");
-        settle();
-        state.ResumeTiming();
-    }
-    setPageCounters(state);
-    state.counters["prefetched_per_switch"] = double(f.player->store->prefetchedUses()) / double(state.iterations());
-}
+void BM_PageSwitchNothingPrefetched(benchmark::State& state) { switchWithPrefetch(state, Ahead::Nothing, false); }
 BENCHMARK(BM_PageSwitchNothingPrefetched)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Only the rendering of the window, the page standing.

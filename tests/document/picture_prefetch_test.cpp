@@ -6,7 +6,7 @@
 #include "document/picture_prefetch.h"
 #include "document/pictures.h"
 #include "document/scrambling.h"
-#include "tests/support/temp_lesson.h"
+#include "tests/support/player_fixture.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -21,15 +21,8 @@
 namespace zk {
 namespace {
 
+using test::encoded;
 using ::testing::HasSubstr;
-
-std::string encoded(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(image.save(&buffer, format));
-    return bytes.toStdString();
-}
 
 // A picture with some detail, so that a wrong decode shows.
 QImage pattern(QSize size, int seed) {

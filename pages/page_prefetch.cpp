@@ -37,7 +37,7 @@ std::vector<std::string> picturesOneClickAway(const Player& player) {
                 // A command string holds one command; ns reads its first argument as a page name.
                 const std::vector<std::string> items = splitText("-", document->attributeValue(line, attribute));
                 if (items.size() < 2 || items[0] != "ns") continue;
-                if (const int page = document->pageNumberOf(items[1]); page >= 1) addOnce(targets, page);
+                if (const int page = document->pageNumberOf(items[1]); document->page(page)) addOnce(targets, page);
             }
     }
     for (const int page : targets) {

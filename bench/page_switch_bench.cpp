@@ -133,9 +133,12 @@ struct PlayerOnLesson {
     std::unique_ptr<zk::Player> player;
     int shown = 0;  // index into kPageNames
 
-    explicit PlayerOnLesson(bool prefetch = false) {
-        player = std::make_unique<zk::Player>(services, scheduler, lesson().root,
-                                              [prefetch](zk::Player& p) { p.prefetchPictures = prefetch; });
+    // cacheBytes: what the prefetch may keep; with 0 it decodes and keeps nothing.
+    explicit PlayerOnLesson(bool prefetch = false, qint64 cacheBytes = zk::PicturePrefetch::kCacheBytes) {
+        player = std::make_unique<zk::Player>(services, scheduler, lesson().root, [=](zk::Player& p) {
+            p.prefetchPictures = prefetch;
+            p.prefetchCacheBytes = cacheBytes;
+        });
         player->window->show();
         settle();
     }
@@ -205,16 +208,16 @@ BENCHMARK(BM_PageSwitchAndPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Switches with the prefetch on, its work done before each (outside the
 // time). Ahead::Decoded: to the page one click away, its pictures decoded
-// ahead; Ahead::Nothing: as if the pupil clicked before the prefetch had its
-// turn, so that its cost over BM_PageSwitch is the look-up of every picture.
+// ahead; Ahead::Nothing: the prefetch works but may keep nothing, as if the
+// pupil always clicked before it had its turn, so that the switch's cost
+// over BM_PageSwitch is the look-up of every picture.
 enum class Ahead { Decoded, Nothing };
 
 void switchWithPrefetch(benchmark::State& state, Ahead ahead, bool paint) {
-    PlayerOnLesson f(true);
+    PlayerOnLesson f(true, ahead == Ahead::Nothing ? 0 : zk::PicturePrefetch::kCacheBytes);
     for (auto _ : state) {
         state.PauseTiming();
         f.decodeAhead();
-        if (ahead == Ahead::Nothing) f.player->prefetch->clear();
         state.ResumeTiming();
         f.switchPage();
         QPixmap frame;

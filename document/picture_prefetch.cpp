@@ -43,12 +43,6 @@ void PicturePrefetch::stop() {
 
 void PicturePrefetch::waitForDone() { pool_.waitForDone(); }
 
-void PicturePrefetch::clear() {
-    const std::lock_guard lock(mutex_);
-    entries_.clear();
-    byId_.clear();
-    bytes_ = 0;
-}
 
 std::string PicturePrefetch::entryId(const std::filesystem::path& file, const std::string& key) {
     return file.string() + '\0' + key;

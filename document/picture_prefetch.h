@@ -48,8 +48,6 @@ public:
     void stop();
     // Waits until every queued decoding has run (tests and benchmarks).
     void waitForDone();
-    // Forgets every picture decoded ahead (benchmarks).
-    void clear();
 
     // The picture decoded ahead for the lesson name key (lower case, without
     // "buffer:") from the file as it is now (as a read just found it); used

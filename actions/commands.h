@@ -79,6 +79,13 @@ void flashframe(CommandContext& c);
 void flashplay(CommandContext& c);
 void changeflash(CommandContext& c);
 
+// Connecting pairs and the label-finding exercises (pairing_commands.cpp).
+void spravnepropojeni(CommandContext& c);
+void vyhodnotpangea(CommandContext& c);
+void vyhodnotpangea2(CommandContext& c);
+void vyhodnotkras(CommandContext& c);
+void zkras(CommandContext& c);
+
 // Other programs and files (file_commands.cpp).
 void spusti(CommandContext& c);
 void spustifile(CommandContext& c);

@@ -14,15 +14,9 @@
 #include "platform/recording_services.h"
 #include "platform/scheduler.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
-#include <QWindow>
 #include <benchmark/benchmark.h>
 #include <memory>
-
-Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
-                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
-                                      Qt::KeyboardModifiers mods, int timestamp);
 
 namespace {
 
@@ -48,14 +42,9 @@ struct PuzzlePage {
         player->window->show();
         settle();
     }
-    void settle() {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void settle() { zk::bench::settleEvents(); }
     void send(QEvent::Type type, QPoint at, Qt::MouseButtons held, Qt::MouseButton button) {
-        const QPoint global = player->window->mapToGlobal(at);
-        qt_handleMouseEvent(player->window->windowHandle(), QPointF(at), QPointF(global), held, button, type,
-                            Qt::NoModifier, ++stamp * 1000);
+        zk::bench::sendMouse(*player->window, type, at, held, button, stamp);
     }
 
     QTemporaryDir dir;

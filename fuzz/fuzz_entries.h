@@ -20,6 +20,8 @@
 #include "document/text_helpers.h"
 #include "document/windows1250.h"
 #include "exercises/relation_grid.h"
+#include "games/pairs/coordinate_file.h"
+#include "games/pairs/pairs_page.h"
 #include "games/photo/grid_size.h"
 #include "games/photo/picture_list.h"
 #include "games/puzzle/puzzle_rules.h"
@@ -421,6 +423,42 @@ inline void feedRelations(const ScratchFolder&, const uint8_t* data, size_t size
 }
 
 // ---------------------------------------------------------------------------
+// fuzz_coordinates: the bytes as a connecting-pairs coordinate file. The
+// points kept fit the table, every partner kept names another point kept,
+// every point is near itself, and the arrows between partners and the
+// rubber band to each point are drawn quickly onto a small picture, however
+// far off their points lie.
+
+inline void feedCoordinates(const ScratchFolder&, const uint8_t* data, size_t size) {
+    const std::vector<std::string> lines = splitLines(asText(data, size));
+    const CoordinateFile file = readCoordinateFile(lines);
+    const int count = static_cast<int>(file.points.size());
+    check(count == std::min<int>(static_cast<int>(lines.size()), CoordinateFile::kMostPoints), "the first 20 points kept");
+    check(file.cut == (lines.size() > size_t(CoordinateFile::kMostPoints)) || !file.faults.empty(), "a cut file is said so");
+    ExerciseTable table;
+    const std::vector<std::string> names = storeCoordinates(file, table);
+    check(names.size() == size_t(count) + 1 && names[0] == " ", "a name for every point, after the blank");
+    QImage canvas(48, 32, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    for (int k = 1; k <= count; ++k) {
+        const PairPoint& point = file.points[size_t(k - 1)];
+        check(point.partners.size() <= size_t(CoordinateFile::kMostPartners), "at most 17 partners");
+        check(pointNear(table, point.x, point.y) >= k, "a point is near itself, or a higher one is");
+        for (const int partner : point.partners) {
+            check(partner >= 1 && partner <= count && partner != k, "a partner is another point of the file");
+            check(listsPartner(table, k, partner), "the table lists what the file lists");
+            const PairPoint& from = file.points[size_t(partner - 1)];
+            if (const std::optional<PairArrow> arrow = pairArrow({from.x, from.y}, {point.x, point.y}, 91))
+                drawPairArrow(canvas, *arrow, 0xFF008000u);
+            else
+                check(from.x == point.x && from.y == point.y, "only two points at one place have no arrow");
+        }
+        drawRubberBand(canvas, {point.x, point.y}, {size > 0 ? data[0] % 64 : 0, 7});
+    }
+    check(canvas.size() == QSize(48, 32), "drawing keeps the picture");
+}
+
+// ---------------------------------------------------------------------------
 // fuzz_picture_list: the bytes as the photo list of a photo game, drawn from
 // by the newer and the older game, and its first line as the size argument
 // of a puzzle laid out in the exercise table.
@@ -457,6 +495,7 @@ inline constexpr Feed kFeeds[] = {
     {"fuzz_definition", feedDefinition}, {"fuzz_picture", feedPicture}, {"fuzz_numbers", feedNumbers},
     {"fuzz_colour_frame", feedColourFrame}, {"fuzz_movie", feedMovie}, {"fuzz_parse_line", feedParseLine},
     {"fuzz_relations", feedRelations}, {"fuzz_picture_list", feedPictureList},
+    {"fuzz_coordinates", feedCoordinates},
 };
 
 }  // namespace zk::fuzz

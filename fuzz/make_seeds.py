@@ -215,6 +215,18 @@ def picture_lists():
         write("fuzz_picture_list", f"list-{k:02}", text)
 
 
+def coordinates():
+    seeds = [
+        b"1:Tr\xe1va:100,200:\r\n2:Zaj\xedc:300,200:1\r\n3:Li\x9aka:500,260:2\r\n",
+        b"1:a:10,10\n2:b\n\n4:d:x,$1F:1,,3,0,4,21,-2\n5:e:0x10,-5:1:extra:fields\n",
+        b"1:a:2147483647,-2147483648:\r\n2:b:-2147483648,2147483647:1\r\n3:c:5,5:2,1\r\n",
+        b"".join(b"%d:p%d:%d,%d:%d\r\n" % (k, k, 40 * k, 30 * (k % 5), k - 1) for k in range(1, 24)),
+        b"1:a:5,5:\r\n2:b:5,5:1\r\n3:c:187,5:2\r\n4:d:7,5:" + b",".join(b"%d" % k for k in range(1, 20)) + b"\r\n",
+    ]
+    for k, text in enumerate(seeds):
+        write("fuzz_coordinates", f"coordinates-{k:02}", text)
+
+
 def main():
     if CORPUS.exists():
         shutil.rmtree(CORPUS)
@@ -224,6 +236,7 @@ def main():
     texts()
     relations()
     picture_lists()
+    coordinates()
 
 
 if __name__ == "__main__":

@@ -66,6 +66,11 @@ struct GameState {
     // the number that names the right choice (its name1 is "volba" and it).
     int uncoverCount = 0;
     int uncoverAnswer = 0;
+
+    // Connecting pairs: the points' names, entry 0 a single blank, and the
+    // right connections the pupil drew, [start][end] for points 1 ... 20.
+    std::vector<std::string> pointNames;
+    std::array<std::array<bool, 21>, 21> connectionDone{};
 };
 
 }  // namespace zk

@@ -25,7 +25,7 @@ while [ $# -gt 0 ]; do
     *) targets+=("$1"); shift ;;
   esac
 done
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_definition fuzz_picture fuzz_numbers fuzz_colour_frame fuzz_movie fuzz_parse_line fuzz_relations)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_definition fuzz_picture fuzz_numbers fuzz_colour_frame fuzz_movie fuzz_parse_line fuzz_relations fuzz_coordinates fuzz_picture_list)
 [ "$jobs" -gt "$(nproc)" ] && jobs="$(nproc)"
 
 # clang with libFuzzer and the sanitizer runtimes; llvm-14 for llvm-symbolizer,

@@ -1097,6 +1097,129 @@ words=(); caption 20 '#1e5a1e' Center 0 0 'Klikni na Začít'
 box 12 64 540 460; box 556 64 1012 460
 button 570 470 130 30; button 710 470 130 30; button 850 470 150 30
 background "$media/pozadi/cvhry.bmp" 32
+# --- Connecting pairs and the label maps -------------------------------------
+# The food chain: a drawing surface 760x600 (a GIF shown without gif="1", so
+# that the arrows are drawn into its bitmap) with eight animals and plants at the points of the
+# coordinate file retezec.txt, and two pictures of pairs, PNGs of the
+# surface's size that are clear but for a note. The maps: the forest map in
+# the background, its colour map (one flat colour a region, a GIF), the names
+# picture (the background with the names, a PNG), the labels (PNGs with
+# alpha), the companion icons and the information pictures (PNGs of the
+# window's size, clear but where infop lies). The hiding places: a scene in
+# the background, its names picture, and the pictures shown for right labels.
+
+mkdir -p "$media/obr/spoj" "$media/obr/mapa"
+# chainpoint X Y NAME DRAWING: appends to "words" a white disc with the
+# drawing (72x52) and the name under it, centred on X,Y.
+chainpoint() {
+  words+=(-fill '#ffffff' -stroke '#5a8f3a' -strokewidth 2 -draw "circle $1,$2 $(($1 + 44)),$2" -stroke none
+          -draw "translate $(($1 - 36)),$(($2 - 34)) $4")
+  plaintext 14 '#1e3c1e' $(($1 - 4 * ${#3})) $(($2 + 20)) "$3"
+}
+mys='fill #9e9e9e ellipse 36,36 16,10 0,360 circle 20,30 26,30 fill #f8bbd0 circle 18,24 21,24
+  fill #212121 circle 14,32 15.5,32 stroke #9e9e9e stroke-width 2 line 52,38 68,30 stroke none'
+kuna='fill #6d4c2f ellipse 36,34 22,8 0,360 polygon 56,32 72,22 70,30 58,38 circle 16,30 24,30
+  fill #fff3e0 ellipse 18,36 6,4 0,360 fill #212121 circle 12,28 13.5,28'
+words=()
+chainpoint 130 520 'Tráva' "$jetel"; chainpoint 560 520 'Žalud' "$oriesek"
+chainpoint 80 320 'Zajíc' "$zajic"; chainpoint 330 330 'Myš' "$mys"; chainpoint 620 320 'Veverka' "$veverka"
+chainpoint 180 110 'Liška' "$liskaobecna"; chainpoint 430 100 'Sova' "$sova"; chainpoint 680 110 'Kuna' "$kuna"
+"$convert" -size 760x600 xc:'#f4f9ec' +antialias -fill '#e3f0d2' -draw 'rectangle 0,430 759,599' "${words[@]}" \
+  "${plain[@]}" "$media/obr/spoj/plocha.gif"
+# pairnote FILE X Y TEXT: a clear picture of the surface's size with a note.
+pairnote() {
+  words=(); plaintext 13 '#5d4037' $(($2 + 8)) $(($3 + 5)) "$4"
+  "$convert" -size 760x600 xc:none +antialias -fill '#fff8e1' -stroke '#e0c068' -strokewidth 1 \
+    -draw "roundrectangle $2,$3 $(($2 + 7 * ${#4} + 16)),$(($3 + 24)) 6,6" -stroke none "${words[@]}" \
+    "${plain[@]}" "PNG32:$media/obr/spoj/$1.png"
+}
+pairnote prop13 4 572 'Zajíc spásá trávu'
+pairnote prop46 232 30 'Liška loví myši'
+pairnote prop47 482 30 'Sova loví v noci'
+cp1250 "$media/texty/retezec.txt" <<'TEXT'
+1:Tráva:130,520:
+2:Žalud:560,520:
+3:Zajíc:80,320:1
+4:Myš:330,330:1,2
+5:Veverka:620,320:2
+6:Liška:180,110:3,4
+7:Sova:430,100:4
+8:Kuna:680,110:5
+TEXT
+box 12 64 796 700; box 804 64 1012 700
+button 820 470 176 30; button 820 510 176 30
+background "$media/pozadi/cvretezec.bmp"
+
+# The forest map, 616x628 from 24,72: a spruce wood, a beech wood, a meadow,
+# a clearing, the pond in the middle and a marsh in the clearing. Each name
+# has its place (spravne2 of its label) in its region.
+region=('rectangle 24,72 331,385' 'rectangle 332,72 639,385' 'rectangle 24,386 331,699'
+        'rectangle 332,386 639,699' 'ellipse 332,386 110,70 0,360' 'ellipse 540,610 70,44 0,360')
+soft=('#6f9f62' '#a9c97a' '#d9e88f' '#d8c49a' '#7fb8dd' '#8fc1a9')
+flat=('#100000' '#200000' '#300000' '#400000' '#500000' '#600000')
+names=('Smrčina' 'Bučina' 'Louka' 'Paseka' 'Rybník' 'Mokřad')
+spots=('60 110' '380 110' '60 640' '380 470' '292 374' '500 620')
+box 660 64 1012 700
+for k in 0 1 2 3 4 5; do shapes+=(-fill "${soft[$k]}" -stroke none -draw "${region[$k]}"); done
+shapes+=(-fill none -stroke '#41604a' -strokewidth 2 -draw 'rectangle 24,72 639,699')
+for k in 0 1 2 3 4 5; do
+  read -r x y <<< "${spots[$k]}"; shapes+=(-fill '#ffffff' -stroke '#41604a' -strokewidth 1 -draw "rectangle $x,$y $((x + 95)),$((y + 23))")
+done
+button 676 636 152 30; button 844 636 152 30
+background "$media/pozadi/cvmapa.bmp"
+words=()
+for k in 0 1 2 3 4 5; do read -r x y <<< "${spots[$k]}"; plaintext 15 '#1e3c1e' $((x + 8)) $((y + 3)) "${names[$k]}"; done
+"$convert" "$media/pozadi/cvmapa.bmp" +antialias "${words[@]}" "${plain[@]}" "PNG24:$media/obr/mapa/nazvy.png"
+colours=(-stroke none)
+for k in 0 1 2 3 4 5; do colours+=(-fill "${flat[$k]}" -draw "${region[$k]}"); done
+"$convert" -size 1024x768 xc:'#ffffff' +antialias "${colours[@]}" "${plain[@]}" "$media/obr/mapa/barvy.gif"
+# maplabel FILE TEXT: a white label 150x28 whose right end points at its place.
+maplabel() {
+  words=(); plaintext 15 '#1e3c1e' 10 4 "$2"
+  "$convert" -size 150x28 xc:none +antialias -fill '#ffffff' -stroke '#1e5a1e' -strokewidth 1 \
+    -draw 'polygon 0,0 131,0 149,13 149,14 131,27 0,27' -stroke none "${words[@]}" "${plain[@]}" "PNG32:$media/obr/mapa/$1.png"
+}
+for k in 0 1 2 3 4 5; do maplabel "stit$((k + 1))" "${names[$k]}"; done
+# The companion icon and the information pictures: each lies where infop is.
+"$convert" -size 26x26 xc:none +antialias -fill '#1e88e5' -draw 'circle 13,13 13,1' -fill '#ffffff' \
+  -draw 'rectangle 11,11 15,20' -draw 'circle 13,7 13,5' "${plain[@]}" "PNG32:$media/obr/mapa/info.png"
+"$convert" -size 336x200 xc:none "${plain[@]}" "PNG32:$media/obr/mapa/infop.png"
+facts=('Smrčina: husté stíny, šišky a jehličí na zemi.' 'Bučina: hladké šedé kmeny a bukvice.'
+       'Louka: tráva, květy a motýli na slunci.' 'Paseka: mladé stromky a maliní po kácení.'
+       'Rybník: žáby, kachny a lekníny.' 'Mokřad: mech, ostřice a vlhká půda.')
+for k in 0 1 2 3 4 5; do
+  words=(); plaintext 20 '#1e5a1e' 688 332 "${names[$k]}"; plaintext 13 '#1e3c1e' 688 368 "${facts[$k]#*: }"
+  "$convert" -size 1024x768 xc:none +antialias -fill '#fffdf3' -stroke '#1e5a1e' -strokewidth 2 \
+    -draw 'roundrectangle 676,320 1011,519 10,10' -stroke none "${words[@]}" "${plain[@]}" "PNG32:$demo/bitm/mapa$((k + 1)).png"
+done
+words=(); plaintext 16 '#ffffff' 12 6 'Našel jsi místo na mapě!'
+"$convert" -size 240x32 xc:'#2e7d32' +antialias "${words[@]}" -type Palette -compress RLE "${plain[@]}" "BMP3:$media/obr/mapa/naleznete.bmp"
+
+# The hiding places: the crown of a tree, a hole in its trunk, a den under
+# the ground and the pond, each with the place its name is painted at.
+box 660 64 1012 700
+shapes+=(-fill '#dff1fa' -stroke none -draw 'rectangle 24,72 639,460' -fill '#8d6e4a' -draw 'rectangle 24,461 639,699'
+         -fill '#6d4c2f' -draw 'rectangle 140,200 190,470' -fill '#2e7d32' -draw 'ellipse 165,170 120,90 0,360'
+         -fill '#3e2723' -draw 'ellipse 165,330 16,22 0,360' -fill '#4e342e' -draw 'ellipse 330,600 70,40 0,360'
+         -fill '#4fa3d9' -draw 'ellipse 520,470 110,40 0,360' -fill none -stroke '#41604a' -strokewidth 2 -draw 'rectangle 24,72 639,699')
+spots2=('300 120' '200 340' '420 620' '420 390')
+for k in 0 1 2 3; do
+  read -r x y <<< "${spots2[$k]}"; shapes+=(-fill '#ffffff' -stroke '#41604a' -strokewidth 1 -draw "rectangle $x,$y $((x + 95)),$((y + 23))")
+done
+button 676 636 152 30; button 844 636 152 30
+background "$media/pozadi/cvukryty.bmp"
+names2=('Veverka' 'Datel' 'Liška' 'Žába')
+words=()
+for k in 0 1 2 3; do read -r x y <<< "${spots2[$k]}"; plaintext 15 '#1e3c1e' $((x + 8)) $((y + 3)) "${names2[$k]}"; done
+"$convert" "$media/pozadi/cvukryty.bmp" +antialias "${words[@]}" "${plain[@]}" "PNG24:$media/obr/mapa/ukryty.png"
+for k in 0 1 2 3; do maplabel "zvire$((k + 1))" "${names2[$k]}"; done
+# The pictures shown for right labels: the animal in its place; dotek3, shown
+# after every right label, is the praise.
+"$convert" -size 72x52 xc:none +antialias -draw "$veverka" "${plain[@]}" "PNG32:$media/obr/mapa/dotek1.png"
+"$convert" -size 72x52 xc:none +antialias -draw "$datel" "${plain[@]}" "PNG32:$media/obr/mapa/dotek2.png"
+"$convert" -size 72x52 xc:none +antialias -draw "$zaba" "${plain[@]}" "PNG32:$media/obr/mapa/dotek4.png"
+words=(); plaintext 16 '#ffffff' 14 6 'Správně!'
+"$convert" -size 120x32 xc:'#2e7d32' +antialias "${words[@]}" -type Palette -compress RLE "${plain[@]}" "BMP3:$media/obr/mapa/dotek3.bmp"
 
 # --- Movies --------------------------------------------------------------------
 # Small Flash movies written byte by byte: two zlib-compressed ones (CWS)
@@ -1330,6 +1453,11 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <text pozice="80,430" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Stromy" onclick="ns-stromy">
 <text pozice="80,480" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Zvířata" onclick="ns-zvířata">
 <text pozice="80,530" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Písmo" onclick="ns-písmo">
+// Spojovačka a mapy se štítky
+<text pozice="80,584" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Potravní řetězec" onclick="ns-potravní řetězec">
+<text pozice="80,610" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Mapa lesa" onclick="ns-mapa lesa">
+<text pozice="80,636" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Úkryty zvířat" onclick="ns-úkryty zvířat">
+<text pozice="80,662" namefont="Tahoma" size="-19" style="bold" color="#1E5A1E" obsah="» Hledej na mapě" onclick="ns-hledej na mapě">
 // Ukázky pro autory lekcí
 <text pozice="300,340" namefont="Arial" size="-20" style="bold" color="#1E3C1E" obsah="Ukázky pro autory lekcí:">
 <text pozice="300,380" namefont="Tahoma" size="-28" style="bold" color="#1E5A1E" obsah="» Obrázky" onclick="ns-obrázky">
@@ -2235,6 +2363,100 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <text pozice="20,16" namefont="Arial" size="-26" style="bold" color="#1E5A1E" obsah="Skokan zelený">
 <textjst pozice="20,60" velikost="460,100" namefont="Tahoma" size="-16" obsah="Žába tůní lužního lesa. Na jaře se ozývá hlasitým kvákáním.">
 <text pozice="330,180" velikost="150,26" namefont="Tahoma" size="-16" style="bold underline" align="r" color="#1E5A1E" obsah="× Zavřít okénko" onclick="paneloff-llskokan.jpg">
+</page>
+
+// Spojovačka: šipka vede od potravy k tomu, kdo ji jí. Řádek k souboru retezec.txt popisuje bod k:
+// číslo:jméno:x,y:body, od kterých k němu šipka patří (souřadnice v obrázku pruh1, na který se kreslí).
+
+<page pagename="Potravní řetězec" src="media\pozadi\cvretezec.bmp">
+<vlozstranu pagename="Navigace">
+<text pozice="24,10" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Potravní řetězec">
+<text pozice="840,20" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="další: Mapa lesa »" onclick="ns-mapa lesa">
+// Čistý obrázek bez gumové šipky (skrytý) a plocha, na kterou se táhne; správné šipky zůstanou v obou.
+<img src="media/obr/spoj/plocha.gif" pozice="24,82" visible="no" name="cista">
+<img src="media/obr/spoj/plocha.gif" pozice="24,82" name="pruh1">
+// Obrázky dvojic: prop13 se přidá se šipkou 1 -> 3 (tráva -> zajíc), prop46 a prop47 s šipkami od myši.
+<img src="media/obr/spoj/prop13.png" pozice="0,0" visible="no" name="prop13">
+<img src="media/obr/spoj/prop46.png" pozice="0,0" visible="no" name="prop46">
+<img src="media/obr/spoj/prop47.png" pozice="0,0" visible="no" name="prop47">
+<spojovani src="media/texty/retezec.txt" namearea1="pruh1" namearea0="cista">
+<textjst pozice="820,80" velikost="176,170" namefont="Tahoma" size="-15" obsah="Kdo koho jí? Stiskni myš u potravy a táhni šipku k tomu, kdo ji jí. Správná šipka zůstane zelená, špatná zmizí. Když najedeš na obrázek, ukáže se jeho jméno.">
+<text pozice="820,470" velikost="176,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Ukázat řešení" onclick="spravnepropojeni">
+<text pozice="820,510" velikost="176,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Začít znovu" onclick="ns-potravní řetězec">
+<textjst pozice="820,560" velikost="176,132" namefont="Tahoma" size="-11" obsah="Pro autory lekcí: spojovani čte body ze souboru src, kreslí na obrázek namearea1 a čistou kopii drží v namearea0. Řešení ukáže všechny správné šipky v obrázku pruh1, šipky žáka světlejší zelenou.">
+</page>
+
+// Mapa se jmény: štítek je správně, když barva mapy barev resenigif těsně za jeho pravým okrajem (v půlce
+// výšky) je táž jako v bodě spravne. Správný štítek zmizí a jeho jméno se z obrázku nazvy (obdélník
+// spravne2) namaluje do pozadí.
+
+<page pagename="Mapa lesa" src="media\pozadi\cvmapa.bmp">
+<vlozstranu pagename="Navigace">
+<text pozice="24,10" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Mapa lesa">
+<text pozice="830,20" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="další: Úkryty zvířat »" onclick="ns-úkryty zvířat">
+<img src="media/obr/mapa/barvy.gif" pozice="0,0" visible="no" name="resenigif">
+<img src="media/obr/mapa/nazvy.png" pozice="0,0" visible="no" name="nazvy">
+<img src="media/obr/mapa/stit1.png" pozice="690,84" presouvani="on" onup="vyhodnotpangea-1" spravne="150,250" spravne2="60,110,96,24" name="stit1">
+<img src="media/obr/mapa/stit2.png" pozice="690,124" presouvani="on" onup="vyhodnotpangea-2" spravne="540,200" spravne2="380,110,96,24" name="stit2">
+<img src="media/obr/mapa/stit3.png" pozice="690,164" presouvani="on" onup="vyhodnotpangea-3" spravne="150,560" spravne2="60,640,96,24" name="stit3">
+<img src="media/obr/mapa/stit4.png" pozice="690,204" presouvani="on" onup="vyhodnotpangea-4" spravne="460,540" spravne2="380,470,96,24" name="stit4">
+<img src="media/obr/mapa/stit5.png" pozice="690,244" presouvani="on" onup="vyhodnotpangea-5" spravne="332,386" spravne2="292,374,96,24" name="stit5">
+<img src="media/obr/mapa/stit6.png" pozice="690,284" presouvani="on" onup="vyhodnotpangea-6" spravne="540,610" spravne2="500,620,96,24" name="stit6">
+<textjst pozice="676,340" velikost="320,120" namefont="Tahoma" size="-15" obsah="Přetáhni každé jméno na mapu tak, aby jeho špička ukazovala do místa, které jmenuje. Správné jméno se na mapu napíše.">
+<textjst pozice="676,470" velikost="320,150" namefont="Tahoma" size="-11" obsah="Pro autory lekcí: štítky stit1 až stit8 mají onup=vyhodnotpangea-N, spravne x,y (bod oblasti v mapě barev) a spravne2 x,y,šířka,výška (místo jména v obrázku nazvy i v pozadí). Řešení vyhodnotpangea-0 napíše jména štítků 1 až 8.">
+<text pozice="676,636" velikost="152,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Ukázat řešení" onclick="vyhodnotpangea-0">
+<text pozice="844,636" velikost="152,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Začít znovu" onclick="ns-mapa lesa">
+</page>
+
+// Úkryty: štítek je správně, když jeho střed leží v obdélníku spravne (x,y,šířka,výška, okraje platí).
+// Pak zmizí, jeho jméno se namaluje, ukáže se obrázek dotekN a po každém správném štítku i dotek3.
+
+<page pagename="Úkryty zvířat" src="media\pozadi\cvukryty.bmp">
+<vlozstranu pagename="Navigace">
+<text pozice="24,10" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Úkryty zvířat">
+<text pozice="790,20" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="další: Hledej na mapě »" onclick="ns-hledej na mapě">
+<img src="media/obr/mapa/ukryty.png" pozice="0,0" visible="no" name="nazvy">
+<img src="media/obr/mapa/dotek1.png" pozice="190,110" visible="no" name="dotek1">
+<img src="media/obr/mapa/dotek2.png" pozice="200,300" visible="no" name="dotek2">
+<img src="media/obr/mapa/dotek3.bmp" pozice="30,80" visible="no" name="dotek3">
+<img src="media/obr/mapa/dotek4.png" pozice="540,420" visible="no" name="dotek4">
+<img src="media/obr/mapa/zvire1.png" pozice="690,84" presouvani="on" onup="vyhodnotpangea2-1" spravne="60,90,220,170" spravne2="300,120,96,24" name="stit1">
+<img src="media/obr/mapa/zvire2.png" pozice="690,124" presouvani="on" onup="vyhodnotpangea2-2" spravne="120,290,90,80" spravne2="200,340,96,24" name="stit2">
+<img src="media/obr/mapa/zvire3.png" pozice="690,164" presouvani="on" onup="vyhodnotpangea2-3" spravne="250,560,160,80" spravne2="420,620,96,24" name="stit3">
+<img src="media/obr/mapa/zvire4.png" pozice="690,204" presouvani="on" onup="vyhodnotpangea2-4" spravne="410,430,220,80" spravne2="420,390,96,24" name="stit4">
+<textjst pozice="676,260" velikost="320,120" namefont="Tahoma" size="-15" obsah="Kde se zvíře schová? Přetáhni jeho jméno doprostřed úkrytu: do koruny stromu, do dutiny, do nory, nebo k rybníku.">
+<textjst pozice="676,400" velikost="320,150" namefont="Tahoma" size="-11" obsah="Pro autory lekcí: štítky stit1 až stit4 mají onup=vyhodnotpangea2-N, spravne x,y,šířka,výška (obdélník, do kterého patří střed štítku) a spravne2 (místo jména). Po správném štítku se ukáže dotekN a vždy i dotek3, proto je dotek3 pochvala. Řešení vyhodnotpangea2-0 platí pro štítky 1 až 4.">
+<text pozice="676,636" velikost="152,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Ukázat řešení" onclick="vyhodnotpangea2-0">
+<text pozice="844,636" velikost="152,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Začít znovu" onclick="ns-úkryty zvířat">
+</page>
+
+// Hledání na mapě: štítek se posuzuje podle mapy barev jako na mapě lesa. Špatný dostane červený proužek,
+// správný zelený, zamkne se a přes jeho levý konec se položí ikonka otazN; stisk štítku pak dělá totéž co
+// stisk ikonky: zkras-N ukáže v infop tu část obrázku bitm/ + spravne2 + .png, která leží za infop.
+
+<page pagename="Hledej na mapě" src="media\pozadi\cvmapa.bmp">
+<vlozstranu pagename="Navigace">
+<text pozice="24,10" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Hledej na mapě">
+<text pozice="880,20" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="zpět na Úvod »" onclick="ns-uvod">
+<img src="media/obr/mapa/barvy.gif" pozice="0,0" visible="no" name="resenigif">
+<img src="media/obr/mapa/stit1.png" pozice="690,84" presouvani="on" onup="vyhodnotkras-1" spravne="150,250" spravne2="mapa1" name="stit1">
+<img src="media/obr/mapa/stit2.png" pozice="690,118" presouvani="on" onup="vyhodnotkras-2" spravne="540,200" spravne2="mapa2" name="stit2">
+<img src="media/obr/mapa/stit3.png" pozice="690,152" presouvani="on" onup="vyhodnotkras-3" spravne="150,560" spravne2="mapa3" name="stit3">
+<img src="media/obr/mapa/stit4.png" pozice="690,186" presouvani="on" onup="vyhodnotkras-4" spravne="460,540" spravne2="mapa4" name="stit4">
+<img src="media/obr/mapa/stit5.png" pozice="690,220" presouvani="on" onup="vyhodnotkras-5" spravne="332,386" spravne2="mapa5" name="stit5">
+<img src="media/obr/mapa/stit6.png" pozice="690,254" presouvani="on" onup="vyhodnotkras-6" spravne="540,610" spravne2="mapa6" name="stit6">
+<img src="media/obr/mapa/info.png" pozice="0,0" visible="no" ondown="zkras-1" name="otaz1">
+<img src="media/obr/mapa/info.png" pozice="0,0" visible="no" ondown="zkras-2" name="otaz2">
+<img src="media/obr/mapa/info.png" pozice="0,0" visible="no" ondown="zkras-3" name="otaz3">
+<img src="media/obr/mapa/info.png" pozice="0,0" visible="no" ondown="zkras-4" name="otaz4">
+<img src="media/obr/mapa/info.png" pozice="0,0" visible="no" ondown="zkras-5" name="otaz5">
+<img src="media/obr/mapa/info.png" pozice="0,0" visible="no" ondown="zkras-6" name="otaz6">
+<img src="media/obr/mapa/infop.png" pozice="676,320" visible="no" name="infop">
+<img src="media/obr/mapa/naleznete.bmp" pozice="676,540" visible="no" name="naleznete">
+<textjst pozice="676,290" velikost="320,30" namefont="Tahoma" size="-13" obsah="Najdi místa na mapě. Stiskem nalezeného jména se o něm dozvíš víc.">
+<textjst pozice="676,580" velikost="320,50" namefont="Tahoma" size="-11" obsah="Pro autory lekcí: onup=vyhodnotkras-N, spravne x,y v mapě barev, spravne2 jméno obrázku v bitm/, ikonky otaz1 až otaz16 s ondown. Řešení vyhodnotkras-0 přeskočí nalezené.">
+<text pozice="676,636" velikost="152,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Ukázat řešení" onclick="vyhodnotkras-0">
+<text pozice="844,636" velikost="152,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Začít znovu" onclick="ns-hledej na mapě">
 </page>
 
 // Strany úseků potoka: jen skryté řádky popisů. maxd-prdmlok hledá na straně pramenna2 řádek s name1=dmlok; hry

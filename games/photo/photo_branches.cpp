@@ -34,7 +34,6 @@ std::optional<std::string> drawPhotoName(Player& player, const WorkingLine& line
         player.services.showMessage("The picture list \"" + list + "\" names no photo" +
                                     (skipNe && !games.pictureList.empty() ? " other than \"ne\"" : "") +
                                     ": the game on this page has no photo.");
-        games.chosenPicture = 0;
         return std::nullopt;
     }
     games.chosenPicture = *chosen;

@@ -87,6 +87,13 @@ std::vector<NamedFile> pictureNames(const LessonDocument& doc) {
             result.push_back({i, "buffer:dolnitok/sip" + arrow + ".gif"});
     }
     for (NamedFile& file : commandArguments(doc, "zf")) result.push_back(std::move(file));
+    // A label's information picture: bitm/ + the spravne2 of the label stit<n> + .png.
+    for (const NamedFile& shown : commandArguments(doc, "zkras")) {
+        int page = 1;
+        while (page < doc.pageCount() && doc.page(page)->last < shown.line) ++page;
+        const int label = doc.findLine("name=\"stit" + shown.name + "\"", "", page);
+        if (label >= 0) result.push_back({shown.line, "bitm/" + doc.attributeValue(label, "spravne2") + ".png"});
+    }
     // A photo's description command shows the large photo velkeobr/ + its
     // argument without the third letter (the "d" of the description's name1) + .jpg.
     for (NamedFile& photo : commandArguments(doc, "maxd")) {
@@ -171,6 +178,8 @@ std::vector<NamedFile> sideTextNames(const LessonDocument& doc) {
         std::string src = doc.attributeValue(i, "src");
         if ((tagOf(doc, i) == "<text" || tagOf(doc, i) == "<textjst") && !src.empty())
             result.push_back({i, std::move(src)});
+        // The coordinate file of the connecting pairs.
+        if (tagOf(doc, i) == "<spojovani") result.push_back({i, doc.attributeValue(i, "src")});
     }
     return result;
 }

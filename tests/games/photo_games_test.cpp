@@ -79,7 +79,9 @@ TEST_F(PhotoGames, ALargerPhotoIsCutToItsCentreInsideTheDarkBorder) {
 TEST_F(PhotoGames, APhotoSmallerInOneDirectionIsCutInTheOtherAndCentredInThisOne) {
     lesson.write("hry/foto/prsiroka.bmp", encoded(coordinatePhoto(200, 40), "bmp"));
     lesson.write("hry/siroka.txt", "prsiroka.bmp\r\n");
-    startPage("<odkryvacka src=\"hry/siroka.txt\" pozice=\"10,10\" velikost=\"106,106\" name=\"foto\">\r\n");
+    startPage("<odkryvacka src=\"hry/siroka.txt\" pozice=\"10,20\" velikost=\"106,106\" name=\"foto\">\r\n");
+    EXPECT_EQ(picture("foto")->geometry(), QRect(10, 20, 106, 106));
+    EXPECT_EQ(cover()->geometry(), QRect(10, 20, 106, 106));
     EXPECT_EQ(photoRecord()[slot::kOriginX], 3);
     EXPECT_EQ(photoRecord()[slot::kOriginY], 33);  // (106 - 40) / 2
     const QImage& canvas = picture("foto")->canvas;
@@ -198,6 +200,15 @@ TEST_F(PhotoGames, AReleasedPieceLandsOnTheNearestFreePlaceAndLocksAtHome) {
     EXPECT_TRUE(picture("foto")->isEnabled() && !picture("foto")->ownEnabled());
 }
 
+TEST_F(PhotoGames, APieceLandsByItsCentre) {
+    startPage(kPuzzle);
+    run("startpuzzle-2x1");  // pieces of 63 x 96, cell centres at x 131 and 194
+    PictureControl* front = pieces()[1];
+    // Its left at 132 puts its centre at 163, a pixel nearer cell 2.
+    drag(610, 110, 142, 110);
+    EXPECT_EQ(front->pos(), QPoint(163, 100));
+}
+
 TEST_F(PhotoGames, TheLastPieceHomeStopsTheClockAndOpensThePhoto) {
     startPage("<img src=\"obr/a.bmp\" pozice=\"0,0\" name=\"a\">\r\n" + kPuzzle);
     run("startpuzzle-2x1");
@@ -214,7 +225,7 @@ TEST_F(PhotoGames, TheLastPieceHomeStopsTheClockAndOpensThePhoto) {
     EXPECT_EQ(document().attributeValue(photoLine(), "onclick"), "panelon-prvoda.bmp");
     EXPECT_TRUE(picture("foto")->ownEnabled());
     EXPECT_TRUE(picture("foto")->hintShown());
-    for (PictureControl* piece : pieces()) EXPECT_FALSE(piece->ownEnabled());
+    for (PictureControl* piece : pieces()) EXPECT_TRUE(!piece->ownEnabled() && piece->hintShown());
     EXPECT_TRUE(picture("a")->ownEnabled());
 }
 
@@ -265,15 +276,26 @@ TEST_F(PhotoGames, TheCoverIsCutIntoNumberedCellsAndAPressUncoversOneOnce) {
     const QImage& canvas = cover()->canvas;
     // Cells of 51 x 52; the numbers light grey in the middle of each, in
     // bold strokes: the "1" of cell 1 takes 144 pixels (102 when regular).
-    int lit = 0, litOutside = 0;
-    for (int y = 0; y < 52; ++y)
-        for (int x = 0; x < 51; ++x) {
-            const bool light = at(canvas, x, y) == rgb(238, 238, 238);
-            lit += light;
-            litOutside += light && (x < 15 || x > 36 || y < 8 || y > 44);
-        }
+    const auto inkOf = [&](QRect cell, int& count) {
+        QRect ink;
+        count = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                if (at(canvas, x, y) == rgb(238, 238, 238)) {
+                    ink |= QRect(x, y, 1, 1);
+                    ++count;
+                }
+        return ink;
+    };
+    // Centred: as much dark around the ink on either side, within a pixel.
+    const auto expectCentred = [&](QRect cell, QRect ink) {
+        EXPECT_LE(std::abs((ink.left() - cell.left()) - (cell.right() - ink.right())), 1) << cell.x();
+        EXPECT_LE(std::abs((ink.top() - cell.top()) - (cell.bottom() - ink.bottom())), 1) << cell.y();
+    };
+    int lit = 0;
+    expectCentred(QRect(0, 0, 51, 52), inkOf(QRect(0, 0, 51, 52), lit));
     EXPECT_GT(lit, 125);
-    EXPECT_EQ(litOutside, 0);
+    expectCentred(QRect(153, 104, 51, 52), inkOf(QRect(153, 104, 51, 52), lit));  // "12", the last cell
     EXPECT_EQ(at(canvas, 2, 2), kGround);
     EXPECT_EQ(label("cas")->caption, "0");
     click(100 + 51, 100 + 52);  // the corner of cell 6: its left and top edge

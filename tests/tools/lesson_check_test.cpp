@@ -160,14 +160,34 @@ TEST(LessonCheck, DraggedObjectsRunOnlyTheirLabelChecksOnRelease) {
     lesson.writeDefinition(
         "<page pagename=\"a\">\r\n"
         "<img src=\"a.bmp\" presouvani=\"on\" onup=\"vyhodnotstredni\" ondown=\"nic\" name=\"p\">\r\n"
-        "<img src=\"a.bmp\" presouvani=\"onspecialni1\" onup=\"vyhodnotkras-x\" name=\"pruh\">\r\n"
-        "<img src=\"a.bmp\" presouvani=\"on\" onup=\"vyhodnotkras-Nic\" onclick=\"Ns-a\" name=\"q\">\r\n"
+        "<img src=\"a.bmp\" presouvani=\"onspecialni1\" onup=\"vyhodnotkras2-x\" name=\"pruh\">\r\n"
+        "<img src=\"a.bmp\" presouvani=\"on\" onup=\"vyhodnotkras2-Nic\" onclick=\"Ns-a\" name=\"q\">\r\n"
         "</page>\r\n");
     // The release of a dragged object runs its onup only for the label checks;
     // press and move are the dragging's own; the strip's release runs nothing.
     const std::vector<Finding> expected = {
         {3, "a", K::UnknownCommand, "unknown command \"Ns\" (the command is \"ns\")"},
-        {3, "a", K::UnbuiltCommand, "command \"vyhodnotkras\" does nothing in this version of the player"},
+        {3, "a", K::UnknownCommand, "unknown command \"vyhodnotkras2\""},
+    };
+    EXPECT_EQ(findingsOf(lesson.root()), expected);
+}
+
+TEST(LessonCheck, CoordinateFileLinesThatDoNotReadAsWritten) {
+    TempLesson lesson;
+    lesson.write("a.bmp", pictureFile());
+    lesson.write("body.txt", "1:Tr\xE1va:10,10:\r\n2:Zaj\xED" "c:300,10:1,\r\n3:Li\x9A" "ka:5,5\r\n4:x:1,1:4\r\n");
+    lesson.writeDefinition(
+        "<page pagename=\"a\">\r\n"
+        "<img src=\"a.bmp\" name=\"p\">\r\n"
+        "<spojovani src=\"body.txt\" namearea1=\"p\" namearea0=\"p\">\r\n"
+        "<spojovani src=\"chybi.txt\" namearea1=\"p\" namearea0=\"p\">\r\n"
+        "</page>\r\n");
+    const std::string file = "coordinate file \"body.txt\": ";
+    const std::vector<Finding> expected = {
+        {2, "a", K::BadSideFile, file + "line 2 lists partner \"\", which is no point of the file"},
+        {2, "a", K::BadSideFile, file + "line 3 has 3 fields where four are needed"},
+        {2, "a", K::BadSideFile, file + "line 4 lists its own point as a partner"},
+        {3, "a", K::MissingFile, "missing file \"chybi.txt\""},
     };
     EXPECT_EQ(findingsOf(lesson.root()), expected);
 }

@@ -2,6 +2,7 @@
 
 #include "actions/action_interpreter.h"
 #include "exercises/dragging.h"
+#include "games/pairs/coordinate_file.h"
 #include "pages/page_events.h"
 #include "pages/player.h"
 #include "pages/tag_table.h"
@@ -332,9 +333,25 @@ private:
         case SourceKind::PhotoList: checkPhotoList(source, "hry/foto/", false); break;
         case SourceKind::OldPhotoList: checkPhotoList(source, "odkr/", true); break;
         }
+        if (row.tag == "<spojovani" && !fileProblem(storeName(source), source)) checkCoordinateFile(source);
         if (row.tag == "<zastupcepatra")
             if (const std::string arrow = value("sipka"); !arrow.empty())
                 checkPicture("buffer:dolnitok/sip" + arrow + ".gif");
+    }
+
+    // The coordinate file of the connecting pairs, read as the page reads it.
+    void checkCoordinateFile(const std::string& source) {
+        try {
+            store_.loadMedia(source);
+        } catch (const LessonError& error) {
+            add(FindingKind::MissingFile, "file " + inQuotes(source) + " cannot be read: " + error.what());
+            return;
+        }
+        const QByteArray& bytes = store_.mediaStream;
+        const CoordinateFile file =
+            readCoordinateFile(splitLines(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))));
+        for (const std::string& fault : file.faults)
+            add(FindingKind::BadSideFile, "coordinate file " + inQuotes(source) + ": " + win1250::toUtf8(fault));
     }
 
     // A picture is decoded as the player decodes it: one that the decoder

@@ -31,6 +31,7 @@ enum class FindingKind {
     UnstartableLesson,   // a definition file that is empty, is not text or has no page (line -1)
     WrongEncoding,       // a definition file saved as UTF-8: its accented letters show garbled
     UndecodablePicture,  // a picture that is there but that the decoder refuses (cut, damaged)
+    BadSideFile,         // a line of a game's side file that does not read as written
 };
 
 struct Finding {

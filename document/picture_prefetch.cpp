@@ -43,7 +43,6 @@ void PicturePrefetch::stop() {
 
 void PicturePrefetch::waitForDone() { pool_.waitForDone(); }
 
-
 std::string PicturePrefetch::entryId(const std::filesystem::path& file, const std::string& key) {
     return file.string() + '\0' + key;
 }

@@ -90,17 +90,26 @@ const LessonFolder::Listing& LessonFolder::listing(const std::filesystem::path& 
 std::filesystem::path LessonFolder::resolve(std::string_view lessonName) const {
     std::filesystem::path path = root_;
     std::error_code error;
+    bool throughLink = false;  // a link inside the folder is on the way
+    const auto isLink = [&](const std::filesystem::path& on) {
+        return std::filesystem::is_symlink(std::filesystem::symlink_status(on, error));
+    };
     for (const std::string& component : components(lessonName)) {
         std::filesystem::path exact = path / component;
-        if (std::filesystem::exists(exact, error)) {
+        const std::filesystem::file_status status = std::filesystem::symlink_status(exact, error);
+        const bool link = std::filesystem::is_symlink(status);
+        throughLink = throughLink || link;
+        if (link ? std::filesystem::exists(exact, error) : std::filesystem::exists(status)) {
             path = std::move(exact);
             continue;
         }
         const Listing& names = listing(path);
         const auto match = names.find(lowerFileName(component));
         path = match != names.end() ? path / match->second : std::move(exact);
+        throughLink = throughLink || (match != names.end() && isLink(path));
     }
-    // The name as text stays inside; a link on the way may still lead out.
+    // The name as text stays inside; only a link on the way may lead out.
+    if (!throughLink) return path;
     const std::filesystem::path real = std::filesystem::weakly_canonical(path, error);
     const std::filesystem::path& inside = realRoot();
     const auto [rootEnd, realEnd] = std::mismatch(inside.begin(), inside.end(), real.begin(), real.end());
@@ -143,7 +152,19 @@ std::filesystem::path LessonFolder::regularFile(std::string_view lessonName) con
     return path;
 }
 
-QByteArray LessonFolder::readFile(std::string_view lessonName, qint64 sizeLimit) const {
+namespace {
+
+FileIdentity identityOf(const std::filesystem::path& path, const struct stat& status) {
+    const auto ns = [](const struct timespec& time) { return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec; };
+    return FileIdentity{path, qint64(status.st_dev), qint64(status.st_ino), qint64(status.st_size),
+                        ns(status.st_mtim), ns(status.st_ctim)};
+}
+
+}  // namespace
+
+QByteArray LessonFolder::readFile(std::string_view lessonName, qint64 sizeLimit,
+                                  std::optional<FileIdentity>* identity) const {
+    if (identity) identity->reset();
     const std::filesystem::path path = resolve(lessonName);
     struct stat status {};
     const int fd = openRegularFile(path, lessonName, status);
@@ -161,9 +182,12 @@ QByteArray LessonFolder::readFile(std::string_view lessonName, qint64 sizeLimit)
         if (got <= 0) break;
         done += got;
     }
+    struct stat after {};
+    const bool unchanged = identity && ::fstat(fd, &after) == 0;
     ::close(fd);
     // A file that shrank while it was read is not taken for whole.
     if (done != size) throw LessonError(Message::text("Cannot read file %1.", {quoted(lessonName)}));
+    if (unchanged && identityOf(path, after) == identityOf(path, status)) *identity = identityOf(path, status);
     return bytes;
 }
 

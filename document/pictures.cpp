@@ -4,7 +4,10 @@
 #include "document/message.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QImageReader>
+#include <QSysInfo>
+#include <turbojpeg.h>
 
 #include <algorithm>
 #include <array>
@@ -29,7 +32,12 @@ struct Reader {
 
     Reader(const QByteArray& data, const char* format) : bytes(data), buffer(&bytes) {
         buffer.open(QIODevice::ReadOnly);
-        QImageReader::setAllocationLimit(kPictureAllocationLimitMB);
+        // Set once: pictures are decoded on worker threads too, and the limit is one for all.
+        static const bool limited = [] {
+            QImageReader::setAllocationLimit(kPictureAllocationLimitMB);
+            return true;
+        }();
+        Q_UNUSED(limited);
         reader.setDevice(&buffer);
         reader.setFormat(format);
         // Decoded by the extension, as the lesson names it, never by guessing.
@@ -810,6 +818,113 @@ qsizetype jpegEndWithoutMark(const QByteArray& b, const std::string& name) {
     }
 }
 
+// What Qt's reader takes from a JPEG's markers besides the pixels: the
+// resolution of its JFIF marker and the colour profile of its ICC markers.
+// A file with markers whose reading is not repeated here (EXIF, which may
+// turn the picture; comments, which become texts; a second JFIF marker or an
+// ICC profile in broken pieces) is left to Qt's reader.
+struct JpegFacts {
+    bool plain = true;   // nothing but what is read here
+    int densityUnit = 0; // 0 none, 1 dots per inch, 2 dots per cm
+    int xDensity = 0, yDensity = 0;
+    QByteArray iccProfile;
+};
+
+JpegFacts readJpegFacts(const QByteArray& b) {
+    JpegFacts facts;
+    bool jfif = false;
+    std::vector<QByteArray> iccPieces;
+    int iccCount = 0;
+    qsizetype at = 2;
+    while (at + 4 <= b.size()) {
+        if (uchar(b[at]) != 0xFF) break;  // the data are damaged: the library finds out
+        const int marker = uchar(b[at + 1]);
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9) break;  // the scans begin: no more of these markers
+        const int length = uchar(b[at + 2]) << 8 | uchar(b[at + 3]);
+        if (length < 2 || at + 2 + length > b.size()) break;
+        const QByteArray data = b.mid(at + 4, length - 2);
+        at += 2 + length;
+        if (marker == 0xE0 && data.startsWith(QByteArray("JFIF\0", 5)) && data.size() >= 12) {
+            if (jfif) facts.plain = false;
+            jfif = true;
+            facts.densityUnit = uchar(data[7]);
+            facts.xDensity = uchar(data[8]) << 8 | uchar(data[9]);
+            facts.yDensity = uchar(data[10]) << 8 | uchar(data[11]);
+        } else if (marker == 0xE1 || marker == 0xFE) {
+            facts.plain = false;
+        } else if (marker == 0xE2 && data.startsWith(QByteArray("ICC_PROFILE\0", 12))) {
+            if (data.size() < 14) {
+                facts.plain = false;
+                continue;
+            }
+            const int sequence = uchar(data[12]), count = uchar(data[13]);
+            if (count == 0 || (iccCount != 0 && count != iccCount) || sequence < 1 || sequence > count) {
+                facts.plain = false;
+                continue;
+            }
+            iccCount = count;
+            iccPieces.resize(size_t(count));
+            if (!iccPieces[size_t(sequence - 1)].isNull()) facts.plain = false;
+            iccPieces[size_t(sequence - 1)] = data.mid(14);
+        }
+    }
+    for (const QByteArray& piece : iccPieces) {
+        if (piece.isNull()) facts.plain = false;
+        facts.iccProfile += piece;
+    }
+    return facts;
+}
+
+// libjpeg-turbo's TurboJPEG API with the same decoding settings as Qt's
+// reader, so the pixels are Qt's; it spares Qt's row-by-row conversion.
+struct TurboHandle {
+    tjhandle handle = tjInitDecompress();
+    ~TurboHandle() {
+        if (handle) tjDestroy(handle);
+    }
+};
+
+}  // namespace
+
+std::optional<QImage> decodeJpegDirectly(const QByteArray& bytes, const std::string& name) {
+    if (!bytes.startsWith("\xFF\xD8")) return std::nullopt;
+    const JpegFacts facts = readJpegFacts(bytes);
+    if (!facts.plain) return std::nullopt;
+    thread_local TurboHandle turbo;  // one a thread: made once, reused for every picture
+    if (!turbo.handle) return std::nullopt;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto size = static_cast<unsigned long>(bytes.size());
+    int width = 0, height = 0, subsampling = 0, colourSpace = 0;
+    if (tjDecompressHeader3(turbo.handle, data, size, &width, &height, &subsampling, &colourSpace) != 0)
+        return std::nullopt;
+    if (colourSpace == TJCS_CMYK || colourSpace == TJCS_YCCK) return std::nullopt;
+    checkPixelCount(width, height, name);  // as Qt's reader is checked, before anything is allocated
+    const bool grey = colourSpace == TJCS_GRAY;
+    QImage image(width, height, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    if (image.isNull()) return std::nullopt;
+    // RGB32 is one 32-bit word a pixel, 0xffRRGGBB, whatever the byte order;
+    // the formats with alpha are the ones the library fills with 0xff.
+    const int format = grey ? TJPF_GRAY : QSysInfo::ByteOrder == QSysInfo::LittleEndian ? TJPF_BGRA : TJPF_ARGB;
+    if (tjDecompress2(turbo.handle, data, size, image.bits(), width, int(image.bytesPerLine()), height, format, 0) != 0)
+        return std::nullopt;
+    // As Qt's reader sets them.
+    if (facts.densityUnit == 1) {
+        image.setDotsPerMeterX(int(100. * facts.xDensity / 2.54));
+        image.setDotsPerMeterY(int(100. * facts.yDensity / 2.54));
+    } else if (facts.densityUnit == 2) {
+        image.setDotsPerMeterX(int(100. * facts.xDensity));
+        image.setDotsPerMeterY(int(100. * facts.yDensity));
+    }
+    if (!facts.iccProfile.isEmpty()) image.setColorSpace(QColorSpace::fromIccProfile(facts.iccProfile));
+    return image;
+}
+
+namespace {
+
 // ---------------------------------------------------------------------------
 // GIF: decoded here. Qt's reader composes frames onto the background colour
 // instead of leaving undrawn pixels transparent, makes every image a frame
@@ -1106,8 +1221,10 @@ QImage decodePicture(const QByteArray& bytes, const char* format, const std::str
     if (kind == "jpeg" || kind == "jpg") {
         // A JPEG that lacks only its end mark gets one where its last scan
         // ends, so that libjpeg ends there as it would at the mark.
-        if (const qsizetype end = jpegEndWithoutMark(bytes, nameForMessages); end >= 0)
-            return readWithQt(bytes.left(end) + "\xFF\xD9", format, nameForMessages);
+        const qsizetype end = jpegEndWithoutMark(bytes, nameForMessages);
+        const QByteArray whole = end >= 0 ? bytes.left(end) + "\xFF\xD9" : bytes;
+        if (std::optional<QImage> image = decodeJpegDirectly(whole, nameForMessages)) return std::move(*image);
+        return readWithQt(whole, format, nameForMessages);
     }
     return readWithQt(bytes, format, nameForMessages);
 }

@@ -2,10 +2,11 @@
 
 #include "document/lesson_error.h"
 #include "document/message.h"
+#include "document/picture_prefetch.h"
+#include "document/windows1250.h"
 #include "pages/main_window.h"
 #include "pages/page_builder.h"
 #include "platform/services.h"
-#include "document/windows1250.h"
 
 #include <QApplication>
 #include <QProxyStyle>
@@ -87,6 +88,11 @@ Player::~Player() {
     window.reset();
 }
 
+bool Player::prefetchByDefault() {
+    const QByteArray setting = qgetenv("ZELENOKLAS_PREFETCH").trimmed().toLower();
+    return setting != "0" && setting != "off";
+}
+
 void Player::startUp() {
     // The switches and counters start with the members' own values. The
     // window is centred on the screen, truncating toward zero.
@@ -105,6 +111,10 @@ void Player::startUp() {
     if (screen.height() < 801) top = 0;
     window->move(left, top);
     store = std::make_unique<MediaStore>(folder, services, MediaStore::kDecodedCacheBytes, pageDecodeBytes);
+    if (prefetchPictures) {
+        prefetch = std::make_unique<PicturePrefetch>(prefetchCacheBytes, pageDecodeBytes);
+        store->usePrefetch(prefetch.get());
+    }
     registry = std::make_unique<PageRegistry>(*window, services, scheduler);
     try {
         document = std::make_unique<LessonDocument>(*store, services);

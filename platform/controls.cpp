@@ -169,9 +169,10 @@ void PictureControl::updateOpacity() {
 void PictureControl::resizeEvent(QResizeEvent*) { updateOpacity(); }
 
 void PictureControl::drawOnCanvas(int x, int y, const QImage& image) {
-    // An opaque picture that covers the whole new canvas would paint over
-    // every white pixel: it becomes the canvas itself (shared until written).
-    if (canvas.isNull() && x == 0 && y == 0 && image.size() == size() &&
+    // An opaque picture that covers the whole canvas, new (all white) or
+    // drawn before, would paint over every pixel: it becomes the canvas
+    // itself (shared until written).
+    if ((canvas.isNull() || canvas.size() == size()) && x == 0 && y == 0 && image.size() == size() &&
         image.format() == QImage::Format_RGB32 && image.devicePixelRatio() == 1.0) {
         charge(kCanvas, bytesOf(size()));
         canvas = image;

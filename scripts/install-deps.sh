@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config   # the build
   qt6-base-dev                       # Qt 6 Widgets; its image readers decode BMP, PNG, JPEG (libjpeg-turbo) and GIF
   libjpeg62-turbo-dev zlib1g-dev     # JPEG and PNG libraries the decoders stand on
+  libturbojpeg0-dev                  # libjpeg-turbo's TurboJPEG API: the player decodes JPEG through it
   liblzma-dev                        # compressed movie headers
   libgtest-dev libgmock-dev          # GoogleTest
   libbenchmark-dev                   # Google Benchmark

@@ -17,7 +17,7 @@ constexpr const char* kHelp =
     "Usage:\n"
     "  zelenoklas-lesson pages LESSON\n"
     "  zelenoklas-lesson lines LESSON [PAGE]\n"
-    "  zelenoklas-lesson run LESSON [--screen WxH] [--seed N] [--lang cs|en] [SCRIPT | -]\n"
+    "  zelenoklas-lesson run LESSON [--screen WxH] [--seed N] [--no-prefetch] [--lang cs|en] [SCRIPT | -]\n"
     "  zelenoklas-lesson render LESSON PAGE OUT.png\n"
     "  zelenoklas-lesson scramble (--text | --picture | --lines) IN OUT\n"
     "  zelenoklas-lesson descramble IN OUT\n"

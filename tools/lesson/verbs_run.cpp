@@ -18,6 +18,7 @@ struct RunOptions {
     std::string lesson;
     QSize screen{1280, 1024};
     std::uint32_t seed = 1;
+    bool prefetch = true;
     std::string script;
 };
 
@@ -57,6 +58,8 @@ int runVerb(const Arguments& args) {
             } catch (const std::exception&) {
                 return usageError("--seed takes a number");
             }
+        } else if (args[i] == "--no-prefetch") {
+            options.prefetch = false;
         } else {
             positional.push_back(args[i]);
         }
@@ -64,10 +67,11 @@ int runVerb(const Arguments& args) {
     if (positional.empty() || positional.size() > 2) return usageError("run takes a lesson folder and a script");
     options.lesson = positional[0];
     const std::string scriptName = positional.size() == 2 ? positional[1] : "-";
-    if (scriptName == "-") return runScript(options.lesson, options.screen, options.seed, std::cin, std::cout);
+    if (scriptName == "-")
+        return runScript(options.lesson, options.screen, options.seed, std::cin, std::cout, options.prefetch);
     std::ifstream script(scriptName);
     if (!script) return failed("Cannot open the script \"" + scriptName + "\".");
-    return runScript(options.lesson, options.screen, options.seed, script, std::cout);
+    return runScript(options.lesson, options.screen, options.seed, script, std::cout, options.prefetch);
 }
 
 int renderVerb(const Arguments& args) {

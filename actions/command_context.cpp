@@ -1,6 +1,7 @@
 #include "actions/command_context.h"
 
 #include "document/lesson_error.h"
+#include "document/message.h"
 #include "document/windows1250.h"
 #include "pages/main_window.h"
 #include "pages/player.h"
@@ -10,8 +11,8 @@ namespace zk {
 
 const std::string& CommandContext::item(size_t k) const {
     if (k >= items.size())
-        throw LessonError("The command \"" + win1250::toUtf8(items[0]) + "\" lacks its argument " + std::to_string(k) +
-                          ".");
+        throw LessonError(Message::text("The command \"%1\" lacks its argument %2.",
+                                        {win1250::toUtf8(items[0]), std::to_string(k)}));
     return items[k];
 }
 

@@ -3,6 +3,7 @@
 #include "actions/commands.h"
 
 #include "document/lesson_error.h"
+#include "document/message.h"
 #include "document/windows1250.h"
 #include "pages/player.h"
 #include "platform/services.h"
@@ -86,10 +87,10 @@ void cmd::spusti(CommandContext& c) {
     std::string address = hasScheme(argument) ? argument : "http://" + argument;
     const std::string scheme = win1250::lower(address.substr(0, address.find(':')));
     if (scheme != "http" && scheme != "https" && scheme != "mailto")
-        throw LessonError("The address \"" + win1250::toUtf8(address) + "\" is not a web or mail address.");
+        throw LessonError(Message::text("The address \"%1\" is not a web or mail address.", {win1250::toUtf8(address)}));
     if (scheme == "mailto") address = withoutAttachments(address);
     else if (hidesHost(address))
-        throw LessonError("The address \"" + win1250::toUtf8(address) + "\" hides its host behind \"@\".");
+        throw LessonError(Message::text("The address \"%1\" hides its host behind \"@\".", {win1250::toUtf8(address)}));
     whileOpening(c, [&] { c.player.services.openExternal(win1250::toUtf8(address)); });
 }
 
@@ -98,7 +99,7 @@ void cmd::spustifile(CommandContext& c) {
     // started programs, which a lesson may not do on the pupil's computer.
     const std::filesystem::path file = c.player.folder.regularFile(c.item(1));
     if (isProgram(file))
-        throw LessonError("The file \"" + win1250::toUtf8(c.item(1)) + "\" is a program and is not started.");
+        throw LessonError(Message::text("The file \"%1\" is a program and is not started.", {win1250::toUtf8(c.item(1))}));
     const std::string path = file.string();
     whileOpening(c, [&] { c.player.services.openExternal(path); });
 }

@@ -1,25 +1,25 @@
 // zelenoklas: the lesson player.
 
 #include "actions/action_interpreter.h"
+#include "app/classroom.h"
+#include "app/command_line.h"
+#include "app/lesson_choice.h"
 #include "pages/main_window.h"
 #include "pages/player.h"
 #include "platform/desktop_services.h"
 #include "platform/scheduler.h"
+#include "platform/translations.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <QSettings>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace {
-
-constexpr const char* kHelp =
-    "Usage: zelenoklas [LESSON-FOLDER]\n"
-    "Plays the lesson in LESSON-FOLDER, the folder that holds media/defin1.htm.\n"
-    "Without it the lesson is the folder the program is in.\n"
-    "\n"
-    "  --help     this text\n"
-    "  --version  the program's version\n";
 
 bool hasDisplay() {
     const auto set = [](const char* name) {
@@ -62,28 +62,24 @@ std::filesystem::path programFolder(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path lesson;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::cout << kHelp;
-            return 0;
-        }
-        if (arg == "--version") {
-            std::cout << "zelenoklas " << ZK_VERSION << "\n";
-            return 0;
-        }
-        if (arg.starts_with("-") || !lesson.empty()) {
-            std::cerr << "zelenoklas: unexpected argument '" << arg << "'\nTry 'zelenoklas --help'.\n";
-            return 2;
-        }
-        lesson = arg;
+    const zk::CommandLine command = zk::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (command.action) {
+    case zk::CommandLine::Action::Help:
+        std::cout << zk::kPlayerHelp;
+        return 0;
+    case zk::CommandLine::Action::Version:
+        std::cout << "zelenoklas " << ZK_VERSION << "\n";
+        return 0;
+    case zk::CommandLine::Action::UsageError:
+        std::cerr << "zelenoklas: " << command.error << "\nTry 'zelenoklas --help'.\n";
+        return 2;
+    case zk::CommandLine::Action::Play:
+        break;
     }
     if (!hasDisplay()) {
         std::cerr << "zelenoklas: no display to show the lesson on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n";
         return 1;
     }
-    if (lesson.empty()) lesson = programFolder(argv[0]);
 
     // Pictures are shown pixel for pixel, whatever the screen's scale: the
     // desktop's own scale factors would enlarge the window and cut the page off.
@@ -96,19 +92,37 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(qtHandler);
     QApplication::setApplicationName(zk::MainWindow::kTitle);
     QApplication::setApplicationDisplayName(zk::MainWindow::kTitle);
+    // The player's messages and Qt's dialogs in Czech on a Czech system.
+    zk::installTranslations(QLocale::system());
+
+    std::filesystem::path lesson = command.lesson;
+    if (lesson.empty()) {
+        lesson = programFolder(argv[0]);
+        // Started from the menu: no lesson beside the installed program.
+        if (!zk::holdsLesson(lesson)) {
+            QSettings settings("zelenoklas", "zelenoklas");
+            lesson = zk::chooseLessonFolder(settings, zk::firstLessonOffer(lesson), zk::askWithFolderDialog);
+            if (lesson.empty()) return 0;
+        }
+    }
 
     zk::DesktopServices services;
     zk::RealScheduler scheduler;
-    zk::Player player(services, scheduler, std::filesystem::absolute(lesson), zk::installActions);
-    // The relation search works for a few milliseconds a tick, however many
-    // arrangements that is, and the window answers in between.
-    player.games.searchSliceArrangements = 1 << 24;
-    player.games.searchSliceMicroseconds = 4000;
+    zk::Classroom classroom(services, scheduler,
+                            {std::filesystem::absolute(lesson), command.startPage, true, [](zk::Player& player) {
+                                 zk::installActions(player);
+                                 // The relation search works for a few milliseconds a tick, however many
+                                 // arrangements that is, and the window answers in between.
+                                 player.games.searchSliceArrangements = 1 << 24;
+                                 player.games.searchSliceMicroseconds = 4000;
+                             }});
+    zk::Player& player = classroom.player();
     if (!player.started()) {
         // The message box has said why; no empty window is left standing.
         std::cerr << "zelenoklas: " << player.startFailure << "\n";
         return 1;
     }
     player.window->show();
+    if (command.fullScreen) classroom.setFullScreen(true);
     return QApplication::exec();
 }

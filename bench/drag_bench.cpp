@@ -5,6 +5,7 @@
 #include "bench/bench_pictures.h"
 
 #include "actions/action_interpreter.h"
+#include "app/stage.h"
 #include "pages/main_window.h"
 #include "pages/player.h"
 #include "platform/recording_services.h"
@@ -61,21 +62,35 @@ struct DragPage {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // On the full-screen stage at factor: the page scaled, the input at the
+    // stage's pixels that show the page's point.
+    void putOnStage(double factor) {
+        stage = std::make_unique<zk::Stage>();
+        stage->embed(*player->window, QSize(qRound(1024 * factor), qRound(768 * factor)));
+        stage->show();
+        settle();
+    }
     void send(QEvent::Type type, QPoint at, Qt::MouseButtons held, Qt::MouseButton button) {
-        const QPoint global = player->window->mapToGlobal(at);
-        qt_handleMouseEvent(player->window->windowHandle(), QPointF(at), QPointF(global), held, button, type,
-                            Qt::NoModifier, ++stamp * 1000);
+        QWidget* target = player->window.get();
+        QPointF local(at);
+        if (stage) {
+            target = stage.get();
+            local = QPointF(stage->pageOrigin()) + QPointF(at) * stage->factor();
+        }
+        const QPointF global = QPointF(target->mapToGlobal(QPoint(0, 0))) + local;
+        qt_handleMouseEvent(target->windowHandle(), local, global, held, button, type, Qt::NoModifier,
+                            ++stamp * 1000);
     }
 
     QTemporaryDir dir;
     zk::VirtualScheduler scheduler;
     zk::RecordingServices services;
     std::unique_ptr<zk::Player> player;
+    std::unique_ptr<zk::Stage> stage;
     int stamp = 0;
 };
 
-void BM_DragMove(benchmark::State& state) {
-    DragPage page;
+void dragMoves(benchmark::State& state, DragPage& page) {
     zk::PictureControl* picture = page.player->registry->pictures.front();
     PaintCounter counter;
     picture->installEventFilter(&counter);
@@ -95,7 +110,20 @@ void BM_DragMove(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(page.player->registry->pictures.size() +
                                                     page.player->registry->labels.size());
 }
+
+void BM_DragMove(benchmark::State& state) {
+    DragPage page;
+    dragMoves(state, page);
+}
 BENCHMARK(BM_DragMove)->Unit(benchmark::kMicrosecond);
+
+// The same drag on the full-screen stage, at the factor in tenths.
+void BM_DragMoveOnStage(benchmark::State& state) {
+    DragPage page;
+    page.putOnStage(static_cast<double>(state.range(0)) / 10);
+    dragMoves(state, page);
+}
+BENCHMARK(BM_DragMoveOnStage)->Arg(10)->Arg(25)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

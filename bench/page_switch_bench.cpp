@@ -1,5 +1,12 @@
 // What a page switch costs: a lesson of two pages, each a 1024x768 JPEG
-// background and 50 pictures (BMP and JPEG, 40x40 to 200x150), shown in turn.
+// background and 50 pictures (BMP and JPEG, 40x40 to 200x150), shown in turn;
+// each page's first picture switches to the other page, so that each is one
+// click away from the other.
+//
+// The switches without "Prefetched" in their names run with the prefetch
+// off, as the player switched before it had one. With it, a switch to a page
+// whose pictures were decoded ahead should take under 2 ms (the build), and
+// a switch with nothing decoded ahead no longer than one without the prefetch.
 //
 // A switch should cost at most 1.5 times the decoding of its pictures (the
 // rest of the build is small next to reading the files), and less than one
@@ -11,6 +18,7 @@
 #include "document/lesson_paths.h"
 #include "document/media_store.h"
 #include "document/message_sink.h"
+#include "document/picture_prefetch.h"
 #include "document/pictures.h"
 #include "pages/main_window.h"
 #include "pages/page_builder.h"
@@ -83,8 +91,11 @@ struct Lesson {
                 const QImage picture = detailedPicture(size, seed++);
                 write(file, bmp ? encoded(picture, "BMP", -1) : encoded(picture, "JPEG", 85), page);
                 (bmp ? bmpCount : jpegCount) += 1;
+                const std::string link =
+                    k == 0 ? std::string(" onclick=\"ns-") + kPageNames[1 - page] + "\"" : std::string();
                 definition += "<img src=\"" + file + "\" pozice=\"" + std::to_string(pick(0, 1024 - size.width())) +
-                              "," + std::to_string(pick(0, 768 - size.height())) + "\" name=\"" + name + "\">\r\n";
+                              "," + std::to_string(pick(0, 768 - size.height())) + "\" name=\"" + name + "\"" + link +
+                              ">\r\n";
             }
             definition += "</page>\r\n";
         }
@@ -122,8 +133,12 @@ struct PlayerOnLesson {
     std::unique_ptr<zk::Player> player;
     int shown = 0;  // index into kPageNames
 
-    PlayerOnLesson() {
-        player = std::make_unique<zk::Player>(services, scheduler, lesson().root);
+    // cacheBytes: what the prefetch may keep; with 0 it decodes and keeps nothing.
+    explicit PlayerOnLesson(bool prefetch = false, qint64 cacheBytes = zk::PicturePrefetch::kCacheBytes) {
+        player = std::make_unique<zk::Player>(services, scheduler, lesson().root, [=](zk::Player& p) {
+            p.prefetchPictures = prefetch;
+            p.prefetchCacheBytes = cacheBytes;
+        });
         player->window->show();
         settle();
     }
@@ -137,6 +152,12 @@ struct PlayerOnLesson {
         for (const auto& picture : player->registry->pictures) live += picture ? 1 : 0;
         return live == kPicturesPerPage && services.messages.empty() &&
                player->document->currentPage == shown + 1;
+    }
+    // What the shown page leads to decoded ahead: the window idle, the
+    // prefetch's threads done.
+    void decodeAhead() {
+        settle();
+        player->prefetch->waitForDone();
     }
     // Not inlined, so that a profiler can be told to count this alone.
     [[gnu::noinline]] void switchPage() {
@@ -185,6 +206,39 @@ void BM_PageSwitchAndPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_PageSwitchAndPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Switches with the prefetch on, its work done before each (outside the
+// time). Ahead::Decoded: to the page one click away, its pictures decoded
+// ahead; Ahead::Nothing: the prefetch works but may keep nothing, as if the
+// pupil always clicked before it had its turn, so that the switch's cost
+// over BM_PageSwitch is the look-up of every picture.
+enum class Ahead { Decoded, Nothing };
+
+void switchWithPrefetch(benchmark::State& state, Ahead ahead, bool paint) {
+    PlayerOnLesson f(true, ahead == Ahead::Nothing ? 0 : zk::PicturePrefetch::kCacheBytes);
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.decodeAhead();
+        state.ResumeTiming();
+        f.switchPage();
+        QPixmap frame;
+        if (paint) frame = f.player->window->grab();
+        benchmark::DoNotOptimize(frame.cacheKey());
+        state.PauseTiming();
+        if (!f.pageIsComplete()) state.SkipWithError("the page was not built as generated");
+        settle();
+        state.ResumeTiming();
+    }
+    setPageCounters(state);
+    state.counters["prefetched_per_switch"] = double(f.player->store->prefetchedUses()) / double(state.iterations());
+}
+
+// With argument 1 followed by a rendering of the window.
+void BM_PageSwitchPrefetched(benchmark::State& state) { switchWithPrefetch(state, Ahead::Decoded, state.range(0) == 1); }
+BENCHMARK(BM_PageSwitchPrefetched)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PageSwitchNothingPrefetched(benchmark::State& state) { switchWithPrefetch(state, Ahead::Nothing, false); }
+BENCHMARK(BM_PageSwitchNothingPrefetched)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Only the rendering of the window, the page standing.
 void BM_PaintOnly(benchmark::State& state) {
     PlayerOnLesson f;
@@ -221,6 +275,26 @@ void BM_DecodeSamePictures(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 BENCHMARK(BM_DecodeSamePictures)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same 51 pictures loaded through a store whose prefetch has decoded
+// them: what is left of the store's work for a page decoded ahead (reading
+// the files, the look-ups).
+void BM_LoadPrefetchedPictures(benchmark::State& state) {
+    const zk::LessonFolder folder(lesson().root);
+    CountedMessages messages;
+    zk::PicturePrefetch prefetch;
+    zk::MediaStore store(folder, messages);
+    store.usePrefetch(&prefetch);
+    prefetch.decodeAhead(lesson().root, lesson().pictures[0]);
+    prefetch.waitForDone();
+    for (auto _ : state) {
+        for (const std::string& name : lesson().pictures[0]) store.loadPicture(name);
+        benchmark::DoNotOptimize(store.workingBitmap.constBits());
+    }
+    if (messages.count != 0) state.SkipWithError("the store reported a message");
+    state.counters["prefetched_per_round"] = double(store.prefetchedUses()) / double(state.iterations());
+}
+BENCHMARK(BM_LoadPrefetchedPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The 1024x768 background from memory through a plain QImageReader.
 void BM_JpegQt(benchmark::State& state) {

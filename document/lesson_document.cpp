@@ -1,6 +1,7 @@
 #include "document/lesson_document.h"
 
 #include "document/lesson_error.h"
+#include "document/message.h"
 #include "document/media_store.h"
 #include "document/scrambling.h"
 #include "document/windows1250.h"
@@ -132,8 +133,8 @@ void LessonDocument::readPages(std::vector<std::string> fileLines, MessageSink& 
                 const PageRange range = pageTable_[static_cast<size_t>(h)];
                 if (circular) {
                     if (reportedSelfInclusions.insert(h).second)
-                        messages.showMessage("The page \"" + win1250::toUtf8(pageNames[static_cast<size_t>(h)]) +
-                                             "\" includes itself; that inclusion is skipped.");
+                        messages.showMessage(Message::text("The page \"%1\" includes itself; that inclusion is skipped.",
+                                                           {win1250::toUtf8(pageNames[static_cast<size_t>(h)])}));
                 } else if (range.last - range.first > 1) {
                     const size_t count = static_cast<size_t>(range.last - range.first - 1);
                     const size_t pending = included.size() + (fileLines.size() - nextFileLine);
@@ -145,9 +146,10 @@ void LessonDocument::readPages(std::vector<std::string> fileLines, MessageSink& 
                     // the whole lesson, or ran out of memory).
                     if (lines.size() + pending + count > kMaxLines || plannedBytes + bytes > kMaxTextBytes) {
                         if (!reportedOverflow)
-                            messages.showMessage("The definition file would grow past " + std::to_string(kMaxLines) +
-                                                 " lines or " + std::to_string(kMaxTextBytes) +
-                                                 " bytes through page inclusion; the inclusions past them are skipped.");
+                            messages.showMessage(
+                                Message::text("The definition file would grow past %1 lines or %2 bytes through page "
+                                              "inclusion; the inclusions past them are skipped.",
+                                              {std::to_string(kMaxLines), std::to_string(kMaxTextBytes)}));
                         reportedOverflow = true;
                     } else {
                         plannedBytes += bytes;
@@ -207,7 +209,7 @@ std::string LessonDocument::attributeValue(int lineIndex, std::string_view name)
 
 void LessonDocument::requireLine(int lineIndex) const {
     if (lineIndex < 0 || lineIndex >= lineCount())
-        throw LessonError("The lesson has no line " + std::to_string(lineIndex) + ".");
+        throw LessonError(Message::text("The lesson has no line %1.", {std::to_string(lineIndex)}));
 }
 
 const LineAttributes& LessonDocument::attributesOf(int lineIndex) const {

@@ -1,6 +1,7 @@
 #include "document/lesson_paths.h"
 
 #include "document/lesson_error.h"
+#include "document/message.h"
 #include "document/text_helpers.h"
 #include "document/windows1250.h"
 
@@ -42,7 +43,7 @@ std::string withoutTrailingBlanksAndDots(std::string part) {
 // The folder names of a lesson name, with "." and empty names dropped and
 // ".." applied. Throws when the name leaves the lesson folder.
 std::vector<std::string> components(std::string_view lessonName) {
-    if (lessonName.empty()) throw LessonError("An empty file name was given.");
+    if (lessonName.empty()) throw LessonError(Message::text("An empty file name was given."));
     const bool absolute = lessonName.front() == '\\' || lessonName.front() == '/' ||
                           (lessonName.size() >= 2 && lessonName[1] == ':');
     std::vector<std::string> result;
@@ -64,8 +65,8 @@ std::vector<std::string> components(std::string_view lessonName) {
         result.push_back(win1250::toUtf8(part));
     }
     // Lesson files are content from anywhere: they may only read their own folder.
-    if (escapes) throw LessonError("The file name " + quoted(lessonName) + " leads outside the lesson folder.");
-    if (result.empty()) throw LessonError("The file name " + quoted(lessonName) + " names no file.");
+    if (escapes) throw LessonError(Message::text("The file name %1 leads outside the lesson folder.", {quoted(lessonName)}));
+    if (result.empty()) throw LessonError(Message::text("The file name %1 names no file.", {quoted(lessonName)}));
     return result;
 }
 
@@ -89,22 +90,31 @@ const LessonFolder::Listing& LessonFolder::listing(const std::filesystem::path& 
 std::filesystem::path LessonFolder::resolve(std::string_view lessonName) const {
     std::filesystem::path path = root_;
     std::error_code error;
+    bool throughLink = false;  // a link inside the folder is on the way
+    const auto isLink = [&](const std::filesystem::path& on) {
+        return std::filesystem::is_symlink(std::filesystem::symlink_status(on, error));
+    };
     for (const std::string& component : components(lessonName)) {
         std::filesystem::path exact = path / component;
-        if (std::filesystem::exists(exact, error)) {
+        const std::filesystem::file_status status = std::filesystem::symlink_status(exact, error);
+        const bool link = std::filesystem::is_symlink(status);
+        throughLink = throughLink || link;
+        if (link ? std::filesystem::exists(exact, error) : std::filesystem::exists(status)) {
             path = std::move(exact);
             continue;
         }
         const Listing& names = listing(path);
         const auto match = names.find(lowerFileName(component));
         path = match != names.end() ? path / match->second : std::move(exact);
+        throughLink = throughLink || (match != names.end() && isLink(path));
     }
-    // The name as text stays inside; a link on the way may still lead out.
+    // The name as text stays inside; only a link on the way may lead out.
+    if (!throughLink) return path;
     const std::filesystem::path real = std::filesystem::weakly_canonical(path, error);
     const std::filesystem::path& inside = realRoot();
     const auto [rootEnd, realEnd] = std::mismatch(inside.begin(), inside.end(), real.begin(), real.end());
     if (error || rootEnd != inside.end())
-        throw LessonError("The file name " + quoted(lessonName) + " leads outside the lesson folder.");
+        throw LessonError(Message::text("The file name %1 leads outside the lesson folder.", {quoted(lessonName)}));
     return path;
 }
 
@@ -123,12 +133,12 @@ namespace {
 // would block the player for ever), and refused unless it is a plain file.
 int openRegularFile(const std::filesystem::path& path, std::string_view lessonName, struct stat& status) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) throw LessonError("Cannot open file " + quoted(lessonName) + ": " + std::strerror(errno) + ".");
+    if (fd < 0) throw LessonError(Message::text("Cannot open file %1: %2.", {quoted(lessonName), std::strerror(errno)}));
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         const bool folder = S_ISDIR(status.st_mode);
         ::close(fd);
-        throw LessonError("Cannot open file " + quoted(lessonName) +
-                          (folder ? ": it is a folder." : ": it is not a plain file."));
+        throw LessonError(folder ? Message::text("Cannot open file %1: it is a folder.", {quoted(lessonName)})
+                                 : Message::text("Cannot open file %1: it is not a plain file.", {quoted(lessonName)}));
     }
     return fd;
 }
@@ -142,15 +152,27 @@ std::filesystem::path LessonFolder::regularFile(std::string_view lessonName) con
     return path;
 }
 
-QByteArray LessonFolder::readFile(std::string_view lessonName, qint64 sizeLimit) const {
+namespace {
+
+FileIdentity identityOf(const std::filesystem::path& path, const struct stat& status) {
+    const auto ns = [](const struct timespec& time) { return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec; };
+    return FileIdentity{path, qint64(status.st_dev), qint64(status.st_ino), qint64(status.st_size),
+                        ns(status.st_mtim), ns(status.st_ctim)};
+}
+
+}  // namespace
+
+QByteArray LessonFolder::readFile(std::string_view lessonName, qint64 sizeLimit,
+                                  std::optional<FileIdentity>* identity) const {
+    if (identity) identity->reset();
     const std::filesystem::path path = resolve(lessonName);
     struct stat status {};
     const int fd = openRegularFile(path, lessonName, status);
     const qint64 size = status.st_size;
     if (size > sizeLimit) {
         ::close(fd);
-        throw LessonError("Cannot read file " + quoted(lessonName) + ": it is larger than " + std::to_string(sizeLimit) +
-                          " bytes.");
+        throw LessonError(Message::text("Cannot read file %1: it is larger than %2 bytes.",
+                                        {quoted(lessonName), std::to_string(sizeLimit)}));
     }
     QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
     qint64 done = 0;
@@ -160,9 +182,12 @@ QByteArray LessonFolder::readFile(std::string_view lessonName, qint64 sizeLimit)
         if (got <= 0) break;
         done += got;
     }
+    struct stat after {};
+    const bool unchanged = identity && ::fstat(fd, &after) == 0;
     ::close(fd);
     // A file that shrank while it was read is not taken for whole.
-    if (done != size) throw LessonError("Cannot read file " + quoted(lessonName) + ".");
+    if (done != size) throw LessonError(Message::text("Cannot read file %1.", {quoted(lessonName)}));
+    if (unchanged && identityOf(path, after) == identityOf(path, status)) *identity = identityOf(path, status);
     return bytes;
 }
 
@@ -170,11 +195,11 @@ void LessonFolder::appendLine(std::string_view lessonName, std::string_view line
     const std::filesystem::path path = resolve(lessonName);
     // Never made here: the lesson decides whether there is a log at all.
     const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) throw LessonError("Cannot open file " + quoted(lessonName) + ": " + std::strerror(errno) + ".");
+    if (fd < 0) throw LessonError(Message::text("Cannot open file %1: %2.", {quoted(lessonName), std::strerror(errno)}));
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        throw LessonError("Cannot open file " + quoted(lessonName) + ": it is not a plain file.");
+        throw LessonError(Message::text("Cannot open file %1: it is not a plain file.", {quoted(lessonName)}));
     }
     std::string bytes;
     char last = '\n';
@@ -192,10 +217,12 @@ void LessonFolder::appendLine(std::string_view lessonName, std::string_view line
         const int error = put < 0 ? errno : 0;
         if (error == EINTR) continue;
         ::close(fd);
-        throw LessonError("Cannot write file " + quoted(lessonName) + ": " +
-                          (error != 0 ? std::strerror(error) : "nothing was written") + ".");
+        throw LessonError(Message::text("Cannot write file %1: %2.",
+                                        {quoted(lessonName), error != 0 ? std::string(std::strerror(error))
+                                                                        : Message::text("nothing was written")}));
     }
-    if (::close(fd) != 0) throw LessonError("Cannot write file " + quoted(lessonName) + ": " + std::strerror(errno) + ".");
+    if (::close(fd) != 0)
+        throw LessonError(Message::text("Cannot write file %1: %2.", {quoted(lessonName), std::strerror(errno)}));
 }
 
 }  // namespace zk

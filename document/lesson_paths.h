@@ -4,10 +4,20 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace zk {
+
+// The file a read read, as it was while it was read: what a cache of
+// something made from its bytes is keyed by.
+struct FileIdentity {
+    std::filesystem::path path;  // resolved
+    qint64 device = 0, inode = 0, size = 0;
+    qint64 modifiedNs = 0, changedNs = 0;  // modification and status change times
+    bool operator==(const FileIdentity&) const = default;
+};
 
 // The lesson folder (the role of AppDir) and the way lesson file names are
 // found in it. Lesson names are Windows-1250, use "\" or "/" between folders,
@@ -38,8 +48,10 @@ public:
 
     // The whole file, read at once. Throws LessonError naming the lesson
     // name, also for a file longer than sizeLimit bytes, which is not read.
-    QByteArray readFile(std::string_view lessonName,
-                        qint64 sizeLimit = std::numeric_limits<qint64>::max()) const;
+    // With identity, sets it to the file read, or to nothing when the file
+    // changed while it was read.
+    QByteArray readFile(std::string_view lessonName, qint64 sizeLimit = std::numeric_limits<qint64>::max(),
+                        std::optional<FileIdentity>* identity = nullptr) const;
 
     // Adds line and CR LF at the end of an existing plain file, in one
     // write, after a CR LF of its own when the file's last line has no line

@@ -1,7 +1,9 @@
 #include "document/media_store.h"
 
+#include "document/picture_prefetch.h"
 #include "document/scrambling.h"
 #include "document/lesson_error.h"
+#include "document/message.h"
 #include "document/text_helpers.h"
 #include "document/windows1250.h"
 
@@ -30,10 +32,11 @@ void MediaStore::loadMedia(std::string_view givenName, qint64 sizeLimit) {
     // The old store cut seven characters off any name that held the prefix
     // anywhere, which made another name of it; the prefix counts at the start.
     auto [name, keep] = mediaKey(givenName);
+    lastRead_.reset();
     const auto refuseLonger = [&](qint64 size) {
         if (size > sizeLimit)
-            throw LessonError("The file \"" + win1250::toUtf8(givenName) + "\" is longer than " +
-                              std::to_string(sizeLimit) + " bytes.");
+            throw LessonError(Message::text("The file \"%1\" is longer than %2 bytes.",
+                                            {win1250::toUtf8(givenName), std::to_string(sizeLimit)}));
     };
     if (const auto cached = mediaCache_.find(name); cached != mediaCache_.end()) {
         refuseLonger(cached->second.size());
@@ -51,7 +54,7 @@ void MediaStore::loadMedia(std::string_view givenName, qint64 sizeLimit) {
         const auto fileSize = std::filesystem::file_size(folder_.regularFile(name), error);
         if (!error && static_cast<qint64>(fileSize) > fileLimit) refuseLonger(static_cast<qint64>(fileSize));
     }
-    QByteArray bytes = folder_.readFile(name, fileLimit);
+    QByteArray bytes = folder_.readFile(name, fileLimit, &lastRead_);
     ++diskReads_;
     descrambleMedia(name, bytes);
     refuseLonger(bytes.size());
@@ -88,6 +91,65 @@ QImage onGifGround(const QImage& frame) {
 
 }  // namespace
 
+std::optional<PictureKind> onlyPictureKind(std::string_view name) {
+    const bool bmp = name.find(".bmp") != std::string_view::npos;
+    const bool jpeg = name.find(".jpg") != std::string_view::npos || name.find(".jpeg") != std::string_view::npos;
+    const bool gif = name.find(".gif") != std::string_view::npos;
+    const bool png = name.find(".png") != std::string_view::npos;
+    if (bmp + jpeg + gif + png != 1) return std::nullopt;
+    return bmp ? PictureKind::Bmp : jpeg ? PictureKind::Jpeg : gif ? PictureKind::Gif : PictureKind::Png;
+}
+
+qint64 DecodedPicture::bytes() const {
+    qint64 total = bitmap.sizeInBytes() + png.sizeInBytes() + gif.bytes.size();
+    for (const QImage& frame : gif.frames) total += frame.sizeInBytes();
+    return total;
+}
+
+namespace {
+
+const char* readerName(PictureKind kind) {
+    switch (kind) {
+    case PictureKind::Bmp: return "bmp";
+    case PictureKind::Jpeg: return "jpeg";
+    case PictureKind::Gif: return "gif";
+    case PictureKind::Png: return "png";
+    }
+    return "";
+}
+
+}  // namespace
+
+QSize claimedSize(PictureKind kind, const QByteArray& stream) { return claimedSize(stream, readerName(kind)); }
+
+DecodedPicture decodeForStore(PictureKind kind, const QByteArray& stream, const std::string& shownName, QSize claimed) {
+    DecodedPicture decoded;
+    decoded.streamSize = stream.size();
+    decoded.claimed = claimed;
+    switch (kind) {
+    case PictureKind::Bmp:
+    case PictureKind::Jpeg:
+        decoded.bitmap = decodePicture(stream, readerName(kind), shownName);
+        decoded.countedBytes = pixelBytes(decoded.bitmap.size());
+        break;
+    case PictureKind::Gif:
+        decoded.gif = decodeGif(stream, shownName);
+        // An animation's further frames are counted once they are decoded.
+        decoded.countedBytes = pixelBytes(decoded.gif.size) * static_cast<qint64>(decoded.gif.frames.size());
+        decoded.bitmap = onGifGround(decoded.gif.frames.front());
+        break;
+    case PictureKind::Png:
+        decoded.png = decodePicture(stream, "png", shownName).convertToFormat(QImage::Format_ARGB32);
+        decoded.countedBytes = pixelBytes(decoded.png.size());
+        // Callers size their controls from the working bitmap; the PNG itself
+        // is drawn from workingPng, so the bitmap stays blank (white).
+        decoded.bitmap = QImage(decoded.png.size(), QImage::Format_RGB32);
+        decoded.bitmap.fill(Qt::white);
+        break;
+    }
+    return decoded;
+}
+
 void MediaStore::loadPicture(std::string_view givenName) {
     const std::string name = win1250::lower(givenName);
     loadMedia(name);
@@ -104,7 +166,11 @@ void MediaStore::loadPicture(std::string_view givenName) {
             return;
         }
     }
-    decode(name, win1250::toUtf8(givenName));
+    // Only a file read from disk just now can be the file decoded ahead: a
+    // kept file is the one read when it was first named.
+    std::optional<DecodedPicture> ready = prefetched(name);
+    if (ready) ++prefetchedUses_;
+    decode(name, win1250::toUtf8(givenName), ready ? &*ready : nullptr);
     if (cached) {
         Decoded decoded;
         decoded.bitmap = workingBitmap;
@@ -137,50 +203,62 @@ void MediaStore::beginPageBuild() {
     pageDecoded_ = 0;
 }
 
-void MediaStore::admitDecoding(const char* format, const std::string& shownName) const {
+std::optional<DecodedPicture> MediaStore::prefetched(const std::string& name) const {
+    if (!prefetch_ || !lastRead_ || !onlyPictureKind(name)) return std::nullopt;
+    std::optional<DecodedPicture> found = prefetch_->find(*lastRead_, mediaKey(name).name);
+    if (found && found->streamSize != mediaStream.size()) return std::nullopt;
+    return found;
+}
+
+void MediaStore::admitDecoding(QSize claimed, const std::string& shownName) const {
     if (!pageBuild_) return;
     // The header's size: a picture past the budget is never decoded. An
     // animation's further frames are counted once they are decoded.
-    const qint64 needed = pixelBytes(claimedSize(mediaStream, format));
+    const qint64 needed = pixelBytes(claimed);
     if (pageDecoded_ + needed <= pageDecodeLimit_) return;
-    const std::string beside =
-        pageDecoded_ > 0 ? " beside the " + megabytes(pageDecoded_) + " of the page's other pictures" : "";
-    throw LessonError("Cannot read the picture \"" + shownName + "\": it needs " + megabytes(needed) + " decoded" +
-                      beside + ", more than one page may decode (" + megabytes(pageDecodeLimit_) + ").");
+    if (pageDecoded_ > 0)
+        throw LessonError(Message::text("Cannot read the picture \"%1\": it needs %2 decoded beside the %3 of the "
+                                        "page's other pictures, more than one page may decode (%4).",
+                                        {shownName, megabytes(needed), megabytes(pageDecoded_),
+                                         megabytes(pageDecodeLimit_)}));
+    throw LessonError(Message::text("Cannot read the picture \"%1\": it needs %2 decoded, more than one page may "
+                                    "decode (%3).",
+                                    {shownName, megabytes(needed), megabytes(pageDecodeLimit_)}));
 }
 
 void MediaStore::countDecoded(qint64 bytes) {
     if (pageBuild_) pageDecoded_ += bytes;
 }
 
-void MediaStore::decode(const std::string& name, const std::string& shownName) {
+void MediaStore::decode(const std::string& name, const std::string& shownName, const DecodedPicture* ready) {
     workingBitmap = QImage();
-    const auto decodeCounted = [&](const char* format) {
-        admitDecoding(format, shownName);
-        QImage image = decodePicture(mediaStream, format, shownName);
-        countDecoded(pixelBytes(image.size()));
-        return image;
+    // The budget is told what it is told when the decoder runs, whether the
+    // picture is decoded now or was decoded ahead.
+    const auto decodeCounted = [&](PictureKind kind) {
+        // The header is read only where the budget needs it.
+        const QSize claimed = ready ? ready->claimed : pageBuild_ ? claimedSize(kind, mediaStream) : QSize();
+        admitDecoding(claimed, shownName);
+        DecodedPicture decoded = ready ? *ready : decodeForStore(kind, mediaStream, shownName, claimed);
+        countDecoded(decoded.countedBytes);
+        return decoded;
     };
     // Every test is made, in this order, as substring tests on the name.
-    if (name.find(".bmp") != std::string::npos) workingBitmap = decodeCounted("bmp");
+    if (name.find(".bmp") != std::string::npos) workingBitmap = decodeCounted(PictureKind::Bmp).bitmap;
     if (name.find(".jpg") != std::string::npos || name.find(".jpeg") != std::string::npos)
-        workingBitmap = decodeCounted("jpeg");
+        workingBitmap = decodeCounted(PictureKind::Jpeg).bitmap;
     if (name.find(".gif") != std::string::npos) {
         workingBitmap = QImage();
         workingGif = GifImage();
-        admitDecoding("gif", shownName);
-        workingGif = decodeGif(mediaStream, shownName);
-        countDecoded(pixelBytes(workingGif.size) * static_cast<qint64>(workingGif.frames.size()));
-        workingBitmap = onGifGround(workingGif.frames.front());
+        DecodedPicture decoded = decodeCounted(PictureKind::Gif);
+        workingGif = std::move(decoded.gif);
+        workingBitmap = std::move(decoded.bitmap);
     }
     if (name.find(".png") != std::string::npos) {
         workingBitmap = QImage();
         workingPng = QImage();
-        workingPng = decodeCounted("png").convertToFormat(QImage::Format_ARGB32);
-        // Callers size their controls from the working bitmap; the PNG itself
-        // is drawn from workingPng, so the bitmap stays blank (white).
-        workingBitmap = QImage(workingPng.size(), QImage::Format_RGB32);
-        workingBitmap.fill(Qt::white);
+        DecodedPicture decoded = decodeCounted(PictureKind::Png);
+        workingPng = std::move(decoded.png);
+        workingBitmap = std::move(decoded.bitmap);
     }
 }
 

@@ -7,11 +7,14 @@
 #include <QByteArray>
 #include <QImage>
 #include <list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 namespace zk {
+
+class PicturePrefetch;
 
 // A lesson name as the store keys it: lower case, without the "buffer:"
 // prefix that asks for the file to be kept. The prefix counts only at the
@@ -21,6 +24,36 @@ struct MediaKey {
     bool kept = false;
 };
 MediaKey mediaKey(std::string_view lessonName);
+
+// The decoders the store has, which a lesson name asks for by holding
+// ".bmp", ".jpg" or ".jpeg", ".gif" or ".png" anywhere (lower case).
+enum class PictureKind { Bmp, Jpeg, Gif, Png };
+
+// The one decoder a lower-case name asks for; nothing when it asks for none
+// or for more than one (such a name is decoded by each in turn).
+std::optional<PictureKind> onlyPictureKind(std::string_view lowerName);
+
+// What one decoder leaves for the store's working pictures, and what the
+// page's budget is told before (claimed, from the header) and after
+// (countedBytes) the decoding.
+struct DecodedPicture {
+    QSize claimed;
+    qint64 countedBytes = 0;
+    QImage bitmap;   // the working bitmap
+    GifImage gif;    // a ".gif" picture, every frame
+    QImage png;      // a ".png" picture, with its alpha
+    qsizetype streamSize = 0;  // the descrambled bytes it was decoded from
+    // The memory the pictures hold.
+    qint64 bytes() const;
+};
+
+// The size the picture's header claims (claimedSize of pictures.h).
+QSize claimedSize(PictureKind kind, const QByteArray& stream);
+
+// Decodes stream (descrambled) as kind, the way the store does for a page,
+// claimed being the header's size; throws LessonError as the decoders do.
+// Safe on any thread.
+DecodedPicture decodeForStore(PictureKind kind, const QByteArray& stream, const std::string& shownName, QSize claimed);
 
 // The media store: the only way lesson files are read. It finds a lesson name
 // in the lesson folder, reads the whole file, undoes its scrambling, keeps it
@@ -63,6 +96,14 @@ public:
     void endPageBuild() { pageBuild_ = false; }
     qint64 pageDecodedBytes() const { return pageDecoded_; }
 
+    // Pictures decoded ahead (none by default): a picture read from disk
+    // whose file is as it was when it was decoded ahead is taken from there
+    // instead of being decoded again. Everything else a load does (reading
+    // the file, its messages and refusals, the budget) stays as it is.
+    void usePrefetch(PicturePrefetch* prefetch) { prefetch_ = prefetch; }
+    // How many pictures were taken from the prefetch; for tests and benchmarks.
+    int prefetchedUses() const { return prefetchedUses_; }
+
     // Undo the scrambling of stream in place; path is the file's name, which
     // decides the kind of scrambling and is shown in the large-file warning.
     void descrambleMedia(std::string_view path, QByteArray& stream);
@@ -88,9 +129,12 @@ private:
         std::list<std::string>::iterator order;
     };
     void keepDecoded(const std::string& key, Decoded decoded);
-    void decode(const std::string& lowerName, const std::string& shownName);
+    // ready: the picture decoded ahead, used in place of the decoder's work.
+    void decode(const std::string& lowerName, const std::string& shownName, const DecodedPicture* ready);
+    // The picture decoded ahead for the file just read from disk, if any.
+    std::optional<DecodedPicture> prefetched(const std::string& lowerName) const;
     // The page's budget, before and after one decoder call.
-    void admitDecoding(const char* format, const std::string& shownName) const;
+    void admitDecoding(QSize claimed, const std::string& shownName) const;
     void countDecoded(qint64 bytes);
 
     const LessonFolder& folder_;
@@ -105,6 +149,9 @@ private:
     bool pageBuild_ = false;
     qint64 pageDecoded_ = 0;
     int diskReads_ = 0;
+    std::optional<FileIdentity> lastRead_;  // the file the last load read from disk
+    PicturePrefetch* prefetch_ = nullptr;
+    int prefetchedUses_ = 0;
 };
 
 }  // namespace zk

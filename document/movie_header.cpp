@@ -1,6 +1,7 @@
 #include "document/movie_header.h"
 
 #include "document/lesson_error.h"
+#include "document/message.h"
 #include "document/pictures.h"
 
 #define ZLIB_CONST
@@ -33,11 +34,23 @@ constexpr int kDefineBitsLossless2 = 36;
 constexpr int kDefineBitsJpeg4 = 90;
 
 [[noreturn]] void refuse(const std::string& name, const std::string& why) {
-    throw LessonError("Cannot read the movie \"" + name + "\": " + why + ".");
+    throw LessonError(Message::text("Cannot read the movie \"%1\": %2.", {name, why}));
+}
+
+// The reason in a refusal worded as refusalText ("... \"%1\": %2.", in the
+// language the program runs in), without the words around it.
+std::string reasonIn(const std::string& refusal, const char* refusalText, const std::string& name) {
+    const std::string frame = Message::text(refusalText, {name, "\x01"});
+    const size_t at = frame.find('\x01');
+    const std::string before = frame.substr(0, at), after = frame.substr(at + 1);
+    std::string why = refusal;
+    if (why.starts_with(before)) why.erase(0, before.size());
+    if (why.ends_with(after)) why.erase(why.size() - after.size());
+    return why;
 }
 
 std::string sizeText(qint64 width, qint64 height) {
-    return std::to_string(width) + " x " + std::to_string(height) + " pixels";
+    return Message::text("%1 x %2 pixels", {std::to_string(width), std::to_string(height)});
 }
 
 // Bytes and bit fields of one span of memory, read front to back. Nothing is
@@ -109,7 +122,7 @@ QByteArray inflateExactly(const char* in, qsizetype inSize, qsizetype outSize, c
     QByteArray out(outSize, Qt::Uninitialized);
     if (outSize == 0) return out;
     z_stream zs{};
-    if (inflateInit(&zs) != Z_OK) refuse(name, "there is not enough memory to decompress " + what);
+    if (inflateInit(&zs) != Z_OK) refuse(name, Message::text("there is not enough memory to decompress %1", {what}));
     zs.next_out = reinterpret_cast<Bytef*>(out.data());
     zs.avail_out = uInt(outSize);  // at most the decompression limit
     const char* next = in;
@@ -129,12 +142,12 @@ QByteArray inflateExactly(const char* in, qsizetype inSize, qsizetype outSize, c
         if (result == Z_BUF_ERROR && zs.avail_in == 0) continue;  // wants more input
         if (result != Z_OK) {
             inflateEnd(&zs);
-            refuse(name, what + " are damaged");
+            refuse(name, Message::text("%1 are damaged", {what}));
         }
     }
     const bool full = zs.avail_out == 0;
     inflateEnd(&zs);
-    if (!full) refuse(name, what + " are cut short");
+    if (!full) refuse(name, Message::text("%1 are cut short", {what}));
     return out;
 }
 
@@ -145,7 +158,7 @@ QByteArray unpackLzma(const char* properties, const char* in, qsizetype inSize, 
     lzma_filter filters[2] = {{LZMA_FILTER_LZMA1, nullptr}, {LZMA_VLI_UNKNOWN, nullptr}};
     if (lzma_properties_decode(&filters[0], nullptr, reinterpret_cast<const uint8_t*>(properties),
                                kLzmaPropertiesLength) != LZMA_OK)
-        refuse(name, "its compression settings are damaged");
+        refuse(name, Message::text("its compression settings are damaged"));
     const std::unique_ptr<lzma_options_lzma, decltype(&std::free)> options(
         static_cast<lzma_options_lzma*>(filters[0].options), &std::free);
     // The decoder never looks back further than it has written: a file that
@@ -154,7 +167,7 @@ QByteArray unpackLzma(const char* properties, const char* in, qsizetype inSize, 
                                               uint32_t(std::max<qsizetype>(outSize, LZMA_DICT_SIZE_MIN)));
 
     lzma_stream stream = LZMA_STREAM_INIT;
-    if (lzma_raw_decoder(&stream, filters) != LZMA_OK) refuse(name, "its compression settings are not supported");
+    if (lzma_raw_decoder(&stream, filters) != LZMA_OK) refuse(name, Message::text("its compression settings are not supported"));
     QByteArray out(outSize, Qt::Uninitialized);
     stream.next_in = reinterpret_cast<const uint8_t*>(in);
     stream.avail_in = size_t(inSize);
@@ -166,47 +179,47 @@ QByteArray unpackLzma(const char* properties, const char* in, qsizetype inSize, 
         if (result == LZMA_STREAM_END || result == LZMA_BUF_ERROR) break;  // ended, or no input left
         if (result != LZMA_OK) {
             lzma_end(&stream);
-            refuse(name, result == LZMA_MEM_ERROR ? "there is not enough memory to decompress it"
-                                                  : "the movie's data are damaged");
+            refuse(name, result == LZMA_MEM_ERROR ? Message::text("there is not enough memory to decompress it")
+                                                  : Message::text("the movie's data are damaged"));
         }
     }
     const bool full = stream.avail_out == 0;
     lzma_end(&stream);
-    if (!full) refuse(name, "the movie's data are cut short");
+    if (!full) refuse(name, Message::text("the movie's data are cut short"));
     return out;
 }
 
 // The movie's data after the eight header bytes, decompressed.
 QByteArray movieBody(const QByteArray& file, const std::string& name) {
-    if (file.isEmpty()) refuse(name, "the file is empty");
+    if (file.isEmpty()) refuse(name, Message::text("the file is empty"));
     const QByteArray signature = file.left(3);
     const bool known = signature == "FWS" || signature == "CWS" || signature == "ZWS";
     if (!known) {
         // Too short to tell: cut short if what is there could start a movie.
         for (const char* start : {"FWS", "CWS", "ZWS"})
-            if (file.size() < 3 && QByteArray(start).startsWith(signature)) refuse(name, "the file is cut short");
-        refuse(name, "it is not a Flash movie");
+            if (file.size() < 3 && QByteArray(start).startsWith(signature)) refuse(name, Message::text("the file is cut short"));
+        refuse(name, Message::text("it is not a Flash movie"));
     }
-    if (file.size() < kHeaderLength) refuse(name, "the file is cut short");
-    Reader header(file.constData() + 4, 4, name, "the file is cut short");
+    if (file.size() < kHeaderLength) refuse(name, Message::text("the file is cut short"));
+    Reader header(file.constData() + 4, 4, name, Message::text("the file is cut short"));
     const quint32 fileLength = header.u32();
     if (fileLength < kHeaderLength + kShortestBody)
-        refuse(name, "the file length it gives (" + std::to_string(fileLength) + " bytes) is too short for a movie");
+        refuse(name, Message::text("the file length it gives (%1 bytes) is too short for a movie", {std::to_string(fileLength)}));
     if (qint64(fileLength) > kMovieDecompressedLimit)
-        refuse(name, "the file length it gives (" + std::to_string(fileLength) + " bytes) is more than the " +
-                         std::to_string(kMovieDecompressedLimit / (1024 * 1024)) + " MB a movie may have");
+        refuse(name, Message::text("the file length it gives (%1 bytes) is more than the %2 MB a movie may have",
+                                   {std::to_string(fileLength), std::to_string(kMovieDecompressedLimit / (1024 * 1024))}));
     const qsizetype bodyLength = qsizetype(fileLength) - kHeaderLength;
     const char* after = file.constData() + kHeaderLength;
     const qsizetype afterLength = file.size() - kHeaderLength;
 
     if (signature == "FWS") {
         // Bytes after the length the file gives are not part of the movie.
-        if (afterLength < bodyLength) refuse(name, "the file is cut short");
+        if (afterLength < bodyLength) refuse(name, Message::text("the file is cut short"));
         return QByteArray(after, bodyLength);
     }
-    if (signature == "CWS") return inflateExactly(after, afterLength, bodyLength, name, "the movie's data");
+    if (signature == "CWS") return inflateExactly(after, afterLength, bodyLength, name, Message::text("the movie's data"));
 
-    Reader lzmaHeader(after, afterLength, name, "the file is cut short");
+    Reader lzmaHeader(after, afterLength, name, Message::text("the file is cut short"));
     const quint32 packedLength = lzmaHeader.u32();
     const char* properties = lzmaHeader.take(kLzmaPropertiesLength);
     // The packed length only bounds the input: a file whose data end early
@@ -263,11 +276,8 @@ QImage decodeEmbedded(const QByteArray& data, const char* format, const std::str
     try {
         return decodePicture(data, format, name);
     } catch (const LessonError& error) {
-        const std::string prefix = "Cannot read the picture \"" + name + "\": ";
-        std::string why = error.what();
-        if (why.starts_with(prefix)) why.erase(0, prefix.size());
-        if (why.ends_with('.')) why.pop_back();
-        refuse(name, "the picture in it cannot be read: " + why);
+        const std::string why = reasonIn(error.what(), "Cannot read the picture \"%1\": %2.", name);
+        refuse(name, Message::text("the picture in it cannot be read: %1", {why}));
     }
 }
 
@@ -279,7 +289,7 @@ QImage decodeImageData(const QByteArray& data, const char* alpha, qsizetype alph
     QImage image = decodeEmbedded(joinJpegStreams(data), "jpeg", name);
     if (alphaLength == 0) return image;
     const qsizetype pixels = qsizetype(image.width()) * image.height();
-    const QByteArray alphas = inflateExactly(alpha, alphaLength, pixels, name, "the picture's alpha data");
+    const QByteArray alphas = inflateExactly(alpha, alphaLength, pixels, name, Message::text("the picture's alpha data"));
     image = image.convertToFormat(QImage::Format_ARGB32);
     const auto* a = reinterpret_cast<const uchar*>(alphas.constData());
     for (int y = 0; y < image.height(); ++y) {
@@ -295,7 +305,7 @@ QImage decodeImageData(const QByteArray& data, const char* alpha, qsizetype alph
 QImage decodeJpegWithAlpha(Reader& tag, int skip, const std::string& name) {
     const quint32 imageLength = tag.u32();
     tag.take(skip);
-    if (qint64(imageLength) > tag.remaining()) refuse(name, "a picture in it gives more data than its tag holds");
+    if (qint64(imageLength) > tag.remaining()) refuse(name, Message::text("a picture in it gives more data than its tag holds"));
     const qsizetype length = qsizetype(imageLength);
     const QByteArray image(tag.take(length), length);
     const qsizetype alphaLength = tag.remaining();
@@ -310,10 +320,10 @@ QImage decodeLossless(Reader& tag, bool withAlpha, const std::string& name) {
     const int width = tag.u16();
     const int height = tag.u16();
     if (format != 3 && format != 5 && !(format == 4 && !withAlpha))
-        refuse(name, "the picture in it has a bitmap format (" + std::to_string(format) + ") that is not supported");
-    if (width == 0 || height == 0) refuse(name, "the picture in it has no pixels");
+        refuse(name, Message::text("the picture in it has a bitmap format (%1) that is not supported", {std::to_string(format)}));
+    if (width == 0 || height == 0) refuse(name, Message::text("the picture in it has no pixels"));
     if (qint64(width) * height * 4 > kPictureByteLimit)
-        refuse(name, "the picture in it, " + sizeText(width, height) + ", is too large");
+        refuse(name, Message::text("the picture in it, %1, is too large", {sizeText(width, height)}));
     const int colours = format == 3 ? tag.u8() + 1 : 0;
     const int entry = withAlpha ? 4 : 3;
     // Rows are padded to whole 32-bit words.
@@ -322,11 +332,11 @@ QImage decodeLossless(Reader& tag, bool withAlpha, const std::string& name) {
     const qint64 tableBytes = qint64(colours) * entry;
     const qsizetype dataLength = tag.remaining();
     const QByteArray data =
-        inflateExactly(tag.take(dataLength), dataLength, tableBytes + stride * height, name, "the picture's data");
+        inflateExactly(tag.take(dataLength), dataLength, tableBytes + stride * height, name, Message::text("the picture's data"));
     const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
 
     QImage image(width, height, withAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (image.isNull()) refuse(name, "there is not enough memory for the picture in it");
+    if (image.isNull()) refuse(name, Message::text("there is not enough memory for the picture in it"));
     std::vector<QRgb> table(static_cast<size_t>(colours));
     for (int i = 0; i < colours; ++i) {
         const uchar* c = bytes + qint64(i) * entry;
@@ -338,7 +348,7 @@ QImage decodeLossless(Reader& tag, bool withAlpha, const std::string& name) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             if (format == 3) {
-                if (in[x] >= colours) refuse(name, "the picture in it uses colours its colour table does not have");
+                if (in[x] >= colours) refuse(name, Message::text("the picture in it uses colours its colour table does not have"));
                 line[x] = table[in[x]];
             } else if (format == 4) {
                 // 0RRRRRGG GGGBBBBB, each channel stretched to 0..255.
@@ -394,11 +404,7 @@ QImage readPicture(int code, Reader& tag, const QByteArray& jpegTables, const st
 
 // The reason a refusal gives, without the words that name the movie.
 std::string reasonOf(const LessonError& error, const std::string& name) {
-    const std::string prefix = "Cannot read the movie \"" + name + "\": ";
-    std::string why = error.what();
-    if (why.starts_with(prefix)) why.erase(0, prefix.size());
-    if (why.ends_with('.')) why.pop_back();
-    return why;
+    return reasonIn(error.what(), "Cannot read the movie \"%1\": %2.", name);
 }
 
 }  // namespace
@@ -408,15 +414,15 @@ MovieInfo readMovieHeader(const QByteArray& file, const std::string& nameForMess
     MovieInfo info;
     if (file.size() >= 4) info.version = uchar(file[3]);
     const QByteArray body = movieBody(file, name);
-    Reader movie(body.constData(), body.size(), name, "the movie's data are cut short");
+    Reader movie(body.constData(), body.size(), name, Message::text("the movie's data are cut short"));
 
     const int bits = int(movie.bits(5));
     const qint64 xMin = movie.signedBits(bits), xMax = movie.signedBits(bits);
     const qint64 yMin = movie.signedBits(bits), yMax = movie.signedBits(bits);
-    if (xMax < xMin || yMax < yMin) refuse(name, "its stage has a negative size");
+    if (xMax < xMin || yMax < yMin) refuse(name, Message::text("its stage has a negative size"));
     const qint64 width = (xMax - xMin) / 20, height = (yMax - yMin) / 20;
     if (width > kMovieStageLimit || height > kMovieStageLimit)
-        refuse(name, "its stage, " + sizeText(width, height) + ", is too large");
+        refuse(name, Message::text("its stage, %1, is too large", {sizeText(width, height)}));
     info.width = int(width);
     info.height = int(height);
     const int fraction = movie.u8();
@@ -428,9 +434,9 @@ MovieInfo readMovieHeader(const QByteArray& file, const std::string& nameForMess
         const quint16 codeAndLength = movie.u16();
         const int code = codeAndLength >> 6;
         const qint64 length = (codeAndLength & 0x3F) == 0x3F ? qint64(movie.u32()) : qint64(codeAndLength & 0x3F);
-        if (length > movie.remaining()) refuse(name, "a tag in it runs past the end of the movie");
+        if (length > movie.remaining()) refuse(name, Message::text("a tag in it runs past the end of the movie"));
         if (code == kEnd) break;
-        Reader tag(movie.take(length), length, name, "a picture in it is cut short");
+        Reader tag(movie.take(length), length, name, Message::text("a picture in it is cut short"));
         if (code == kJpegTables) {
             if (jpegTables.isEmpty()) jpegTables = QByteArray(tag.take(length), length);
             continue;

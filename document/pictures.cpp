@@ -1,9 +1,13 @@
 #include "document/pictures.h"
 
 #include "document/lesson_error.h"
+#include "document/message.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QImageReader>
+#include <QSysInfo>
+#include <turbojpeg.h>
 
 #include <algorithm>
 #include <array>
@@ -28,7 +32,12 @@ struct Reader {
 
     Reader(const QByteArray& data, const char* format) : bytes(data), buffer(&bytes) {
         buffer.open(QIODevice::ReadOnly);
-        QImageReader::setAllocationLimit(kPictureAllocationLimitMB);
+        // Set once: pictures are decoded on worker threads too, and the limit is one for all.
+        static const bool limited = [] {
+            QImageReader::setAllocationLimit(kPictureAllocationLimitMB);
+            return true;
+        }();
+        Q_UNUSED(limited);
         reader.setDevice(&buffer);
         reader.setFormat(format);
         // Decoded by the extension, as the lesson names it, never by guessing.
@@ -37,17 +46,17 @@ struct Reader {
 };
 
 [[noreturn]] void refuse(const std::string& name, const QString& why) {
-    throw LessonError("Cannot read the picture \"" + name + "\": " +
-                      (why.isEmpty() ? std::string("the data are damaged") : why.toStdString()) + ".");
+    throw LessonError(Message::text("Cannot read the picture \"%1\": %2.",
+                                    {name, why.isEmpty() ? Message::text("the data are damaged") : why.toStdString()}));
 }
 
-[[noreturn]] void refuseCutShort(const std::string& name) { refuse(name, "the file is cut short"); }
+[[noreturn]] void refuseCutShort(const std::string& name) { refuse(name, Message::qtext("the file is cut short")); }
 
 void checkPixelCount(qint64 width, qint64 height, const std::string& name) {
-    if (width <= 0 || height <= 0) refuse(name, "the picture has no pixels");
+    if (width <= 0 || height <= 0) refuse(name, Message::qtext("the picture has no pixels"));
     // Compared by division: two 32-bit BMP sides multiplied by four overflow even 64 bits.
     if (width > kPictureByteLimit / 4 / height)
-        refuse(name, QString("%1 x %2 pixels is too large").arg(width).arg(height));
+        refuse(name, Message::qtext("%1 x %2 pixels is too large", {std::to_string(width), std::to_string(height)}));
 }
 
 // Refuse a size the allocation limit would refuse anyway, before any reader
@@ -60,7 +69,7 @@ void checkSize(QImageReader& reader, const std::string& name) {
 
 QImage readWithQt(const QByteArray& bytes, const char* format, const std::string& name) {
     Reader r(bytes, format);
-    if (!r.reader.canRead()) refuse(name, "it is not a readable " + QString(format).toUpper() + " file");
+    if (!r.reader.canRead()) refuse(name, Message::qtext("it is not a readable %1 file", {QString(format).toUpper().toStdString()}));
     checkSize(r.reader, name);
     QImage image = r.reader.read();
     if (image.isNull()) refuse(name, r.reader.errorString());
@@ -125,12 +134,12 @@ std::optional<BmpHeader> readBmpHeader(const QByteArray& b) {
 // which pixels the data draw, by line from the bottom.
 std::vector<bool> walkBmpRunLengths(const QByteArray& b, const BmpHeader& h, const std::string& name) {
     // Run-length pictures are always stored bottom-up.
-    if (h.height < 0) refuse(name, "a run-length picture cannot be stored top-down");
+    if (h.height < 0) refuse(name, Message::qtext("a run-length picture cannot be stored top-down"));
     const qint64 width = h.width, height = h.height;
     qint64 x = 0, y = 0;
     qsizetype at = h.pixelOffset;
     std::vector<bool> drawn(size_t(width * height));
-    const auto damaged = [&] { refuse(name, "the run-length data draw outside the picture"); };
+    const auto damaged = [&] { refuse(name, Message::qtext("the run-length data draw outside the picture")); };
     // A run past the line's end draws up to the end: writers that code the
     // line's padding as pixels (ImageMagick does) leave such runs.
     const auto draw = [&](int count) {
@@ -193,7 +202,7 @@ PreparedBmp prepareBmp(const QByteArray& bytes, const BmpHeader& h, const std::s
     if (plain && (h.bitsPerPixel == 16 || h.bitsPerPixel == 32))
         for (quint32 mask : h.masks)
             // Qt 6.4 turns such a channel into zero: refused rather than shown wrong.
-            if (maskWidth(mask) > 8) refuse(name, "colour channels wider than 8 bits are not supported");
+            if (maskWidth(mask) > 8) refuse(name, Message::qtext("colour channels wider than 8 bits are not supported"));
     // An OS/2 bitmap with fewer palette colours than its depth allows: Qt
     // reads a full-length palette and the pixels from where it stopped, so
     // the picture comes out shifted. The palette is padded to full length.
@@ -255,7 +264,7 @@ QImage decodeBmp(const QByteArray& bytes, const std::string& name) {
         for (int y = 0; y < image.height(); ++y) {
             const uchar* line = image.constScanLine(y);
             for (int x = 0; x < image.width(); ++x)
-                if (line[x] >= colours) refuse(name, "the picture uses colours its palette does not have");
+                if (line[x] >= colours) refuse(name, Message::qtext("the picture uses colours its palette does not have"));
         }
     }
     if (header->bitsPerPixel == 16 || header->bitsPerPixel == 32) stretchNarrowChannels(image, *header);
@@ -278,7 +287,7 @@ QImage decodePng(const QByteArray& bytes, const std::string& name) {
     while (!ended) {
         if (bytes.size() - at < 12) refuseCutShort(name);
         const quint32 length = be32(bytes, at);
-        if (length > 0x7FFFFFFFu) refuse(name, "the data are damaged");
+        if (length > 0x7FFFFFFFu) refuse(name, Message::qtext("the data are damaged"));
         if (bytes.size() - at - 12 < qsizetype(length)) refuseCutShort(name);
         const QByteArray type = bytes.mid(at + 4, 4);
         if (type == "IHDR" && length >= 13) {
@@ -786,12 +795,12 @@ qsizetype jpegEndWithoutMark(const QByteArray& b, const std::string& name) {
         if (marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
         if (size - at < 2) return endedEarly();
         const int length = uchar(b[at]) << 8 | uchar(b[at + 1]);
-        if (length < 2) refuse(name, "the data are damaged");
+        if (length < 2) refuse(name, Message::qtext("the data are damaged"));
         if (size - at < length) return endedEarly();
         at += length;
         if (marker != 0xDA) continue;
         if (++scans > kJpegScanLimit)
-            refuse(name, QString("it has more than %1 scans").arg(kJpegScanLimit));
+            refuse(name, Message::qtext("it has more than %1 scans", {std::to_string(kJpegScanLimit)}));
         // Entropy-coded data run to the next marker that is neither a
         // stuffed zero nor a restart mark.
         while (true) {
@@ -808,6 +817,113 @@ qsizetype jpegEndWithoutMark(const QByteArray& b, const std::string& name) {
         }
     }
 }
+
+// What Qt's reader takes from a JPEG's markers besides the pixels: the
+// resolution of its JFIF marker and the colour profile of its ICC markers.
+// A file with markers whose reading is not repeated here (EXIF, which may
+// turn the picture; comments, which become texts; a second JFIF marker or an
+// ICC profile in broken pieces) is left to Qt's reader.
+struct JpegFacts {
+    bool plain = true;   // nothing but what is read here
+    int densityUnit = 0; // 0 none, 1 dots per inch, 2 dots per cm
+    int xDensity = 0, yDensity = 0;
+    QByteArray iccProfile;
+};
+
+JpegFacts readJpegFacts(const QByteArray& b) {
+    JpegFacts facts;
+    bool jfif = false;
+    std::vector<QByteArray> iccPieces;
+    int iccCount = 0;
+    qsizetype at = 2;
+    while (at + 4 <= b.size()) {
+        if (uchar(b[at]) != 0xFF) break;  // the data are damaged: the library finds out
+        const int marker = uchar(b[at + 1]);
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9) break;  // the scans begin: no more of these markers
+        const int length = uchar(b[at + 2]) << 8 | uchar(b[at + 3]);
+        if (length < 2 || at + 2 + length > b.size()) break;
+        const QByteArray data = b.mid(at + 4, length - 2);
+        at += 2 + length;
+        if (marker == 0xE0 && data.startsWith(QByteArray("JFIF\0", 5)) && data.size() >= 12) {
+            if (jfif) facts.plain = false;
+            jfif = true;
+            facts.densityUnit = uchar(data[7]);
+            facts.xDensity = uchar(data[8]) << 8 | uchar(data[9]);
+            facts.yDensity = uchar(data[10]) << 8 | uchar(data[11]);
+        } else if (marker == 0xE1 || marker == 0xFE) {
+            facts.plain = false;
+        } else if (marker == 0xE2 && data.startsWith(QByteArray("ICC_PROFILE\0", 12))) {
+            if (data.size() < 14) {
+                facts.plain = false;
+                continue;
+            }
+            const int sequence = uchar(data[12]), count = uchar(data[13]);
+            if (count == 0 || (iccCount != 0 && count != iccCount) || sequence < 1 || sequence > count) {
+                facts.plain = false;
+                continue;
+            }
+            iccCount = count;
+            iccPieces.resize(size_t(count));
+            if (!iccPieces[size_t(sequence - 1)].isNull()) facts.plain = false;
+            iccPieces[size_t(sequence - 1)] = data.mid(14);
+        }
+    }
+    for (const QByteArray& piece : iccPieces) {
+        if (piece.isNull()) facts.plain = false;
+        facts.iccProfile += piece;
+    }
+    return facts;
+}
+
+// libjpeg-turbo's TurboJPEG API with the same decoding settings as Qt's
+// reader, so the pixels are Qt's; it spares Qt's row-by-row conversion.
+struct TurboHandle {
+    tjhandle handle = tjInitDecompress();
+    ~TurboHandle() {
+        if (handle) tjDestroy(handle);
+    }
+};
+
+}  // namespace
+
+std::optional<QImage> decodeJpegDirectly(const QByteArray& bytes, const std::string& name) {
+    if (!bytes.startsWith("\xFF\xD8")) return std::nullopt;
+    const JpegFacts facts = readJpegFacts(bytes);
+    if (!facts.plain) return std::nullopt;
+    thread_local TurboHandle turbo;  // one a thread: made once, reused for every picture
+    if (!turbo.handle) return std::nullopt;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto size = static_cast<unsigned long>(bytes.size());
+    int width = 0, height = 0, subsampling = 0, colourSpace = 0;
+    if (tjDecompressHeader3(turbo.handle, data, size, &width, &height, &subsampling, &colourSpace) != 0)
+        return std::nullopt;
+    if (colourSpace == TJCS_CMYK || colourSpace == TJCS_YCCK) return std::nullopt;
+    checkPixelCount(width, height, name);  // as Qt's reader is checked, before anything is allocated
+    const bool grey = colourSpace == TJCS_GRAY;
+    QImage image(width, height, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    if (image.isNull()) return std::nullopt;
+    // RGB32 is one 32-bit word a pixel, 0xffRRGGBB, whatever the byte order;
+    // the formats with alpha are the ones the library fills with 0xff.
+    const int format = grey ? TJPF_GRAY : QSysInfo::ByteOrder == QSysInfo::LittleEndian ? TJPF_BGRA : TJPF_ARGB;
+    if (tjDecompress2(turbo.handle, data, size, image.bits(), width, int(image.bytesPerLine()), height, format, 0) != 0)
+        return std::nullopt;
+    // As Qt's reader sets them.
+    if (facts.densityUnit == 1) {
+        image.setDotsPerMeterX(int(100. * facts.xDensity / 2.54));
+        image.setDotsPerMeterY(int(100. * facts.yDensity / 2.54));
+    } else if (facts.densityUnit == 2) {
+        image.setDotsPerMeterX(int(100. * facts.xDensity));
+        image.setDotsPerMeterY(int(100. * facts.yDensity));
+    }
+    if (!facts.iccProfile.isEmpty()) image.setColorSpace(QColorSpace::fromIccProfile(facts.iccProfile));
+    return image;
+}
+
+namespace {
 
 // ---------------------------------------------------------------------------
 // GIF: decoded here. Qt's reader composes frames onto the background colour
@@ -829,7 +945,7 @@ public:
             } else if (introducer == 0x2C) {
                 readImage();
             } else {
-                refuse(name_, "the data are damaged");
+                refuse(name_, Message::qtext("the data are damaged"));
             }
         }
         // A file that ends between blocks has lost only its trailer.
@@ -875,7 +991,7 @@ private:
 
     void readScreen() {
         if (b_.size() < 6 || !(b_.startsWith("GIF87a") || b_.startsWith("GIF89a")))
-            refuse(name_, "it is not a readable GIF file");
+            refuse(name_, Message::qtext("it is not a readable GIF file"));
         at_ = 6;
         const int width = word(), height = word(), flags = byte();
         byte();  // background colour: undrawn pixels stay transparent, as browsers show them
@@ -883,7 +999,7 @@ private:
         checkPixelCount(width, height, name_);
         if (flags & 0x80) global_ = readColourTable(flags);
         canvas_ = QImage(width, height, QImage::Format_ARGB32);
-        if (canvas_.isNull()) refuse(name_, "there is not enough memory for it");
+        if (canvas_.isNull()) refuse(name_, Message::qtext("there is not enough memory for it"));
         canvas_.fill(Qt::transparent);
         gif_.size = canvas_.size();
     }
@@ -915,7 +1031,7 @@ private:
             const int loops = le16(data, 12);
             gif_.loopCount = loops == 0 ? -1 : loops;
         } else if (label == 0x01) {
-            refuse(name_, "it draws text through a plain-text block, which the player cannot show");
+            refuse(name_, Message::qtext("it draws text through a plain-text block, which the player cannot show"));
         }
     }
 
@@ -934,14 +1050,14 @@ private:
             if (!empty) {
                 checkPixelCount(width, height, name_);
                 decoded_ += qint64(width) * height;
-                if (decoded_ > kGifPixelBudget) refuse(name_, "the animation is too large");
+                if (decoded_ > kGifPixelBudget) refuse(name_, Message::qtext("the animation is too large"));
             }
             const int minimumCodeSize = byte();
-            if (!empty && (minimumCodeSize < 1 || minimumCodeSize > 11)) refuse(name_, "the data are damaged");
+            if (!empty && (minimumCodeSize < 1 || minimumCodeSize > 11)) refuse(name_, Message::qtext("the data are damaged"));
             const QByteArray data = readSubBlocks();
             if (!empty) {
                 const std::vector<QRgb>& colours = (flags & 0x80) ? local : global_;
-                if (colours.empty()) refuse(name_, "an image has no colour table");
+                if (colours.empty()) refuse(name_, Message::qtext("an image has no colour table"));
                 if (control.disposal == 3) previous_ = canvas_.copy();
                 Painter painter{canvas_, left, top, width, height, (flags & 0x40) != 0, colours, control.transparent};
                 decodeLzw(data, minimumCodeSize, painter);
@@ -973,7 +1089,7 @@ private:
 
     void emitFrame(int delayMs) {
         used_ += canvas_.sizeInBytes();
-        if (used_ > kAnimationMemoryLimit) refuse(name_, "the animation needs too much memory");
+        if (used_ > kAnimationMemoryLimit) refuse(name_, Message::qtext("the animation needs too much memory"));
         gif_.frames.push_back(canvas_);  // shared; the next drawing detaches the canvas
         gif_.delaysMs.push_back(delayMs);
         drawnSinceFrame_ = false;
@@ -1033,7 +1149,7 @@ private:
         quint32 bitBuffer = 0;
         int bitCount = 0;
         qsizetype at = 0;
-        const auto badColour = [&] { refuse(name_, "the picture uses colours its palette does not have"); };
+        const auto badColour = [&] { refuse(name_, Message::qtext("the picture uses colours its palette does not have")); };
         while (!painter.full()) {
             while (bitCount < codeSize && at < data.size()) {
                 bitBuffer |= quint32(uchar(data[at++])) << bitCount;
@@ -1051,7 +1167,7 @@ private:
             }
             if (code == end) return;
             if (previous < 0) {
-                if (code > clear) refuse(name_, "the data are damaged");
+                if (code > clear) refuse(name_, Message::qtext("the data are damaged"));
                 if (!painter.put(code)) badColour();
                 previous = code;
                 continue;
@@ -1059,7 +1175,7 @@ private:
             int string = code;
             int depth = 0;
             if (code >= next) {
-                if (code > next || next >= kMaxCodes) refuse(name_, "the data are damaged");
+                if (code > next || next >= kMaxCodes) refuse(name_, Message::qtext("the data are damaged"));
                 stack[size_t(depth++)] = first[size_t(previous)];  // the code being defined now
                 string = previous;
             }
@@ -1105,8 +1221,10 @@ QImage decodePicture(const QByteArray& bytes, const char* format, const std::str
     if (kind == "jpeg" || kind == "jpg") {
         // A JPEG that lacks only its end mark gets one where its last scan
         // ends, so that libjpeg ends there as it would at the mark.
-        if (const qsizetype end = jpegEndWithoutMark(bytes, nameForMessages); end >= 0)
-            return readWithQt(bytes.left(end) + "\xFF\xD9", format, nameForMessages);
+        const qsizetype end = jpegEndWithoutMark(bytes, nameForMessages);
+        const QByteArray whole = end >= 0 ? bytes.left(end) + "\xFF\xD9" : bytes;
+        if (std::optional<QImage> image = decodeJpegDirectly(whole, nameForMessages)) return std::move(*image);
+        return readWithQt(whole, format, nameForMessages);
     }
     return readWithQt(bytes, format, nameForMessages);
 }

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,13 @@ struct GifImage {
 QImage decodePicture(const QByteArray& bytes, const char* format, const std::string& nameForMessages);
 
 GifImage decodeGif(const QByteArray& bytes, const std::string& nameForMessages);
+
+// A JPEG (with its end mark) decoded by libjpeg-turbo's TurboJPEG API
+// straight into the format Qt's reader gives, with the same pixels: RGB32,
+// Grayscale8 for grey files. Nothing where the library cannot decode it
+// cleanly (not JPEG, CMYK or YCCK, any error or warning): decodePicture then
+// leaves it to Qt's reader. Throws LessonError for a picture too large.
+std::optional<QImage> decodeJpegDirectly(const QByteArray& bytes, const std::string& nameForMessages);
 
 // The size the picture's header gives, read without decoding it (for a GIF
 // its screen, the size of each frame); invalid when the header tells none.

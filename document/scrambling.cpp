@@ -1,6 +1,7 @@
 #include "document/scrambling.h"
 
 #include "document/lesson_error.h"
+#include "document/message.h"
 #include "document/windows1250.h"
 
 #include <cstring>
@@ -28,8 +29,8 @@ void descrambleInPlace(QByteArray& bytes, std::string_view lowerName, const std:
         // A scrambled picture is not readable without its first block; a short
         // one is an error rather than a picture made of whatever lies there.
         if (size < trailerSize + kScrambleBlockLength)
-            throw LessonError("The scrambled picture \"" + nameForMessages + "\" is too short (" +
-                              std::to_string(size) + " bytes).");
+            throw LessonError(Message::text("The scrambled picture \"%1\" is too short (%2 bytes).",
+                                            {nameForMessages, std::to_string(size)}));
         char* data = bytes.data();
         std::memmove(data, data + size - trailerSize - kScrambleBlockLength, kScrambleBlockLength);
         bytes.truncate(size - trailerSize);
@@ -55,8 +56,8 @@ QByteArray scrambleText(const QByteArray& plain) {
 
 QByteArray scramblePicture(const QByteArray& plain) {
     if (plain.size() < kScrambleBlockLength)
-        throw LessonError("A picture of fewer than " + std::to_string(kScrambleBlockLength) +
-                          " bytes cannot be scrambled.");
+        throw LessonError(Message::text("A picture of fewer than %1 bytes cannot be scrambled.",
+                                        {std::to_string(kScrambleBlockLength)}));
     QByteArray result(kScrambleBlockLength, '\0');
     result.append(plain.mid(kScrambleBlockLength));
     result.append(plain.left(kScrambleBlockLength));
@@ -83,9 +84,9 @@ QByteArray scrambleLines(const QByteArray& plain) {
     const auto lfSource = static_cast<char>('\n' - kScrambleOffset);
     for (qsizetype i = 0; i < plain.size(); ++i)
         if (plain[i] == crSource || plain[i] == lfSource)
-            throw LessonError("Byte " + std::to_string(i) + " of the file (code " +
-                              std::to_string(static_cast<std::uint8_t>(plain[i])) +
-                              ") would become a line end when scrambled; the file cannot be line-scrambled.");
+            throw LessonError(Message::text("Byte %1 of the file (code %2) would become a line end when scrambled; "
+                                            "the file cannot be line-scrambled.",
+                                            {std::to_string(i), std::to_string(static_cast<std::uint8_t>(plain[i]))}));
     QByteArray result;
     result.reserve(plain.size() + 3);
     result.append(static_cast<char>(kLineScrambleMark - kScrambleOffset));

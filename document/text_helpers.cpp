@@ -1,6 +1,7 @@
 #include "document/text_helpers.h"
 
 #include "document/lesson_error.h"
+#include "document/message.h"
 #include "document/windows1250.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ std::optional<int> parseInteger(std::string_view text) {
 
 int requireInteger(std::string_view text) {
     if (const auto value = parseInteger(text)) return *value;
-    throw LessonError("\"" + win1250::toUtf8(text) + "\" is not a valid integer value.");
+    throw LessonError(Message::text("\"%1\" is not a valid integer value.", {win1250::toUtf8(text)}));
 }
 
 NumberList parseNumberList(std::string_view text, std::string_view sideSetting) {

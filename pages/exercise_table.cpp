@@ -1,6 +1,7 @@
 #include "pages/exercise_table.h"
 
 #include "document/lesson_error.h"
+#include "document/message.h"
 
 #include <string>
 
@@ -8,8 +9,8 @@ namespace zk {
 
 void ExerciseTable::require(int record, int field) {
     if (record < 0 || record > kLastRecord || field < 1 || field > kFields)
-        throw LessonError("The exercise table has no field " + std::to_string(field) + " in record " +
-                          std::to_string(record) + ".");
+        throw LessonError(Message::text("The exercise table has no field %1 in record %2.",
+                                        {std::to_string(field), std::to_string(record)}));
 }
 
 std::int32_t& ExerciseTable::at(int record, int field) {

@@ -6,6 +6,9 @@
 #include "platform/services.h"
 
 #include <QCloseEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -95,6 +98,18 @@ void MainWindow::setHourglass(bool on) {
 
 void MainWindow::setStayOnTop(bool onTop) {
     if (stayOnTop() == onTop) return;
+    // On the full-screen stage the stage stays on top; the window keeps the
+    // setting for when it is given back.
+    if (QGraphicsProxyWidget* proxy = graphicsProxyWidget()) {
+        overrideWindowFlags(windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop));
+        if (proxy->scene() && !proxy->scene()->views().isEmpty()) {
+            QWidget* stage = proxy->scene()->views().front();
+            const bool stageShown = stage->isVisible();
+            stage->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+            if (stageShown) stage->show();
+        }
+        return;
+    }
     const bool shown = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     if (shown) show();  // a change of window flags hides the window

@@ -2,8 +2,10 @@
 
 #include "pages/main_window.h"
 #include "pages/page_objects.h"
+#include "pages/page_prefetch.h"
 #include "pages/player.h"
 #include "pages/working_line.h"
+#include "document/picture_prefetch.h"
 #include "platform/services.h"
 
 namespace zk {
@@ -16,6 +18,8 @@ void showPage(Player& player, std::string_view pageName, int pageNumber) {
     window.searchTimer->setEnabled(false);
     window.setInputEnabled(false);
     window.infoPanel->hide();
+    // What was queued for the page shown until now is not needed first any more.
+    if (player.prefetch) player.prefetch->stop();
     LessonDocument* document = player.document.get();
     if (document && pageNumber == 0) pageNumber = document->pageNumberOf(pageName);
     const PageRange* range = document ? document->page(pageNumber) : nullptr;
@@ -50,7 +54,9 @@ PageBuild::PageBuild(Player& player) : player_(player) {
 }
 
 PageBuild::~PageBuild() {
-    if (--player_.pageBuilds == 0) player_.store->endPageBuild();
+    if (--player_.pageBuilds > 0) return;
+    player_.store->endPageBuild();
+    prefetchWhenIdle(player_);
 }
 
 }  // namespace zk

@@ -1,6 +1,9 @@
 #include "pages/player.h"
 
 #include "document/lesson_error.h"
+#include "document/message.h"
+#include "document/picture_prefetch.h"
+#include "document/windows1250.h"
 #include "pages/main_window.h"
 #include "pages/page_builder.h"
 #include "platform/services.h"
@@ -40,16 +43,16 @@ std::string readFailure(const LessonFolder& folder, const LessonError& error) {
     const std::filesystem::path& root = folder.root();
     std::error_code failed;
     if (!std::filesystem::exists(root, failed))
-        return "The lesson cannot start: the folder " + shownFolder(root) + " does not exist.";
+        return Message::text("The lesson cannot start: the folder %1 does not exist.", {shownFolder(root)});
     if (!std::filesystem::is_directory(root, failed))
-        return "The lesson cannot start: " + shownFolder(root) + " is a file, not a lesson folder.";
+        return Message::text("The lesson cannot start: %1 is a file, not a lesson folder.", {shownFolder(root)});
     try {
         if (!std::filesystem::exists(folder.resolve(LessonDocument::kDefinitionFile), failed))
-            return "The lesson cannot start: the folder " + shownFolder(root) + " has no definition file " +
-                   kShownDefinitionFile + ".";
+            return Message::text("The lesson cannot start: the folder %1 has no definition file %2.",
+                                 {shownFolder(root), kShownDefinitionFile});
     } catch (const LessonError&) {
     }
-    return "The lesson in the folder " + shownFolder(root) + " cannot start: " + error.what();
+    return Message::text("The lesson in the folder %1 cannot start: %2", {shownFolder(root), error.what()});
 }
 
 }  // namespace
@@ -62,11 +65,11 @@ std::optional<std::string> definitionFileFault(const LessonDocument& document) {
             const auto byte = static_cast<unsigned char>(c);
             // Text holds no control bytes but tabs, page breaks and the old end-of-file mark.
             if (byte < 0x20 && byte != '\t' && byte != '\v' && byte != '\f' && byte != 0x1A)
-                return "is not a text file";
+                return Message::text("is not a text file");
             if (byte != ' ' && byte != '\t') blank = false;
         }
-    if (blank) return "is empty";
-    return "has no page (no line holds \"<page\")";
+    if (blank) return Message::text("is empty");
+    return Message::text("has no page (no line holds \"<page\")");
 }
 
 Player::Player(Services& services_, Scheduler& scheduler_, std::filesystem::path lessonFolder,
@@ -83,6 +86,11 @@ Player::~Player() {
     services.setDialogParent(nullptr);
     registry.reset();
     window.reset();
+}
+
+bool Player::prefetchByDefault() {
+    const QByteArray setting = qgetenv("ZELENOKLAS_PREFETCH").trimmed().toLower();
+    return setting != "0" && setting != "off";
 }
 
 void Player::startUp() {
@@ -103,6 +111,10 @@ void Player::startUp() {
     if (screen.height() < 801) top = 0;
     window->move(left, top);
     store = std::make_unique<MediaStore>(folder, services, MediaStore::kDecodedCacheBytes, pageDecodeBytes);
+    if (prefetchPictures) {
+        prefetch = std::make_unique<PicturePrefetch>(prefetchCacheBytes, pageDecodeBytes);
+        store->usePrefetch(prefetch.get());
+    }
     registry = std::make_unique<PageRegistry>(*window, services, scheduler);
     try {
         document = std::make_unique<LessonDocument>(*store, services);
@@ -114,11 +126,24 @@ void Player::startUp() {
     // said nothing; the teacher is told which folder holds what.
     if (const std::optional<std::string> fault = definitionFileFault(*document)) {
         document.reset();
-        failToStart("The lesson cannot start: the definition file " + std::string(kShownDefinitionFile) +
-                    " in the folder " + shownFolder(folder.root()) + " " + *fault + ".");
+        failToStart(Message::text("The lesson cannot start: the definition file %1 in the folder %2 %3.",
+                                  {kShownDefinitionFile, shownFolder(folder.root()), *fault}));
         return;
     }
-    showPage(*this, "", 1);
+    showPage(*this, "", firstPage());
+}
+
+int Player::firstPage() {
+    if (startPageNumber > 0 && document->page(startPageNumber)) return startPageNumber;
+    if (startPage.empty()) return 1;
+    const int named = document->pageNumberOf(win1250::fromQString(QString::fromStdString(startPage)));
+    if (named >= 1) return named;
+    if (startPage.find_first_not_of("0123456789") == std::string::npos && startPage.size() < 6) {
+        const int number = std::stoi(startPage);
+        if (document->page(number)) return number;
+    }
+    services.showError(Message::text("The lesson has no page \"%1\"; it starts at page 1.", {startPage}));
+    return 1;
 }
 
 void Player::failToStart(std::string why) {

@@ -3,6 +3,7 @@
 #include "document/lesson_document.h"
 #include "document/lesson_paths.h"
 #include "document/media_store.h"
+#include "document/picture_prefetch.h"
 #include "pages/exercise_table.h"
 #include "pages/game_state.h"
 #include "pages/page_events.h"
@@ -45,6 +46,13 @@ public:
 
     // What the store may decode for one page, read when the store is made.
     qint64 pageDecodeBytes = MediaStore::kPageDecodeBytes;
+    // Whether the pictures of the pages one click away are decoded ahead,
+    // read when the store is made: on unless the environment variable
+    // ZELENOKLAS_PREFETCH is "0" or "off"; installHandlers may switch it.
+    bool prefetchPictures = prefetchByDefault();
+    static bool prefetchByDefault();
+    qint64 prefetchCacheBytes = PicturePrefetch::kCacheBytes;
+    std::unique_ptr<PicturePrefetch> prefetch;  // none when off; outlives the store, which uses it
     std::unique_ptr<MediaStore> store;
     std::unique_ptr<PageRegistry> registry;
     std::unique_ptr<LessonDocument> document;  // none when the lesson could not start
@@ -57,6 +65,12 @@ public:
     TagTable tags;
     ExerciseTable exercises;
     GameState games;
+
+    // The page start-up shows, as the teacher named it (UTF-8): a page name,
+    // or a number when no page has that name; empty for page 1.
+    std::string startPage;
+    // Or the page's number, which goes first when it is above 0.
+    int startPageNumber = 0;
 
     // Switches and counters, set at start-up.
     bool showCoordinates = false;
@@ -80,6 +94,7 @@ public:
 
 private:
     void startUp();
+    int firstPage();
     void failToStart(std::string why);
 };
 

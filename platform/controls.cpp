@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <QToolTip>
+#include <cmath>
 
 namespace zk {
 
@@ -168,9 +169,10 @@ void PictureControl::updateOpacity() {
 void PictureControl::resizeEvent(QResizeEvent*) { updateOpacity(); }
 
 void PictureControl::drawOnCanvas(int x, int y, const QImage& image) {
-    // An opaque picture that covers the whole new canvas would paint over
-    // every white pixel: it becomes the canvas itself (shared until written).
-    if (canvas.isNull() && x == 0 && y == 0 && image.size() == size() &&
+    // An opaque picture that covers the whole canvas, new (all white) or
+    // drawn before, would paint over every pixel: it becomes the canvas
+    // itself (shared until written).
+    if ((canvas.isNull() || canvas.size() == size()) && x == 0 && y == 0 && image.size() == size() &&
         image.format() == QImage::Format_RGB32 && image.devicePixelRatio() == 1.0) {
         charge(kCanvas, bytesOf(size()));
         canvas = image;
@@ -248,10 +250,49 @@ void PictureControl::setTransparentColour(QRgb colour) {
 
 void PictureControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!gif_.isEmpty()) painter.drawImage(0, 0, gif_.frames[static_cast<size_t>(gifFrame_)]);
-    else if (!png_.isNull()) painter.drawImage(0, 0, png_);
-    else if (!canvas.isNull()) painter.drawImage(0, 0, transparentCanvas_ ? maskedCanvas_ : canvas);
-    if (!overlay_.isNull()) painter.drawImage(0, 0, overlay_);
+    if (!gif_.isEmpty()) drawScaled(painter, gif_.frames[static_cast<size_t>(gifFrame_)], scaledGraphic_);
+    else if (!png_.isNull()) drawScaled(painter, png_, scaledGraphic_);
+    else if (!canvas.isNull()) drawScaled(painter, transparentCanvas_ ? maskedCanvas_ : canvas, scaledGraphic_);
+    if (!overlay_.isNull()) drawScaled(painter, overlay_, scaledOverlay_);
+}
+
+void PictureControl::drawScaled(QPainter& painter, const QImage& image, ScaledCopy& copy) {
+    const QTransform device = painter.deviceTransform();
+    if (!device.isScaling()) {
+        painter.drawImage(0, 0, image);
+        return;
+    }
+    // On the full-screen stage the page is scaled: pictures smoothly at a
+    // factor that is not whole, by whole pixels at one that is. The copy is
+    // scaled once and then drawn pixel for pixel; scaling it at every repaint
+    // made a drag on the stage ten times slower.
+    const QRectF target = device.mapRect(QRectF(QPointF(0, 0), QSizeF(image.size())));
+    const QSize size(qRound(target.width()), qRound(target.height()));
+    if (copy.key != image.cacheKey() || copy.image.size() != size) {
+        const qreal factor = device.m11();
+        copy.image = image.scaled(size, Qt::IgnoreAspectRatio,
+                                  factor == std::floor(factor) ? Qt::FastTransformation : Qt::SmoothTransformation);
+        copy.key = image.cacheKey();
+    }
+    // The painter of a widget drawn into the stage carries the scale and the
+    // widget's place beside its world transform: the world transform that
+    // puts the copy at target with all of that is worked out from both.
+    const QTransform toTarget = QTransform::fromTranslate(std::round(target.left()), std::round(target.top())) *
+                                device.inverted() * painter.worldTransform();
+    painter.save();
+    painter.setWorldTransform(toTarget);
+    // Only the part to be repainted is copied.
+    QRect part(QPoint(0, 0), copy.image.size());
+    if (painter.hasClipping())
+        part &= device.mapRect(painter.clipBoundingRect()).toAlignedRect().translated(-target.topLeft().toPoint());
+    // In bands of a few lines: Qt hands a taller area to a pool of threads,
+    // whose waking costs more than a repaint of a dragged picture's place.
+    constexpr int kBand = 64;
+    for (int top = part.top(); top <= part.bottom(); top += kBand) {
+        const QRect band(part.left(), top, part.width(), std::min(kBand, part.bottom() + 1 - top));
+        painter.drawImage(QPointF(band.topLeft()), copy.image, QRectF(band));
+    }
+    painter.restore();
 }
 
 LabelControl::LabelControl(QWidget* parent, Services& services) : Control(parent, services) {}

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+
+class QPainter;
 #include <functional>
 #include <array>
 #include <memory>
@@ -145,6 +147,13 @@ private:
     int chargedPage_ = -1;
     void nextGifFrame();
     static int frameDelay(int delayMs);
+    // A bitmap as the stage shows it, scaled to the size it takes on the screen.
+    struct ScaledCopy {
+        qint64 key = 0;
+        QImage image;
+    };
+    static void drawScaled(QPainter& painter, const QImage& image, ScaledCopy& copy);
+    ScaledCopy scaledGraphic_, scaledOverlay_;
 
     QImage png_;
     GifImage gif_;

@@ -2,6 +2,8 @@
 
 #include "platform/file_copy.h"
 
+#include "document/message.h"
+
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -47,8 +49,12 @@ void DesktopServices::openExternal(const std::string& target) {
     // A desktop with nothing to open it with (no xdg-open) did nothing visible
     // at all; the teacher is told.
     if (!QDesktopServices::openUrl(url))
-        showError(std::string(file ? "The file \"" : "The address \"") + target +
-                  "\" could not be opened: the desktop has no program to open it (is xdg-utils installed?).");
+        showError(file ? Message::text("The file \"%1\" could not be opened: the desktop has no program to open it "
+                                       "(is xdg-utils installed?).",
+                                       {target})
+                       : Message::text("The address \"%1\" could not be opened: the desktop has no program to open "
+                                       "it (is xdg-utils installed?).",
+                                       {target}));
 }
 
 bool DesktopServices::copyFile(const std::string& source, const std::string& destination) {

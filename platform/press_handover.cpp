@@ -2,6 +2,9 @@
 
 #include <QCursor>
 #include <QDateTime>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -16,10 +19,15 @@ namespace zk {
 void handOverPress(QWidget& window) {
     QPointer<QWidget> target(&window);
     QMetaObject::invokeMethod(&window, [target] {
-        if (!target || !target->windowHandle()) return;
-        QWindow* handle = target->windowHandle();
+        if (!target) return;
+        // A window shown through the full-screen stage takes its input there.
+        QWidget* shown = target;
+        if (const QGraphicsProxyWidget* proxy = target->graphicsProxyWidget())
+            if (proxy->scene() && !proxy->scene()->views().isEmpty()) shown = proxy->scene()->views().front();
+        QWindow* handle = shown->windowHandle();
+        if (!handle) return;
         const QPoint global = QCursor::pos();
-        const QPointF local = QPointF(global - target->mapToGlobal(QPoint(0, 0)));
+        const QPointF local = QPointF(global - shown->mapToGlobal(QPoint(0, 0)));
         const int stamp = static_cast<int>(QDateTime::currentMSecsSinceEpoch() & 0x7fffffff);
         qt_handleMouseEvent(handle, local, QPointF(global), Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
                             Qt::NoModifier, stamp);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/lesson_error.h"
+#include "document/message.h"
 
 #include <exception>
 #include <new>
@@ -15,9 +16,9 @@ bool runGuarded(Services& services, Fn&& fn) {
     } catch (const LessonError& error) {
         services.showError(error.what());
     } catch (const std::bad_alloc&) {
-        services.showError("Not enough memory to finish the operation.");
+        services.showError(Message::text("Not enough memory to finish the operation."));
     } catch (const std::exception& error) {
-        services.showError(std::string("Unexpected error: ") + error.what());
+        services.showError(Message::text("Unexpected error: %1", {error.what()}));
     }
     return false;
 }

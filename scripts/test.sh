@@ -10,3 +10,5 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZK_SANITIZE=ON -DZK
 cmake --build build-test
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
 scripts/fuzz.sh --seconds 5
+# The Debian package, unpacked and run.
+scripts/package.sh

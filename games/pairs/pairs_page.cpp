@@ -2,6 +2,7 @@
 
 #include "games/pairs/coordinate_file.h"
 
+#include "document/message.h"
 #include "document/text_helpers.h"
 #include "document/windows1250.h"
 #include "pages/page_objects.h"
@@ -109,10 +110,11 @@ void buildPairs(Player& player, WorkingLine& line, QWidget&) {
     player.games.connectionDone = {};
     // Points and partners past the table's room are left out, and said so.
     if (file.cut)
-        player.services.showMessage("The coordinate file \"" + win1250::toUtf8(source) + "\" has more than " +
-                                    std::to_string(CoordinateFile::kMostPoints) + " points or a point with more than " +
-                                    std::to_string(CoordinateFile::kMostPartners) +
-                                    " partners; only the first ones are used.");
+        player.services.showMessage(Message::text(
+            "The coordinate file \"%1\" has more than %2 points or a point with more than %3 partners; only the first "
+            "ones are used.",
+            {win1250::toUtf8(source), std::to_string(CoordinateFile::kMostPoints),
+             std::to_string(CoordinateFile::kMostPartners)}));
     // Lines that are not on the page, or built no picture, leave the game
     // without its surface or its clean picture: it then takes no input.
     const int cleanLine = firstLineNamed(player, line.value("namearea0"));

@@ -1,4 +1,5 @@
 #include "games/photo/photo_branches.h"
+#include "document/message.h"
 
 #include "games/photo/picture_list.h"
 
@@ -31,9 +32,12 @@ std::optional<std::string> drawPhotoName(Player& player, const WorkingLine& line
     const std::optional<int> chosen = drawPicture(games.pictureList, player.services.random(), skipNe);
     if (!chosen) {
         // The list with nothing to draw would have the photo drawn forever.
-        player.services.showMessage("The picture list \"" + list + "\" names no photo" +
-                                    (skipNe && !games.pictureList.empty() ? " other than \"ne\"" : "") +
-                                    ": the game on this page has no photo.");
+        player.services.showMessage(
+            skipNe && !games.pictureList.empty()
+                ? Message::text("The picture list \"%1\" names no photo other than \"ne\": the game on this page has no "
+                                "photo.",
+                                {list})
+                : Message::text("The picture list \"%1\" names no photo: the game on this page has no photo.", {list}));
         return std::nullopt;
     }
     games.chosenPicture = *chosen;

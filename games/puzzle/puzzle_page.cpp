@@ -1,4 +1,5 @@
 #include "games/puzzle/puzzle_page.h"
+#include "document/message.h"
 
 #include "games/photo/photo_branches.h"
 #include "games/puzzle/puzzle_rules.h"
@@ -140,13 +141,14 @@ void startPuzzle(Player& player, const std::string& argument) {
     if (!photo) return;  // no photo game on the page, or its list named no photo
     const int columnLine = document.findLine("<puzzlevstup ", "", document.currentPage);
     if (columnLine < 0) {
-        player.services.showMessage("The puzzle cannot start: its page has no <puzzlevstup line for the input column.");
+        player.services.showMessage(
+            Message::text("The puzzle cannot start: its page has no <puzzlevstup line for the input column."));
         return;
     }
     if (!puzzleFits(grid)) {
-        player.services.showMessage("The puzzle " + std::to_string(grid.columns) + "x" + std::to_string(grid.rows) +
-                                    " has too many pieces: the cells and the rows together may be at most " +
-                                    std::to_string(ExerciseTable::kLastRecord) + ".");
+        player.services.showMessage(Message::text(
+            "The puzzle %1x%2 has too many pieces: the cells and the rows together may be at most %3.",
+            {std::to_string(grid.columns), std::to_string(grid.rows), std::to_string(ExerciseTable::kLastRecord)}));
         return;
     }
     const QSize piece(photo->width() / grid.columns, photo->height() / grid.rows);

@@ -1,4 +1,5 @@
 #include "games/uncover/uncover_page.h"
+#include "document/message.h"
 
 #include "games/photo/grid_size.h"
 #include "games/photo/photo_branches.h"
@@ -93,9 +94,9 @@ void startUncover(Player& player, const std::string& argument) {
     PictureControl* cover = coverOf(player, line);
     if (!cover) return;  // no uncover game on the page, or its list named no photo
     if (grid.cells() > ExerciseTable::kLastRecord) {
-        player.services.showMessage("The uncover game " + std::to_string(grid.columns) + "x" +
-                                    std::to_string(grid.rows) + " has too many cells: it may have at most " +
-                                    std::to_string(ExerciseTable::kLastRecord) + ".");
+        player.services.showMessage(Message::text(
+            "The uncover game %1x%2 has too many cells: it may have at most %3.",
+            {std::to_string(grid.columns), std::to_string(grid.rows), std::to_string(ExerciseTable::kLastRecord)}));
         return;
     }
     ExerciseTable& table = player.exercises;

@@ -43,7 +43,7 @@ QProcessEnvironment withoutDisplay() {
 TEST(PlayerProgram, HelpAndVersionNeedNoDisplay) {
     const ProgramRun help = player({"--help"}, withoutDisplay());
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("zelenoklas [LESSON-FOLDER]"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("zelenoklas [--fullscreen] [--page N|NAME] [LESSON-FOLDER]"), std::string::npos) << help.out;
     const ProgramRun version = player({"--version"}, withoutDisplay());
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("zelenoklas ", 0), 0u) << version.out;
@@ -152,9 +152,8 @@ QRect boundsOf(const QImage& image, const std::function<bool(QRgb)>& wanted) {
     return bounds;
 }
 
-TEST(PlayerProgram, TheDesktopsScaleFactorsDoNotEnlargeThePage) {
-    // A blue page with a red square of 8x8 in its bottom right corner.
-    test::TempLesson lesson;
+// A lesson of one blue page with a red square of 8x8 in its bottom right corner.
+void writeCornerPage(const test::TempLesson& lesson) {
     QImage page(1024, 768, QImage::Format_RGB32);
     page.fill(Qt::blue);
     for (int y = 760; y < 768; ++y)
@@ -165,6 +164,11 @@ TEST(PlayerProgram, TheDesktopsScaleFactorsDoNotEnlargeThePage) {
     page.save(&buffer, "BMP");
     lesson.write("obr/strana.bmp", bmp.toStdString());
     lesson.writeDefinition("<page pagename=\"a\" src=\"obr/strana.bmp\">\r\n</page>\r\n");
+}
+
+TEST(PlayerProgram, TheDesktopsScaleFactorsDoNotEnlargeThePage) {
+    test::TempLesson lesson;
+    writeCornerPage(lesson);
     const QString folder = QString::fromStdString(lesson.root().string());
 
     const struct {
@@ -233,8 +237,38 @@ TEST(PlayerProgram, ALessonThatCannotStartSaysWhyAndEnds) {
     }
 }
 
+// --fullscreen, Escape and F11 on a screen the player draws on: the page
+// scaled by 1.25 to 1280 x 960, centred on black, and back to the window.
+TEST(PlayerProgram, TheWholeScreenAndBackByTheTeachersKeys) {
+    test::TempLesson lesson;
+    writeCornerPage(lesson);
+    PlayerOnScreen player({"--fullscreen", QString::fromStdString(lesson.root().string())});
+    ASSERT_TRUE(player.connected) << player.screen.error() << "\n" << player.err;
+    const auto blue = [](QRgb pixel) { return pixel == qRgb(0, 0, 255); };
+    const auto red = [](QRgb pixel) { return pixel == qRgb(255, 0, 0); };
+    // The corner's edge, smoothly scaled, is a blend of its red and the blue.
+    const auto shows = [&](QRect page, QRect corner) {
+        return player.screen.waitUntil(
+            [&](const QImage& image) {
+                const QRect redPart = boundsOf(image, red);
+                return boundsOf(image, blue) == page && corner.contains(redPart) && redPart.width() >= corner.width() - 1 &&
+                       redPart.height() >= corner.height() - 1;
+            },
+            player.deadline);
+    };
+    const QRect wholePage(0, 32, 1280, 960), wholeCorner(1270, 32 + 950, 10, 10);
+    const QRect windowPage(128, 128, 1024, 768), windowCorner(128 + 1016, 128 + 760, 8, 8);
+    EXPECT_TRUE(shows(wholePage, wholeCorner)) << testing::PrintToString(boundsOf(player.screen.image(), red));
+    EXPECT_EQ(qGray(player.screen.image().pixel(640, 10)), 0);
+    player.screen.pressKey(0xff1b);  // Escape
+    EXPECT_TRUE(shows(windowPage, windowCorner)) << boundsOf(player.screen.image(), blue).width();
+    player.screen.pressKey(0xffc8);  // F11
+    EXPECT_TRUE(shows(wholePage, wholeCorner)) << testing::PrintToString(boundsOf(player.screen.image(), red));
+}
+
 TEST(PlayerProgram, UnknownOptionsAreUsageErrors) {
-    EXPECT_EQ(player({"--fullscreen"}, withoutDisplay()).status, 2);
+    EXPECT_EQ(player({"--full-screen"}, withoutDisplay()).status, 2);
+    EXPECT_EQ(player({"--page"}, withoutDisplay()).status, 2);
     EXPECT_EQ(player({"a", "b"}, withoutDisplay()).status, 2);
 }
 

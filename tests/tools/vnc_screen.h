@@ -92,8 +92,9 @@ public:
     bool waitUntil(const std::function<bool(const QImage&)>& done, QDeadlineTimer deadline) {
         while (true) {
             if (!readUpdate(deadline)) return false;
-            if (done(image_)) return true;
+            // The next wait reads the updates that come after this one.
             requestUpdate(true);
+            if (done(image_)) return true;
         }
     }
 

@@ -47,10 +47,14 @@ QPoint pointYFirst(const std::string& x, const std::string& y) {
 
 }  // namespace
 
-HeadlessRun::HeadlessRun(const std::filesystem::path& lesson, QSize screen, std::uint32_t seed, std::ostream& out)
+HeadlessRun::HeadlessRun(const std::filesystem::path& lesson, QSize screen, std::uint32_t seed, std::ostream& out,
+                         bool prefetch)
     : services_(scheduler_, screen, seed), out_(out) {
     scheduler_.afterTick = [this] { settle(); };
-    player_ = std::make_unique<Player>(services_, scheduler_, lesson, installActions);
+    player_ = std::make_unique<Player>(services_, scheduler_, lesson, [prefetch](Player& player) {
+        player.prefetchPictures = prefetch;
+        installActions(player);
+    });
     player_->window->show();
     input_ = std::make_unique<InputDriver>(*player_->window, scheduler_, [this] { settle(); });
     // The pointer starts off the window.
@@ -180,8 +184,8 @@ void HeadlessRun::execute(const std::string& line) {
 }
 
 int runScript(const std::filesystem::path& lesson, QSize screen, std::uint32_t seed, std::istream& script,
-              std::ostream& out) {
-    HeadlessRun run(lesson, screen, seed, out);
+              std::ostream& out, bool prefetch) {
+    HeadlessRun run(lesson, screen, seed, out, prefetch);
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -23,7 +23,9 @@ namespace zk::tool {
 // services. Input reaches the window the way a mouse's does (InputDriver).
 class HeadlessRun {
 public:
-    HeadlessRun(const std::filesystem::path& lesson, QSize screen, std::uint32_t seed, std::ostream& out);
+    // prefetch: whether the pictures one click away are decoded ahead.
+    HeadlessRun(const std::filesystem::path& lesson, QSize screen, std::uint32_t seed, std::ostream& out,
+                bool prefetch = true);
     ~HeadlessRun();
 
     bool lessonRead() const;
@@ -53,6 +55,6 @@ private:
 
 // run and render
 int runScript(const std::filesystem::path& lesson, QSize screen, std::uint32_t seed, std::istream& script,
-              std::ostream& out);
+              std::ostream& out, bool prefetch = true);
 
 }  // namespace zk::tool

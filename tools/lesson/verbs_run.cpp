@@ -3,6 +3,10 @@
 #include "tools/lesson/headless_run.h"
 #include "tools/lesson/verbs.h"
 
+#include "platform/translations.h"
+
+#include <QLocale>
+
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -14,6 +18,7 @@ struct RunOptions {
     std::string lesson;
     QSize screen{1280, 1024};
     std::uint32_t seed = 1;
+    bool prefetch = true;
     std::string script;
 };
 
@@ -41,12 +46,20 @@ int runVerb(const Arguments& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--screen" && i + 1 < args.size()) {
             if (!parseScreen(args[++i], options.screen)) return usageError("--screen takes WIDTHxHEIGHT");
+        } else if (args[i] == "--lang" && i + 1 < args.size()) {
+            // The player's messages stay English unless Czech is asked for.
+            const std::string language = args[++i];
+            if (language != "cs" && language != "en") return usageError("--lang takes cs or en");
+            if (language == "cs" && !installTranslations(QLocale(QLocale::Czech, QLocale::Czechia)))
+                return failed("The Czech translation is not built in.");
         } else if (args[i] == "--seed" && i + 1 < args.size()) {
             try {
                 options.seed = static_cast<std::uint32_t>(std::stoul(args[++i]));
             } catch (const std::exception&) {
                 return usageError("--seed takes a number");
             }
+        } else if (args[i] == "--no-prefetch") {
+            options.prefetch = false;
         } else {
             positional.push_back(args[i]);
         }
@@ -54,10 +67,11 @@ int runVerb(const Arguments& args) {
     if (positional.empty() || positional.size() > 2) return usageError("run takes a lesson folder and a script");
     options.lesson = positional[0];
     const std::string scriptName = positional.size() == 2 ? positional[1] : "-";
-    if (scriptName == "-") return runScript(options.lesson, options.screen, options.seed, std::cin, std::cout);
+    if (scriptName == "-")
+        return runScript(options.lesson, options.screen, options.seed, std::cin, std::cout, options.prefetch);
     std::ifstream script(scriptName);
     if (!script) return failed("Cannot open the script \"" + scriptName + "\".");
-    return runScript(options.lesson, options.screen, options.seed, script, std::cout);
+    return runScript(options.lesson, options.screen, options.seed, script, std::cout, options.prefetch);
 }
 
 int renderVerb(const Arguments& args) {

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QSize>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace zk {
+
+class Player;
+class Scheduler;
+class Services;
+class Stage;
+
+// The player as a classroom runs it: the lesson, the full-screen stage and
+// the teacher's keys (F11, Escape, F5, Ctrl+Q). The pupils' keys do nothing.
+class Classroom : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        std::filesystem::path lesson;
+        std::string startPage;  // as Player::startPage
+        // The stage takes the whole screen through the window system; without
+        // it (tests) it is a window of the screen's size.
+        bool screenWindows = true;
+        // Gives a new player its handlers (installActions, and what tests add).
+        std::function<void(Player&)> installHandlers;
+    };
+    Classroom(Services& services, Scheduler& scheduler, Options options);
+    ~Classroom() override;
+
+    Player& player() { return *player_; }
+    // The stage while the page is on the whole screen, else none.
+    Stage* stage() const { return fullScreen_ ? stage_.get() : nullptr; }
+
+    bool fullScreen() const { return fullScreen_; }
+    void setFullScreen(bool on);
+    // Reads the lesson again and shows the page that was shown.
+    void reload();
+    // Closes the window, which ends the program.
+    void quit();
+
+    // True when the key event is one of the teacher's and was carried out.
+    bool teacherKey(int key, Qt::KeyboardModifiers modifiers);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void startPlayer();
+
+    Services& services_;
+    Scheduler& scheduler_;
+    Options options_;
+    std::unique_ptr<Player> player_;
+    std::unique_ptr<Stage> stage_;
+    bool fullScreen_ = false;
+};
+
+}  // namespace zk

@@ -1,0 +1,29 @@
+#include "platform/translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace zk {
+
+bool installTranslations(const QLocale& locale) {
+    static bool installed = false;
+    if (installed) return true;
+    auto* messages = new QTranslator(QCoreApplication::instance());
+    if (!messages->load(locale, "zelenoklas", "_", ":/i18n")) {
+        delete messages;
+        return false;
+    }
+    QCoreApplication::installTranslator(messages);
+    // Qt's own texts: the buttons of the message boxes, the folder and save dialogs.
+    auto* qt = new QTranslator(QCoreApplication::instance());
+    if (qt->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+    installed = true;
+    return true;
+}
+
+}  // namespace zk

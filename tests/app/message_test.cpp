@@ -1,0 +1,37 @@
+// The player's own messages: the English text with its parts put in, as
+// every message is made (no translation is installed in the tests).
+
+#include "document/message.h"
+
+#include <gtest/gtest.h>
+
+namespace zk {
+namespace {
+
+TEST(Message, PartsArePutInAllAtOnce) {
+    const struct {
+        const char* english;
+        std::initializer_list<std::string_view> parts;
+        std::string shown;
+    } cases[] = {
+        {"Cannot open file %1: %2.", {"\"a.bmp\"", "No such file"}, "Cannot open file \"a.bmp\": No such file."},
+        {"%2 before %1", {"one", "two"}, "two before one"},
+        // A part that holds a mark of its own keeps it.
+        {"The file %1 and %2", {"%2.bmp", "b"}, "The file %2.bmp and b"},
+        {"%1%1", {"x"}, "xx"},
+        // A mark with no part, a lone % and a %0 stay as they are.
+        {"%1 of %3 at 100%", {"a"}, "a of %3 at 100%"},
+        {"%0 %", {"a"}, "%0 %"},
+        {"No parts.", {}, "No parts."},
+        {"Czech parts: %1", {"Příliš žluťoučký kůň"}, "Czech parts: Příliš žluťoučký kůň"},
+        // Nine parts at most: "%:" is no mark even with ten.
+        {"%9 %:", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, "9 %:"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Message::text(c.english, c.parts), c.shown) << c.english;
+        EXPECT_EQ(Message::qtext(c.english, c.parts), QString::fromStdString(c.shown)) << c.english;
+    }
+}
+
+}  // namespace
+}  // namespace zk

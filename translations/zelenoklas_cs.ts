@@ -1,0 +1,375 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ">
+<context>
+    <name>Message</name>
+    <message>
+        <source>The page &quot;%1&quot; includes itself; that inclusion is skipped.</source>
+        <translation>Stránka „%1“ vkládá sama sebe; toto vložení se vynechává.</translation>
+    </message>
+    <message>
+        <source>The definition file would grow past %1 lines or %2 bytes through page inclusion; the inclusions past them are skipped.</source>
+        <translation>Vkládáním stránek by definiční soubor přesáhl %1 řádků nebo %2 bajtů; vložení nad tuto mez se vynechávají.</translation>
+    </message>
+    <message>
+        <source>The lesson has no line %1.</source>
+        <translation>Lekce nemá řádek %1.</translation>
+    </message>
+    <message>
+        <source>An empty file name was given.</source>
+        <translation>Bylo zadáno prázdné jméno souboru.</translation>
+    </message>
+    <message>
+        <source>The file name %1 leads outside the lesson folder.</source>
+        <translation>Jméno souboru %1 vede mimo složku lekce.</translation>
+    </message>
+    <message>
+        <source>The file name %1 names no file.</source>
+        <translation>Jméno souboru %1 neoznačuje žádný soubor.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2.</source>
+        <translation>Soubor %1 nelze otevřít: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: it is a folder.</source>
+        <translation>Soubor %1 nelze otevřít: je to složka.</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: it is not a plain file.</source>
+        <translation>Soubor %1 nelze otevřít: není to obyčejný soubor.</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: it is larger than %2 bytes.</source>
+        <translation>Soubor %1 nelze přečíst: je větší než %2 bajtů.</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>Soubor %1 nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2.</source>
+        <translation>Do souboru %1 nelze zapisovat: %2.</translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>nic se nezapsalo</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is longer than %2 bytes.</source>
+        <translation>Soubor „%1“ je delší než %2 bajtů.</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: it needs %2 decoded beside the %3 of the page&apos;s other pictures, more than one page may decode (%4).</source>
+        <translation>Obrázek „%1“ nelze načíst: po dekódování potřebuje %2 vedle %3 ostatních obrázků stránky, víc, než smí jedna stránka dekódovat (%4).</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: it needs %2 decoded, more than one page may decode (%3).</source>
+        <translation>Obrázek „%1“ nelze načíst: po dekódování potřebuje %2, víc, než smí jedna stránka dekódovat (%3).</translation>
+    </message>
+    <message>
+        <source>Cannot read the movie &quot;%1&quot;: %2.</source>
+        <translation>Film „%1“ nelze načíst: %2.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation>%1 × %2 pixelů</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decompress %1</source>
+        <translation>na rozbalení (%1) není dost paměti</translation>
+    </message>
+    <message>
+        <source>%1 are damaged</source>
+        <translation>%1 jsou poškozena</translation>
+    </message>
+    <message>
+        <source>%1 are cut short</source>
+        <translation>%1 jsou useknutá</translation>
+    </message>
+    <message>
+        <source>its compression settings are damaged</source>
+        <translation>jeho nastavení komprese je poškozené</translation>
+    </message>
+    <message>
+        <source>its compression settings are not supported</source>
+        <translation>jeho nastavení komprese není podporované</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decompress it</source>
+        <translation>na jeho rozbalení není dost paměti</translation>
+    </message>
+    <message>
+        <source>the movie&apos;s data are damaged</source>
+        <translation>data filmu jsou poškozena</translation>
+    </message>
+    <message>
+        <source>the movie&apos;s data are cut short</source>
+        <translation>data filmu jsou useknutá</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>soubor je prázdný</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>soubor je useknutý</translation>
+    </message>
+    <message>
+        <source>it is not a Flash movie</source>
+        <translation>není to film Flash</translation>
+    </message>
+    <message>
+        <source>the file length it gives (%1 bytes) is too short for a movie</source>
+        <translation>délka souboru, kterou udává (%1 bajtů), je na film příliš krátká</translation>
+    </message>
+    <message>
+        <source>the file length it gives (%1 bytes) is more than the %2 MB a movie may have</source>
+        <translation>délka souboru, kterou udává (%1 bajtů), je větší než %2 MB, které smí mít film</translation>
+    </message>
+    <message>
+        <source>the movie&apos;s data</source>
+        <translation>data filmu</translation>
+    </message>
+    <message>
+        <source>the picture in it cannot be read: %1</source>
+        <translation>obrázek v něm nelze načíst: %1</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s alpha data</source>
+        <translation>data průhlednosti obrázku</translation>
+    </message>
+    <message>
+        <source>a picture in it gives more data than its tag holds</source>
+        <translation>obrázek v něm udává víc dat, než obsahuje jeho značka</translation>
+    </message>
+    <message>
+        <source>the picture in it has a bitmap format (%1) that is not supported</source>
+        <translation>obrázek v něm má nepodporovaný formát bitmapy (%1)</translation>
+    </message>
+    <message>
+        <source>the picture in it has no pixels</source>
+        <translation>obrázek v něm nemá žádné pixely</translation>
+    </message>
+    <message>
+        <source>the picture in it, %1, is too large</source>
+        <translation>obrázek v něm, %1, je příliš velký</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s data</source>
+        <translation>data obrázku</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for the picture in it</source>
+        <translation>na obrázek v něm není dost paměti</translation>
+    </message>
+    <message>
+        <source>the picture in it uses colours its colour table does not have</source>
+        <translation>obrázek v něm používá barvy, které jeho tabulka barev nemá</translation>
+    </message>
+    <message>
+        <source>its stage has a negative size</source>
+        <translation>jeho plocha má zápornou velikost</translation>
+    </message>
+    <message>
+        <source>its stage, %1, is too large</source>
+        <translation>jeho plocha, %1, je příliš velká</translation>
+    </message>
+    <message>
+        <source>a tag in it runs past the end of the movie</source>
+        <translation>značka v něm přesahuje konec filmu</translation>
+    </message>
+    <message>
+        <source>a picture in it is cut short</source>
+        <translation>obrázek v něm je useknutý</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: %2.</source>
+        <translation>Obrázek „%1“ nelze načíst: %2.</translation>
+    </message>
+    <message>
+        <source>the data are damaged</source>
+        <translation>data jsou poškozena</translation>
+    </message>
+    <message>
+        <source>the picture has no pixels</source>
+        <translation>obrázek nemá žádné pixely</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is too large</source>
+        <translation>%1 × %2 pixelů je příliš mnoho</translation>
+    </message>
+    <message>
+        <source>a run-length picture cannot be stored top-down</source>
+        <translation>obrázek komprimovaný RLE nemůže být uložen shora dolů</translation>
+    </message>
+    <message>
+        <source>the run-length data draw outside the picture</source>
+        <translation>data RLE kreslí mimo obrázek</translation>
+    </message>
+    <message>
+        <source>colour channels wider than 8 bits are not supported</source>
+        <translation>barevné kanály širší než 8 bitů nejsou podporované</translation>
+    </message>
+    <message>
+        <source>the picture uses colours its palette does not have</source>
+        <translation>obrázek používá barvy, které jeho paleta nemá</translation>
+    </message>
+    <message>
+        <source>it has more than %1 scans</source>
+        <translation>má víc než %1 průchodů</translation>
+    </message>
+    <message>
+        <source>it is not a readable GIF file</source>
+        <translation>není to čitelný soubor GIF</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for it</source>
+        <translation>není na něj dost paměti</translation>
+    </message>
+    <message>
+        <source>it draws text through a plain-text block, which the player cannot show</source>
+        <translation>kreslí text blokem prostého textu, který přehrávač nedokáže zobrazit</translation>
+    </message>
+    <message>
+        <source>the animation is too large</source>
+        <translation>animace je příliš velká</translation>
+    </message>
+    <message>
+        <source>an image has no colour table</source>
+        <translation>jeden snímek nemá tabulku barev</translation>
+    </message>
+    <message>
+        <source>the animation needs too much memory</source>
+        <translation>animace potřebuje příliš mnoho paměti</translation>
+    </message>
+    <message>
+        <source>The scrambled picture &quot;%1&quot; is too short (%2 bytes).</source>
+        <translation>Zakódovaný obrázek „%1“ je příliš krátký (%2 bajtů).</translation>
+    </message>
+    <message>
+        <source>A picture of fewer than %1 bytes cannot be scrambled.</source>
+        <translation>Obrázek kratší než %1 bajtů nelze zakódovat.</translation>
+    </message>
+    <message>
+        <source>Byte %1 of the file (code %2) would become a line end when scrambled; the file cannot be line-scrambled.</source>
+        <translation>Bajt %1 souboru (kód %2) by se zakódováním stal koncem řádku; soubor nelze zakódovat po řádcích.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid integer value.</source>
+        <translation>„%1“ není platné celé číslo.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened: the desktop has no program to open it (is xdg-utils installed?).</source>
+        <translation>Soubor „%1“ nelze otevřít: systém nemá program, který by ho otevřel (je nainstalován balík xdg-utils?).</translation>
+    </message>
+    <message>
+        <source>The address &quot;%1&quot; could not be opened: the desktop has no program to open it (is xdg-utils installed?).</source>
+        <translation>Adresu „%1“ nelze otevřít: systém nemá program, který by ji otevřel (je nainstalován balík xdg-utils?).</translation>
+    </message>
+    <message>
+        <source>The picture of line %1 needs %2, more than one picture may hold (%3).</source>
+        <translation>Obrázek řádku %1 potřebuje %2, víc, než smí zabírat jeden obrázek (%3).</translation>
+    </message>
+    <message>
+        <source>The picture of line %1 needs %2 beside the page&apos;s other pictures, more than a page may hold (%3).</source>
+        <translation>Obrázek řádku %1 potřebuje vedle ostatních obrázků stránky %2, víc, než smí zabírat jedna stránka (%3).</translation>
+    </message>
+    <message>
+        <source>The exercise table has no field %1 in record %2.</source>
+        <translation>Tabulka cvičení nemá v záznamu %2 pole %1.</translation>
+    </message>
+    <message>
+        <source>The lesson cannot start: the folder %1 does not exist.</source>
+        <translation>Lekci nelze spustit: složka %1 neexistuje.</translation>
+    </message>
+    <message>
+        <source>The lesson cannot start: %1 is a file, not a lesson folder.</source>
+        <translation>Lekci nelze spustit: %1 je soubor, ne složka lekce.</translation>
+    </message>
+    <message>
+        <source>The lesson cannot start: the folder %1 has no definition file %2.</source>
+        <translation>Lekci nelze spustit: složka %1 nemá definiční soubor %2.</translation>
+    </message>
+    <message>
+        <source>The lesson in the folder %1 cannot start: %2</source>
+        <translation>Lekci ve složce %1 nelze spustit: %2</translation>
+    </message>
+    <message>
+        <source>is not a text file</source>
+        <translation>není textový soubor</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>je prázdný</translation>
+    </message>
+    <message>
+        <source>has no page (no line holds &quot;&lt;page&quot;)</source>
+        <translation>nemá žádnou stránku (žádný řádek neobsahuje „&lt;page“)</translation>
+    </message>
+    <message>
+        <source>The lesson cannot start: the definition file %1 in the folder %2 %3.</source>
+        <translation>Lekci nelze spustit: definiční soubor %1 ve složce %2 %3.</translation>
+    </message>
+    <message>
+        <source>The lesson has no page &quot;%1&quot;; it starts at page 1.</source>
+        <translation>Lekce nemá stránku „%1“; začíná stránkou 1.</translation>
+    </message>
+    <message>
+        <source>The picture list &quot;%1&quot; names no photo other than &quot;ne&quot;: the game on this page has no photo.</source>
+        <translation>Seznam obrázků „%1“ neuvádí jinou fotografii než „ne“: hra na této stránce nemá fotografii.</translation>
+    </message>
+    <message>
+        <source>The picture list &quot;%1&quot; names no photo: the game on this page has no photo.</source>
+        <translation>Seznam obrázků „%1“ neuvádí žádnou fotografii: hra na této stránce nemá fotografii.</translation>
+    </message>
+    <message>
+        <source>The puzzle cannot start: its page has no &lt;puzzlevstup line for the input column.</source>
+        <translation>Puzzle nelze spustit: jeho stránka nemá řádek &lt;puzzlevstup pro vstupní sloupec.</translation>
+    </message>
+    <message>
+        <source>The puzzle %1x%2 has too many pieces: the cells and the rows together may be at most %3.</source>
+        <translation>Puzzle %1×%2 má příliš mnoho dílků: buněk a řádků dohromady smí být nejvýš %3.</translation>
+    </message>
+    <message>
+        <source>The uncover game %1x%2 has too many cells: it may have at most %3.</source>
+        <translation>Odkrývačka %1×%2 má příliš mnoho políček: smí jich mít nejvýš %3.</translation>
+    </message>
+    <message>
+        <source>The command &quot;%1&quot; lacks its argument %2.</source>
+        <translation>Příkazu „%1“ chybí argument %2.</translation>
+    </message>
+    <message>
+        <source>The address &quot;%1&quot; is not a web or mail address.</source>
+        <translation>Adresa „%1“ není webová ani e-mailová adresa.</translation>
+    </message>
+    <message>
+        <source>The address &quot;%1&quot; hides its host behind &quot;@&quot;.</source>
+        <translation>Adresa „%1“ skrývá svůj server za „@“.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is a program and is not started.</source>
+        <translation>Soubor „%1“ je program a nespouští se.</translation>
+    </message>
+    <message>
+        <source>Choose the lesson folder</source>
+        <translation>Vyberte složku lekce</translation>
+    </message>
+    <message>
+        <source>it is not a readable %1 file</source>
+        <translation>není to čitelný soubor %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to finish the operation.</source>
+        <translation>Na dokončení operace není dost paměti.</translation>
+    </message>
+    <message>
+        <source>Unexpected error: %1</source>
+        <translation>Neočekávaná chyba: %1</translation>
+    </message>
+    <message>
+        <source>The coordinate file &quot;%1&quot; has more than %2 points or a point with more than %3 partners; only the first ones are used.</source>
+        <translation>Soubor souřadnic „%1“ má víc než %2 bodů nebo bod s víc než %3 partnery; použijí se jen ty první.</translation>
+    </message>
+</context>
+</TS>

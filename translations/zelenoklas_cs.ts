@@ -371,5 +371,33 @@
         <source>The coordinate file &quot;%1&quot; has more than %2 points or a point with more than %3 partners; only the first ones are used.</source>
         <translation>Soubor souřadnic „%1“ má víc než %2 bodů nebo bod s víc než %3 partnery; použijí se jen ty první.</translation>
     </message>
+    <message>
+        <source>The question file &quot;%1&quot; is empty: it has no header line and no questions.</source>
+        <translation>Soubor otázek „%1“ je prázdný: nemá řádek záhlaví ani otázky.</translation>
+    </message>
+    <message>
+        <source>The question file &quot;%1&quot; has no &quot;:&quot; in its header line; %2 options per question are read.</source>
+        <translation>Soubor otázek „%1“ nemá v řádku záhlaví „:“; čtou se %2 odpovědi na otázku.</translation>
+    </message>
+    <message>
+        <source>The question file &quot;%1&quot; asks for %2 options per question; from 1 to %3 can be shown, so no question is read.</source>
+        <translation>Soubor otázek „%1“ chce %2 odpovědí na otázku; ukázat lze 1 až %3, proto se nečte žádná otázka.</translation>
+    </message>
+    <message>
+        <source>The question file &quot;%1&quot; holds more than %2 questions; the first %2 are used.</source>
+        <translation>Soubor otázek „%1“ obsahuje víc než %2 otázek; použije se prvních %2.</translation>
+    </message>
+    <message>
+        <source>The question file &quot;%1&quot; ends before a line &quot;o:konec&quot;; the questions read whole are used (%2).</source>
+        <translation>Soubor otázek „%1“ končí před řádkem „o:konec“; použijí se celé přečtené otázky (%2).</translation>
+    </message>
+    <message>
+        <source>The tree file &quot;%1&quot; holds more than %2 trees; the first %2 are used.</source>
+        <translation>Soubor stromů „%1“ obsahuje víc než %2 stromů; použije se prvních %2.</translation>
+    </message>
+    <message>
+        <source>The tree file &quot;%1&quot; names %2 trees; the quiz needs %3 at least and shows none.</source>
+        <translation>Soubor stromů „%1“ uvádí %2 stromů; kvíz jich potřebuje aspoň %3 a neukáže žádný.</translation>
+    </message>
 </context>
 </TS>

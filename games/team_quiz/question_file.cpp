@@ -1,5 +1,6 @@
 #include "games/team_quiz/question_file.h"
 
+#include "document/message.h"
 #include "document/text_helpers.h"
 #include "document/windows1250.h"
 
@@ -18,25 +19,28 @@ std::string withoutPrefix(std::string text) { return text.erase(0, std::min<size
 
 QuestionFile readQuestionFile(const std::vector<std::string>& lines, const std::string& fileName) {
     QuestionFile file;
-    const std::string named = "The question file \"" + win1250::toUtf8(fileName) + "\"";
+    const std::string name = win1250::toUtf8(fileName);
+    const auto number = [](int n) { return std::to_string(n); };
     if (lines.empty()) {
-        file.faults.push_back(named + " is empty: it has no header line and no questions.");
+        file.faults.push_back(Message::text("The question file \"%1\" is empty: it has no header line and no questions.", {name}));
         return file;
     }
     // Only what stands between the first ":" and any second one counts.
     const std::vector<std::string> header = splitText(":", lines[0]);
     if (header.size() < 2) {
         // The old reader took a second piece that was not there.
-        file.faults.push_back(named + " has no \":\" in its header line; " +
-                              std::to_string(kDefaultOptionsPerQuestion) + " options per question are read.");
+        file.faults.push_back(Message::text("The question file \"%1\" has no \":\" in its header line; %2 options per "
+                                            "question are read.",
+                                            {name, number(kDefaultOptionsPerQuestion)}));
     } else {
         file.optionsPerQuestion = parseInteger(header[1]).value_or(kDefaultOptionsPerQuestion);
     }
     const int options = file.optionsPerQuestion;
     // Without options the reader would not move on; past H no letter is left.
     if (options < 1 || options > kMostOptionsPerQuestion) {
-        file.faults.push_back(named + " asks for " + std::to_string(options) + " options per question; from 1 to " +
-                              std::to_string(kMostOptionsPerQuestion) + " can be shown, so no question is read.");
+        file.faults.push_back(Message::text("The question file \"%1\" asks for %2 options per question; from 1 to %3 "
+                                            "can be shown, so no question is read.",
+                                            {name, number(options), number(kMostOptionsPerQuestion)}));
         return file;
     }
     const size_t count = lines.size();
@@ -46,8 +50,9 @@ QuestionFile readQuestionFile(const std::vector<std::string>& lines, const std::
     bool ended = false;
     while (p < count) {
         if (file.questionCount == kMostQuestions) {
-            file.faults.push_back(named + " holds more than " + std::to_string(kMostQuestions) +
-                                  " questions; the first " + std::to_string(kMostQuestions) + " are used.");
+            file.faults.push_back(Message::text("The question file \"%1\" holds more than %2 questions; the first %2 "
+                                                "are used.",
+                                                {name, number(kMostQuestions)}));
             return file;
         }
         std::vector<std::string> question;
@@ -68,8 +73,9 @@ QuestionFile readQuestionFile(const std::vector<std::string>& lines, const std::
         }
     }
     if (!ended)
-        file.faults.push_back(named + " ends before a line \"o:konec\"; the questions read whole are used (" +
-                              std::to_string(file.questionCount) + ").");
+        file.faults.push_back(Message::text("The question file \"%1\" ends before a line \"o:konec\"; the questions "
+                                            "read whole are used (%2).",
+                                            {name, number(file.questionCount)}));
     return file;
 }
 

@@ -1,5 +1,6 @@
 #include "games/tree_quiz/tree_file.h"
 
+#include "document/message.h"
 #include "document/text_helpers.h"
 #include "document/windows1250.h"
 
@@ -7,11 +8,11 @@ namespace zk {
 
 TreeFile readTreeFile(const std::vector<std::string>& lines, const std::string& fileName) {
     TreeFile file;
-    const std::string named = "The tree file \"" + win1250::toUtf8(fileName) + "\"";
+    const std::string name = win1250::toUtf8(fileName);
     for (size_t k = 0; k < lines.size(); ++k) {
         if (file.trees.size() == static_cast<size_t>(kMostTrees)) {
-            file.faults.push_back(named + " holds more than " + std::to_string(kMostTrees) + " trees; the first " +
-                                  std::to_string(kMostTrees) + " are used.");
+            file.faults.push_back(Message::text("The tree file \"%1\" holds more than %2 trees; the first %2 are used.",
+                                                {name, std::to_string(kMostTrees)}));
             break;
         }
         const std::vector<std::string> fields = splitText(":", lines[k]);
@@ -22,8 +23,9 @@ TreeFile readTreeFile(const std::vector<std::string>& lines, const std::string& 
         file.trees.push_back({fields[0], fields[1]});
     }
     if (!file.usable())
-        file.faults.push_back(named + " names " + std::to_string(file.trees.size()) + " trees; the quiz needs " +
-                              std::to_string(kFewestTrees) + " at least and shows none.");
+        file.faults.push_back(Message::text("The tree file \"%1\" names %2 trees; the quiz needs %3 at least and shows "
+                                            "none.",
+                                            {name, std::to_string(file.trees.size()), std::to_string(kFewestTrees)}));
     return file;
 }
 

@@ -113,19 +113,21 @@ TEST_F(PhotoGames, AListWithoutAPhotoIsToldAndTheRestOfThePageIsBuilt) {
     lesson.write("odkr/ne.txt", "ne\r\n");
     startPage("<puzzle src=\"hry/prazdny.txt\" pozice=\"100,100\" velikost=\"126,96\" name=\"foto\">\r\n"
               "<odkryvackastara src=\"odkr/ne.txt\" pozice=\"10,10\" velikost=\"100,100\" name=\"stara\">\r\n"
+              "<odkryvackastara src=\"hry/prazdny.txt\" pozice=\"10,10\" velikost=\"100,100\">\r\n"
               "<puzzlevstup pozice=\"600,100\" velikost=\"62,0\">\r\n"
               "<text obsah=\"po\" name=\"po\">\r\n");
     EXPECT_EQ(services.messages,
               (std::vector<std::string>{
                   "The picture list \"hry/prazdny.txt\" names no photo: the game on this page has no photo.",
-                  "The picture list \"odkr/ne.txt\" names no photo other than \"ne\": the game on this page has no photo."}));
+                  "The picture list \"odkr/ne.txt\" names no photo other than \"ne\": the game on this page has no photo.",
+                  "The picture list \"hry/prazdny.txt\" names no photo: the game on this page has no photo."}));
     EXPECT_NE(label("po"), nullptr);
     run("startpuzzle-3x2");
     run("startodkr-3x2");
     run("ramecekupuzzle");
     EXPECT_TRUE(pieces().empty());
     EXPECT_EQ(player->exercises.count(), 0);
-    EXPECT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(services.messages.size(), 3u);
 }
 
 TEST_F(PhotoGames, StartCutsThePiecesIntoTheColumnAndGreysThePhotoUnderItsGrid) {

@@ -1,5 +1,7 @@
 #include "games/pairs/pairs_page.h"
 
+#include "games/side_file.h"
+
 #include "games/pairs/coordinate_file.h"
 
 #include "document/message.h"
@@ -101,11 +103,7 @@ void drawPairArrow(QImage& image, const PairArrow& arrow, QRgb colour) {
 
 void buildPairs(Player& player, WorkingLine& line, QWidget&) {
     const std::string source = line.value("src");
-    MediaStore& store = *player.store;
-    store.loadMedia(source);
-    player.games.sideFileLines =
-        splitLines(std::string_view(store.mediaStream.constData(), static_cast<size_t>(store.mediaStream.size())));
-    const CoordinateFile file = readCoordinateFile(player.games.sideFileLines);
+    const CoordinateFile file = readCoordinateFile(loadSideFile(player, line));
     player.games.pointNames = storeCoordinates(file, player.exercises);
     player.games.connectionDone = {};
     // Points and partners past the table's room are left out, and said so.

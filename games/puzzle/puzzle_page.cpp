@@ -33,10 +33,7 @@ int puzzleLine(const Player& player) {
 }
 
 PictureControl* pieceOfCell(Player& player, int cell) {
-    const int index = player.exercises.at(cell, kPiece);
-    const auto& pictures = player.registry->pictures;
-    return index >= 0 && index < static_cast<int>(pictures.size()) ? pictures[static_cast<size_t>(index)].data()
-                                                                   : nullptr;
+    return PageRegistry::at(player.registry->pictures, player.exercises.at(cell, kPiece));
 }
 
 // Shuffles the cells into the column: piece e of the shuffle goes to slot

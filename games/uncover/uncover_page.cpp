@@ -2,6 +2,7 @@
 #include "document/message.h"
 
 #include "games/photo/grid_size.h"
+#include "games/game_objects.h"
 #include "games/photo/photo_branches.h"
 
 #include "exercises/section_description.h"
@@ -35,10 +36,7 @@ int uncoverLine(const Player& player) {
 
 PictureControl* coverOf(const Player& player, int line) {
     if (!pictureOfLine(player, line)) return nullptr;  // not built on this visit of the page
-    const int index = player.document->record(line)[slot::kCoverIndex];
-    const auto& pictures = player.registry->pictures;
-    return index >= 0 && index < static_cast<int>(pictures.size()) ? pictures[static_cast<size_t>(index)].data()
-                                                                   : nullptr;
+    return PageRegistry::at(player.registry->pictures, player.document->record(line)[slot::kCoverIndex]);
 }
 
 std::string chosenPhoto(const Player& player) {
@@ -151,19 +149,12 @@ void judgeGuess(Player& player, int line) {
     LabelControl* choice = labelOfLine(player, line);
     if (!choice) return;
     LessonDocument& document = *player.document;
-    if (document.attributeValue(line, "name1") != "volba" + std::to_string(player.games.uncoverAnswer)) {
-        choice->fontColour = QColor(255, 0, 0);
-        QFont font = choice->font();
-        font.setStrikeOut(true);
-        choice->setFont(font);
-        choice->update();
-        return;
-    }
+    const bool right = document.attributeValue(line, "name1") == "volba" + std::to_string(player.games.uncoverAnswer);
+    markAnswer(*choice, right);
+    if (!right) return;
     const int photoLine = uncoverLine(player);
     PictureControl* photo = pictureOfLine(player, photoLine);
     if (photo) document.setAttribute(photoLine, "onclick", "panelon-" + chosenPhoto(player));
-    choice->fontColour = QColor(54, 179, 54);
-    choice->update();
     const QString hint = QString::fromUtf8(kRevealedHint);
     if (PictureControl* cover = coverOf(player, photoLine)) {
         cover->setOwnEnabled(false);

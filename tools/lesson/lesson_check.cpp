@@ -384,15 +384,9 @@ private:
 
     void checkPhotoList(const std::string& list, const std::string& folder, bool skipsNe) {
         if (!checkStoreFile(list)) return;
-        std::vector<std::string> photos;
-        try {
-            store_.loadMedia(list);
-            photos = splitLines(std::string_view(store_.mediaStream.constData(),
-                                                 static_cast<size_t>(store_.mediaStream.size())));
-        } catch (const LessonError& error) {
-            add(FindingKind::MissingFile, "file " + inQuotes(list) + " cannot be read: " + error.what());
-            return;
-        }
+        const std::optional<std::vector<std::string>> lines = sideFileLines(list);
+        if (!lines) return;
+        const std::vector<std::string>& photos = *lines;
         const std::string context = " (listed in " + inQuotes(list) + ")";
         bool anyPhoto = false;
         for (const std::string& photo : photos) {

@@ -71,8 +71,7 @@ void JustifiedLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) fitHeight();
 }
 
-void JustifiedLabel::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+void JustifiedLabel::draw(QPainter& painter, QRect) {
     if (!transparent) painter.fillRect(rect(), colour);
     drawCaption(painter);
 }

@@ -44,8 +44,9 @@ public:
     // is drawn at the whole-pixel advance it is measured with.
     QFont drawingFont() const;
 
+    void draw(QPainter& painter, QRect area) override;
+
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "app/stage.h"
 
+#include "app/page_proxy.h"
 #include "pages/main_window.h"
 
 #include <QApplication>
@@ -25,6 +26,8 @@ Stage::Stage() {
     // place and the one it left, never the whole board.
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
+    // The page and the black around it paint every pixel: no fill under them.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setScene(new QGraphicsScene(this));
     scene()->setSceneRect(0, 0, MainWindow::kWidth, MainWindow::kHeight);
 }
@@ -44,7 +47,9 @@ void Stage::embed(MainWindow& window, QSize area) {
     window.move(0, 0);
     quitOnClose_ = window.testAttribute(Qt::WA_QuitOnClose);
     windowFlags_ = window.windowFlags();
-    proxy_ = scene()->addWidget(&window);
+    proxy_ = new PageProxy;
+    proxy_->setWidget(&window);
+    scene()->addItem(proxy_);
     // The page stays where the stage puts it: the move strip has no window to move.
     window.installEventFilter(this);
     window.show();

@@ -24,8 +24,9 @@ Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, con
 
 namespace {
 
-// Counts the paints a widget gets: an opaque picture's pixels move along
-// with it, so the dragged picture is hardly ever painted again.
+// Counts the paint events a widget gets: in the window an opaque picture's
+// pixels move along with it, so the dragged picture is hardly ever painted
+// again; on the stage the page draws its controls without paint events.
 struct PaintCounter : QObject {
     int paints = 0;
     bool eventFilter(QObject*, QEvent* event) override {

@@ -60,6 +60,13 @@ bool Control::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void Control::draw(QPainter&, QRect) {}
+
+void Control::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    draw(painter, event->rect());
+}
+
 void Control::deliver(const MouseHandler& handler, QMouseEvent* event, Qt::MouseButton button) {
     if (!handler) return;
     const MouseInfo info{button, event->buttons(), event->modifiers(), static_cast<int>(event->position().x()),
@@ -248,15 +255,14 @@ void PictureControl::setTransparentColour(QRgb colour) {
     canvasChanged();
 }
 
-void PictureControl::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (!gif_.isEmpty()) drawScaled(painter, gif_.frames[static_cast<size_t>(gifFrame_)], scaledGraphic_);
-    else if (!png_.isNull()) drawScaled(painter, png_, scaledGraphic_);
-    else if (!canvas.isNull()) drawScaled(painter, transparentCanvas_ ? maskedCanvas_ : canvas, scaledGraphic_);
-    if (!overlay_.isNull()) drawScaled(painter, overlay_, scaledOverlay_);
+void PictureControl::draw(QPainter& painter, QRect area) {
+    if (!gif_.isEmpty()) drawScaled(painter, area, gif_.frames[static_cast<size_t>(gifFrame_)], scaledGraphic_);
+    else if (!png_.isNull()) drawScaled(painter, area, png_, scaledGraphic_);
+    else if (!canvas.isNull()) drawScaled(painter, area, transparentCanvas_ ? maskedCanvas_ : canvas, scaledGraphic_);
+    if (!overlay_.isNull()) drawScaled(painter, area, overlay_, scaledOverlay_);
 }
 
-void PictureControl::drawScaled(QPainter& painter, const QImage& image, ScaledCopy& copy) {
+void PictureControl::drawScaled(QPainter& painter, QRect area, const QImage& image, ScaledCopy& copy) {
     const QTransform device = painter.deviceTransform();
     if (!device.isScaling()) {
         painter.drawImage(0, 0, image);
@@ -282,9 +288,8 @@ void PictureControl::drawScaled(QPainter& painter, const QImage& image, ScaledCo
     painter.save();
     painter.setWorldTransform(toTarget);
     // Only the part to be repainted is copied.
-    QRect part(QPoint(0, 0), copy.image.size());
-    if (painter.hasClipping())
-        part &= device.mapRect(painter.clipBoundingRect()).toAlignedRect().translated(-target.topLeft().toPoint());
+    const QRect part = QRect(QPoint(0, 0), copy.image.size()) &
+                       device.mapRect(QRectF(area)).toAlignedRect().translated(-target.topLeft().toPoint());
     // In bands of a few lines: Qt hands a taller area to a pool of threads,
     // whose waking costs more than a repaint of a dragged picture's place.
     constexpr int kBand = 64;
@@ -353,8 +358,7 @@ void LabelControl::fitToCaption() {
     resize(width, static_cast<int>(lines.size()) * cellMetrics(font()).height());
 }
 
-void LabelControl::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+void LabelControl::draw(QPainter& painter, QRect) {
     if (!transparent) painter.fillRect(rect(), colour);
     if (caption.isEmpty()) return;
     const QFont drawn = textFont(font());
@@ -411,8 +415,7 @@ void LabelControl::paintEvent(QPaintEvent*) {
     }
 }
 
-void PanelControl::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+void PanelControl::draw(QPainter& painter, QRect) {
     painter.fillRect(rect(), colour);
     if (!bevel) return;
     // A raised one-pixel bevel: light on the top and left, dark on the other two.

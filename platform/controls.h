@@ -68,8 +68,14 @@ public:
 
     Services& services() const { return services_; }
 
+    // Draws the part area (in the control's own coordinates) with a painter
+    // set up for the control's own coordinates: from its paint event, and
+    // from the full-screen stage, which draws the controls it shows itself.
+    virtual void draw(QPainter& painter, QRect area);
+
 protected:
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -129,8 +135,9 @@ public:
     // The page's budget of decoded pixels that this control's bitmaps take from.
     void setPixelBudget(std::weak_ptr<PixelBudget> budget) { budget_ = std::move(budget); }
 
+    void draw(QPainter& painter, QRect area) override;
+
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -152,7 +159,8 @@ private:
         qint64 key = 0;
         QImage image;
     };
-    static void drawScaled(QPainter& painter, const QImage& image, ScaledCopy& copy);
+    // Draws the part of image under area, the control's part to be painted.
+    static void drawScaled(QPainter& painter, QRect area, const QImage& image, ScaledCopy& copy);
     ScaledCopy scaledGraphic_, scaledOverlay_;
 
     QImage png_;
@@ -185,9 +193,9 @@ public:
     void setAutoSize(bool on);
     // Fits the size to the caption when auto-size is on.
     virtual void fitToCaption();
+    void draw(QPainter& painter, QRect area) override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     // The caption's line breaks (CR LF, CR or LF) as the painter takes them.
     QString displayText() const;
 
@@ -202,9 +210,7 @@ public:
     using Control::Control;
     QColor colour = QColor(192, 192, 192);
     bool bevel = true;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    void draw(QPainter& painter, QRect area) override;
 };
 
 }  // namespace zk

@@ -89,10 +89,9 @@ void MovieControl::tick() {
     else waitForNextFrame();
 }
 
-void MovieControl::paintEvent(QPaintEvent*) {
+void MovieControl::draw(QPainter& painter, QRect) {
     // Nothing but the still: where it does not reach, the page shows through.
     if (movie_.still.isNull()) return;
-    QPainter painter(this);
     painter.drawImage(0, 0, movie_.still);
 }
 

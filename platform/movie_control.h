@@ -40,8 +40,7 @@ public:
     void stop();
     bool playing() const { return playing_; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    void draw(QPainter& painter, QRect area) override;
 
 private:
     int lastFrame() const { return std::max(0, movie_.frameCount - 1); }

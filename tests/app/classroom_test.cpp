@@ -244,6 +244,29 @@ TEST(Stage, AtFactorOneTheScreenIsTheWindow) {
     EXPECT_TRUE(f.image(*demo.stage()) == demoWindow);
 }
 
+// A drag on the stage repaints only what it changes; what the screen then
+// shows is what the stage draws anew, all of it: over and past another
+// picture, across a caption, at whole and in-between factors.
+TEST(Stage, ADragLeavesOnTheScreenWhatTheStageDrawsAnew) {
+    for (QSize screen : {QSize(1024, 768), QSize(2048, 1536), QSize(2560, 1920), QSize(1366, 768)}) {
+        ClassroomFixture f(screen);
+        f.key(Qt::Key_F11);
+        Stage& stage = *f.classroom->stage();
+        tool::InputDriver mouse = f.mouse();
+        mouse.press(f.onStage({110, 110}));
+        for (QPoint to : {QPoint(330, 125), QPoint(640, 118), QPoint(701, 131), QPoint(420, 590), QPoint(377, 604)}) {
+            mouse.move(f.onStage(to));
+            f.settle();
+        }
+        mouse.release(f.onStage({377, 604}));
+        f.settle();
+        ASSERT_EQ(f.picture("tah")->pos(), QPoint(367, 594)) << screen.width();
+        const QImage shown = stage.screen()->grabWindow(stage.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), screen);
+        EXPECT_TRUE(shown == f.image(stage)) << screen.width();
+    }
+}
+
 TEST(Stage, WholeFactorsScaleByWholePixelsAndTextIsDrawnAtTheScaledSize) {
     ClassroomFixture f({2048, 1536});
     const QImage window = f.image(f.window());

@@ -41,6 +41,14 @@ struct PressRecorder : QObject {
     }
 };
 
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
 struct ClassroomFixture {
     explicit ClassroomFixture(QSize screen = {1280, 1024}, const std::string& definition = kLesson,
                               const std::string& startPage = "")
@@ -264,6 +272,41 @@ TEST(Stage, ADragLeavesOnTheScreenWhatTheStageDrawsAnew) {
         const QImage shown = stage.screen()->grabWindow(stage.winId()).toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(shown.size(), screen);
         EXPECT_TRUE(shown == f.image(stage)) << screen.width();
+    }
+}
+
+// The stage draws the page's own controls itself, without a paint event for
+// each (what keeps a drag on it immediate); where a widget of another kind
+// shows, Qt draws the page as the window does.
+TEST(Stage, ThePagesControlsAreDrawnByTheStageOtherWidgetsByQt) {
+    {
+        ClassroomFixture f({2560, 1920});
+        f.key(Qt::Key_F11);
+        PaintCounter paints;
+        f.picture("tah")->installEventFilter(&paints);
+        f.picture("druha")->installEventFilter(&paints);
+        f.mouse().drag(f.onStage({110, 110}), f.onStage({590, 120}));
+        EXPECT_EQ(f.picture("tah")->pos(), QPoint(580, 110));
+        EXPECT_EQ(paints.paints, 0);
+    }
+    // A widget of another kind, and a page no picture covers all of.
+    const std::string uncovered = "<page pagename=\"holá\">\r\n"
+                                  "<img name=\"tah\" src=\"obr/cervena.bmp\" pozice=\"100,100\">\r\n"
+                                  "<text pozice=\"400,600\" namefont=\"Tahoma\" size=\"-20\" obsah=\"Bez pozadí\">\r\n"
+                                  "</page>\r\n";
+    for (const std::string& definition : {std::string(kLesson), uncovered}) {
+        ClassroomFixture f({1024, 768}, definition);
+        if (definition == kLesson) {
+            auto* other = new QWidget(&f.window());
+            other->setGeometry(300, 300, 50, 40);
+            other->setAutoFillBackground(true);
+            other->setPalette(QPalette(Qt::magenta));
+            other->show();
+            f.settle();
+        }
+        const QImage window = f.image(f.window());
+        f.key(Qt::Key_F11);
+        EXPECT_TRUE(f.image(*f.classroom->stage()) == window);
     }
 }
 

@@ -197,6 +197,11 @@ TEST_F(ControlsTest, PicturesMovedOverEachOtherShowOnScreenWhatAFreshPaintShows)
     const QImage painted = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), painted.size());
     EXPECT_TRUE(shown == painted);
+    // What is drawn over a PNG (a frame, an arrow) shows over it.
+    QPainter(&png->ensureOverlay()).fillRect(0, 0, 5, 5, Qt::green);
+    png->update();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.grab().toImage().pixelColor(png->pos() + QPoint(2, 2)), QColor(Qt::green));
 }
 
 }  // namespace

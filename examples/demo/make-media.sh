@@ -1600,6 +1600,7 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <text pozice="60,40" namefont="Arial" size="-72" style="bold" color="#1E5A1E" obsah="Les">
 <text pozice="64,130" namefont="Arial" size="-26" color="#1E3C1E" obsah="Příliš žluťoučký kůň úpěl ďábelské ódy.">
 <textjst pozice="64,190" velikost="440,120" namefont="Tahoma" size="-18" obsah="Les je společenstvo stromů, keřů, bylin, hub a živočichů. Projdi si jeho patra, poznej stromy a podívej se, kdo v lese žije.">
+<text pozice="64,282" namefont="Tahoma" size="-13" color="#1E3C1E" obsah="Klávesy učitele: F11 celá obrazovka, F5 znovu načíst lekci, Ctrl+Q konec.">
 // Slunce a strom: kliknutím na slunce se ukáže nebo skryje jeho popis.
 <img src="media/obr/slunce.png" pozice="830,40" name="slunce" onclick="onoffobr-popisslunce">
 <text pozice="700,200" velikost="300,50" namefont="Tahoma" size="-18" align="right" obsah="Slunce dává lesu světlo a teplo." name="popisslunce" visible="no">

@@ -118,13 +118,14 @@ void BM_DragMove(benchmark::State& state) {
 }
 BENCHMARK(BM_DragMove)->Unit(benchmark::kMicrosecond);
 
-// The same drag on the full-screen stage, at the factor in tenths.
+// The same drag on the full-screen stage, at the factor in tenths: 1, 2.5,
+// and about that of a 3840 x 2160 board (2.8125).
 void BM_DragMoveOnStage(benchmark::State& state) {
     DragPage page;
     page.putOnStage(static_cast<double>(state.range(0)) / 10);
     dragMoves(state, page);
 }
-BENCHMARK(BM_DragMoveOnStage)->Arg(10)->Arg(25)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragMoveOnStage)->Arg(10)->Arg(25)->Arg(28)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

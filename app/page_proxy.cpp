@@ -51,7 +51,7 @@ bool controlsCovering(const QWidget& page, QRect area, ShownControls& shown) {
 
 void PageProxy::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* paintedOn) {
     QWidget* page = widget();
-    if (!page || !page->isVisible()) return;
+    if (!page) return;
     const QRect exposed = option->exposedRect.toAlignedRect() & page->rect();
     if (exposed.isEmpty()) return;
     ShownControls shown;

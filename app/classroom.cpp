@@ -12,7 +12,7 @@ namespace zk {
 
 Classroom::Classroom(Services& services, Scheduler& scheduler, Options options)
     : services_(services), scheduler_(scheduler), options_(std::move(options)) {
-    startPlayer();
+    startPlayer(0);
     qApp->installEventFilter(this);
 }
 
@@ -22,11 +22,11 @@ Classroom::~Classroom() {
     player_.reset();
 }
 
-void Classroom::startPlayer() {
+void Classroom::startPlayer(int pageNumber) {
     const std::function<void(Player&)> install = options_.installHandlers;
-    const std::string startPage = options_.startPage;
     player_ = std::make_unique<Player>(services_, scheduler_, options_.lesson, [&](Player& player) {
-        player.startPage = startPage;
+        player.startPage = options_.startPage;
+        player.startPageNumber = pageNumber;
         if (install) install(player);
     });
 }
@@ -60,11 +60,7 @@ void Classroom::reload() {
     setFullScreen(false);
     player_.reset();
     options_.startPage.clear();
-    const std::function<void(Player&)> install = options_.installHandlers;
-    player_ = std::make_unique<Player>(services_, scheduler_, options_.lesson, [&](Player& player) {
-        player.startPageNumber = page;
-        if (install) install(player);
-    });
+    startPlayer(page);
     player_->window->show();
     setFullScreen(wasFullScreen);
 }

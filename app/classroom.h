@@ -49,7 +49,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void startPlayer();
+    // A new player of the lesson, at the page asked for on the command line,
+    // or at page number when it has one (0: none).
+    void startPlayer(int pageNumber);
 
     Services& services_;
     Scheduler& scheduler_;

@@ -12,6 +12,7 @@
 #endif
 
 #include <algorithm>
+#include <iterator>
 
 namespace zk {
 
@@ -93,22 +94,21 @@ void PicturePrefetch::keep(Entry entry) {
 
 void PicturePrefetch::keepLocked(Entry entry, std::vector<Entry>& evicted) {
     ++decoded_;
-    if (const auto found = byId_.find(entry.id); found != byId_.end()) {
-        bytes_ -= found->second->bytes;
-        evicted.push_back(std::move(*found->second));
-        entries_.erase(found->second);
-        byId_.erase(found);
-    }
-    while (bytes_ + entry.bytes > cacheLimit_ && !entries_.empty()) {
-        bytes_ -= entries_.back().bytes;
-        byId_.erase(entries_.back().id);
-        evicted.push_back(std::move(entries_.back()));
-        entries_.pop_back();
-    }
+    if (const auto found = byId_.find(entry.id); found != byId_.end()) evicted.push_back(takeLocked(found->second));
+    while (bytes_ + entry.bytes > cacheLimit_ && !entries_.empty())
+        evicted.push_back(takeLocked(std::prev(entries_.end())));
     bytes_ += entry.bytes;
     peakBytes_ = std::max(peakBytes_, bytes_);
     entries_.push_front(std::move(entry));
     byId_.emplace(entries_.front().id, entries_.begin());
+}
+
+PicturePrefetch::Entry PicturePrefetch::takeLocked(std::list<Entry>::iterator entry) {
+    bytes_ -= entry->bytes;
+    byId_.erase(entry->id);
+    Entry taken = std::move(*entry);
+    entries_.erase(entry);
+    return taken;
 }
 
 std::optional<DecodedPicture> PicturePrefetch::find(const FileIdentity& file, const std::string& key) {
@@ -117,9 +117,7 @@ std::optional<DecodedPicture> PicturePrefetch::find(const FileIdentity& file, co
     if (found == byId_.end()) return std::nullopt;
     if (found->second->file != file) {
         // The file changed on disk: it is read and decoded again.
-        bytes_ -= found->second->bytes;
-        entries_.erase(found->second);
-        byId_.erase(found);
+        takeLocked(found->second);
         return std::nullopt;
     }
     entries_.splice(entries_.begin(), entries_, found->second);

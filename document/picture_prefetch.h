@@ -71,6 +71,8 @@ private:
     void decodeOne(const std::filesystem::path& root, const std::string& lessonName, int round);
     void keep(Entry entry);
     void keepLocked(Entry entry, std::vector<Entry>& evicted);
+    // Takes the entry out of the cache (the lock held).
+    Entry takeLocked(std::list<Entry>::iterator entry);
 
     const qint64 cacheLimit_;
     const qint64 pictureLimit_;

@@ -215,6 +215,11 @@ TEST_F(PicturePrefetchTest, TheCacheKeepsToItsLimitUsedLastStayingLongest) {
     small.decodeAhead(lesson.root(), {"obr/a.bmp"});
     small.waitForDone();
     EXPECT_EQ(small.cachedBytes(), 0);
+    // Pictures that fill the cache exactly are all kept.
+    PicturePrefetch exact(bmp + jpeg);
+    exact.decodeAhead(lesson.root(), {"obr/a.bmp", "obr/b.jpg"});
+    exact.waitForDone();
+    EXPECT_EQ(exact.cachedBytes(), bmp + jpeg);
 }
 
 // ---------------------------------------------------------------------------

@@ -133,7 +133,7 @@ namespace {
 // would block the player for ever), and refused unless it is a plain file.
 int openRegularFile(const std::filesystem::path& path, std::string_view lessonName, struct stat& status) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) throw LessonError(Message::text("Cannot open file %1: %2.", {quoted(lessonName), std::strerror(errno)}));
+    if (fd < 0) throw LessonError(Message::text("Cannot open file %1: %2.", {quoted(lessonName), Message::systemError(errno)}));
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         const bool folder = S_ISDIR(status.st_mode);
         ::close(fd);
@@ -195,7 +195,7 @@ void LessonFolder::appendLine(std::string_view lessonName, std::string_view line
     const std::filesystem::path path = resolve(lessonName);
     // Never made here: the lesson decides whether there is a log at all.
     const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) throw LessonError(Message::text("Cannot open file %1: %2.", {quoted(lessonName), std::strerror(errno)}));
+    if (fd < 0) throw LessonError(Message::text("Cannot open file %1: %2.", {quoted(lessonName), Message::systemError(errno)}));
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
@@ -218,11 +218,11 @@ void LessonFolder::appendLine(std::string_view lessonName, std::string_view line
         if (error == EINTR) continue;
         ::close(fd);
         throw LessonError(Message::text("Cannot write file %1: %2.",
-                                        {quoted(lessonName), error != 0 ? std::string(std::strerror(error))
+                                        {quoted(lessonName), error != 0 ? Message::systemError(error)
                                                                         : Message::text("nothing was written")}));
     }
     if (::close(fd) != 0)
-        throw LessonError(Message::text("Cannot write file %1: %2.", {quoted(lessonName), std::strerror(errno)}));
+        throw LessonError(Message::text("Cannot write file %1: %2.", {quoted(lessonName), Message::systemError(errno)}));
 }
 
 }  // namespace zk

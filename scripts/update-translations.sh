@@ -9,6 +9,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=$(command -v lupdate 2>/dev/null || echo /usr/lib/qt6/bin/lupdate)
-"$lupdate" -silent -no-obsolete -locations none -tr-function-alias tr+=text,tr+=qtext \
+"$lupdate" -silent -no-obsolete -locations none -tr-function-alias tr+=text,tr+=qtext,tr+=counted \
   document platform JstLabel pages exercises games actions app -ts translations/zelenoklas_cs.ts 2>&1 \
   | { grep -v "Qualifying with unknown namespace/class" || true; } >&2

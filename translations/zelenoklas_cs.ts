@@ -399,5 +399,73 @@
         <source>The tree file &quot;%1&quot; names %2 trees; the quiz needs %3 at least and shows none.</source>
         <translation>Soubor stromů „%1“ uvádí %2 stromů; kvíz jich potřebuje aspoň %3 a neukáže žádný.</translation>
     </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Soubor nebo adresář neexistuje</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Přístup odepřen</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operace není povolena</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Je adresářem</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Není adresářem</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Příliš mnoho úrovní symbolických odkazů</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Jméno souboru je příliš dlouhé</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Na zařízení není volné místo</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Disková kvóta byla překročena</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Soubor je příliš velký</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Souborový systém je pouze pro čtení</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Příliš mnoho otevřených souborů</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Chyba vstupu/výstupu</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Soubor již existuje</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Zařízení nebo zdroj je používán</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Spustitelný soubor je používán</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Takové zařízení nebo adresa neexistuje</translation>
+    </message>
 </context>
 </TS>

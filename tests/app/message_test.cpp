@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace zk {
 namespace {
 
@@ -31,6 +34,22 @@ TEST(Message, PartsArePutInAllAtOnce) {
         EXPECT_EQ(Message::text(c.english, c.parts), c.shown) << c.english;
         EXPECT_EQ(Message::qtext(c.english, c.parts), QString::fromStdString(c.shown)) << c.english;
     }
+}
+
+// Without a translation %n is the number as it stands, and the parts go in
+// as in any message, even beside it.
+TEST(Message, ACountGoesInForN) {
+    EXPECT_EQ(Message::counted("The file %1 names %n trees.", "trees", 2, {"\"s.txt\""}), "The file \"s.txt\" names 2 trees.");
+    EXPECT_EQ(Message::counted("%n of %1", "items", 0, {"x"}), "0 of x");
+}
+
+// The errors a lesson's files meet are the player's own words, so that they
+// can be translated; others are the C library's.
+TEST(Message, TheSystemsErrorsAreThePlayersWords) {
+    EXPECT_EQ(Message::systemError(ENOENT), "No such file or directory");
+    EXPECT_EQ(Message::systemError(ENOSPC), "No space left on device");
+    EXPECT_EQ(Message::systemError(EFBIG), "File too large");
+    EXPECT_EQ(Message::systemError(EDOM), std::strerror(EDOM));
 }
 
 }  // namespace

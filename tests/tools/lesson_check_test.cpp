@@ -259,6 +259,12 @@ TEST(LessonCheck, WhatTheExercisesAndGamesWouldMeet) {
                   "<img src=\"a.bmp\" stredni=\"x\" name=\"zd26\">",
                   "<text obsah=\"Hledat\" onclick=\"resenistredni\">"}),
          {{2, "a", K::UnreadableValue, "stredni=\"jedna\"" + grid}, {3, "a", K::UnreadableValue, "stredni=\"2.\"" + grid}}},
+        // A page laid over the grid runs its commands on the grid's page.
+        {"stredni read by an overlay's command",
+         "<page pagename=\"a\">\r\n<img src=\"a.bmp\" stredni=\"x\" name=\"zd1\">\r\n"
+         "<text obsah=\"\" onclick=\"panelon-tlacitka\">\r\n</page>\r\n"
+         "<page pagename=\"tlacitka\">\r\n<text obsah=\"\" onclick=\"resenistredni\">\r\n</page>\r\n",
+         {{1, "a", K::UnreadableValue, "stredni=\"x\"" + grid}}},
         {"relation items",
          onePage({"<text obsah=\"\" vztahy=\"[1-2] [3\x96" "4] [ 5\x96" "6] [07\x96" "8] [9\x97" "10] [11] [x-y]\" "
                   "name=\"vztahyzlute\">",

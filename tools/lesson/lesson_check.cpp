@@ -619,9 +619,10 @@ private:
     // The line is one of the grid's pictures zd1 ... zd25.
     bool isRelationPicture() const {
         const std::string name = win1250::lower(value("name"));
-        for (int n = 1; n <= kGridSlots; ++n)
-            if (name == "zd" + std::to_string(n)) return isFirstNamed(name);
-        return false;
+        if (!name.starts_with("zd")) return false;
+        const std::optional<int> number = parseInteger(std::string_view(name).substr(2));
+        return number && *number >= 1 && *number <= kGridSlots && name == "zd" + std::to_string(*number) &&
+               isFirstNamed(name);
     }
 
     bool isRelationList() const {

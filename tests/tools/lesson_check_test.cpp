@@ -251,6 +251,10 @@ TEST(LessonCheck, WhatTheExercisesAndGamesWouldMeet) {
           {3, "a", K::UnreadableValue, "name1=\"1a\"" + slot},
           {6, "a", K::UnreadableValue,
            "name1=\"a\"" + notANumber + "the column exercise stops with an error at every drop of this picture"}}},
+        {"name1 of a picture dropped into slots",
+         onePage({"<img src=\"a.bmp\" pozice=\"0,0\" velikost=\"50,50\" name=\"odp1\">",
+                  "<img src=\"a.bmp\" name1=\"x\" name2=\"luzn2\" spravne=\"1\" presouvani=\"on\">"}),
+         {{2, "a", K::UnreadableValue, "name1=\"x\"" + slot}}},
         {"stredni",
          onePage({"<img src=\"a.bmp\" pozice=\"0,0\" velikost=\"50,50\" name=\"odp1\">",
                   "<img src=\"a.bmp\" presouvani=\"on\" onup=\"vyhodnotstredni\" stredni=\"jedna\" name=\"plod\">",
@@ -366,6 +370,11 @@ TEST(LessonCheck, ExercisesAndGamesWrittenRightGiveNoFinding) {
         "<zastupcepresun src=\"a.bmp\" name1=\"x\" spravne=\"1\">\r\n"
         "<img src=\"a.bmp\" presouvani=\"on\" onup=\"vyhodnotstredni\" stredni=\"x\" name=\"zd1\">\r\n"
         "<img src=\"a.bmp\" druh=\"x\" vrstva=\"y\" name=\"z\">\r\n"
+        "</page>\r\n"
+        // A slot, but the picture is neither dropped into it (luzn2) nor moved there (spravneluz2).
+        "<page pagename=\"c\">\r\n"
+        "<img src=\"a.bmp\" pozice=\"0,0\" velikost=\"50,50\" name=\"odp1\">\r\n"
+        "<zastupcepresun src=\"a.bmp\" name1=\"x\" spravne=\"1\">\r\n"
         "</page>\r\n");
     EXPECT_EQ(findingsOf(lesson.root()), std::vector<Finding>());
 }

@@ -674,9 +674,9 @@ private:
     // The first picture named so where the command looks for it.
     void needPicture(const std::string& name, const std::string& consequence) {
         const std::string text = "name=\"" + name + "\"";
+        const std::set<int>& hosts = hosts_[static_cast<size_t>(page_)];
         int line = document_.findLine(text, "", page_);
-        for (auto host = hosts_[static_cast<size_t>(page_)].begin(); line < 0 && host != hosts_[static_cast<size_t>(page_)].end(); ++host)
-            line = document_.findLine(text, "", *host);
+        for (auto host = hosts.begin(); line < 0 && host != hosts.end(); ++host) line = document_.findLine(text, "", *host);
         if (line < 0) add(FindingKind::MissingGameObject, "no picture " + inQuotes(name) + " on this page: " + consequence);
         else if (!buildsKind(line, true))
             add(FindingKind::MissingGameObject, inQuotes(name) + " is no picture: " + consequence);

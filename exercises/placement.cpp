@@ -147,7 +147,7 @@ public:
         if (!tried_) {
             tried_ = true;
             runGuarded(player_.services, [&] {
-                player_.store->loadPicture("buffer:bitm/ikonkaurc.gif");
+                player_.store->loadPicture(kTwoViewIcon);
                 icon_ = player_.store->workingGif;
             });
         }

@@ -16,6 +16,9 @@ namespace zk {
 
 class Player;
 
+// The icon a picture judged right in the two views carries.
+inline constexpr const char* kTwoViewIcon = "buffer:bitm/ikonkaurc.gif";
+
 // The layered scene, a single view ("vyhodnotles", "spravneles").
 void evaluateLayerPlacement(Player& player);
 void solveLayerPlacement(Player& player);

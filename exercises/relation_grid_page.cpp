@@ -15,8 +15,6 @@ namespace {
 
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr int kBorderPen = 4;
-constexpr const char* kSearchLog = "maxbodu.txt";
-
 
 int numberedLine(const Player& player, const char* prefix, int number) {
     return firstLineNamed(player, prefix + std::to_string(number));
@@ -79,7 +77,7 @@ void searchRelationArrangements(Player& player) {
         [&](const Arrangement& arrangement, int score) {
             // Appended at the end, so that lines already logged are never at risk.
             try {
-                player.folder.appendLine(kSearchLog, searchLogLine(score, arrangement));
+                player.folder.appendLine(kRelationSearchLog, searchLogLine(score, arrangement));
             } catch (const LessonError&) {
                 showArrangement(player, table, arrangement);
                 throw;

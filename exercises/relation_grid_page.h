@@ -25,6 +25,8 @@ inline constexpr int kGridCellHeight = 79;
 inline constexpr QRgb kGreenRelationColour = qRgb(144, 194, 49);
 inline constexpr QRgb kYellowRelationColour = qRgb(247, 212, 23);
 inline constexpr QRgb kBrownRelationColour = qRgb(193, 130, 92);
+// The search's log in the lesson folder; the lesson provides it.
+inline constexpr const char* kRelationSearchLog = "maxbodu.txt";
 
 // Every inner border of the grid, in gridBorders() order: a white line with
 // a pen 4 pixels wide, then the line in its relation's colour (white for none).

@@ -29,6 +29,14 @@ CoordinateFile readCoordinateFile(const std::vector<std::string>& lines) {
         const std::vector<std::string> place = splitText(",", field(3));
         point.x = numberOr0(place[0]);
         point.y = place.size() > 1 ? numberOr0(place[1]) : 0;
+        // A line without its third field has been said to lack it already.
+        if (fields.size() >= 3)
+            for (size_t n = 0; n < 2; ++n)
+                if (n >= place.size() || !parseInteger(place[n]))
+                    file.faults.push_back(where + " gives " + (n == 0 ? "x" : "y") + " \"" +
+                                          (n < place.size() ? place[n] : std::string()) +
+                                          "\", which is not a number: the point stands at " + (n == 0 ? "x" : "y") +
+                                          " 0");
         const std::string partners = field(4);
         if (!partners.empty()) {
             const std::vector<std::string> pieces = splitText(",", partners);

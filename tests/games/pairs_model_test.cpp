@@ -27,8 +27,9 @@ TEST(CoordinateFile, FieldsDefaultsAndFaults) {
         {"2:b:300,200:", "b", 300, 200, {}, false},
         {"2:b:300,200:3,1", "b", 300, 200, {3, 1}, false},  // file order
         {"2:b: 7,-4:", "b", 7, -4, {}, false},               // leading blanks and signs are numbers
-        {"2:b:x,$10:", "b", 0, 16, {}, false},               // what is not a number counts as 0
-        {"2:b:5:", "b", 5, 0, {}, false},                    // no y
+        {"2:b:x,$10:", "b", 0, 16, {}, true},                // what is not a number counts as 0
+        {"2:b:5:", "b", 5, 0, {}, true},                     // no y
+        {"2:b:5,6 :", "b", 5, 0, {}, true},                  // a blank after a number makes it none
         {"2:b:5,6:1:extra", "b", 5, 6, {1}, false},          // fields after the fourth are not read
         // Fewer than four fields: the rest is empty.
         {"2:b:5,6", "b", 5, 6, {}, true},

@@ -51,16 +51,22 @@ TEST(QuizCheck, ReportsQuestionFilesItCannotReadWholeAndMissingGrowingTrees) {
 
 TEST(QuizCheck, ReportsTreeFilesOfTooFewTreesLinesWithoutPicturesAndMissingPictures) {
     test::TempLesson lesson;
-    lesson.writeDefinition("<page pagename=\"a\">\r\n<kvizstromy src=\"hry/stromy.txt\">\r\n</page>\r\n");
+    // The quiz's pictures and names, lines 1 to 6, above the line that fills them.
+    lesson.writeDefinition("<page pagename=\"a\">\r\n"
+                           "<img src=\"a.gif\" name=\"strom1\">\r\n<img src=\"a.gif\" name=\"strom2\">\r\n"
+                           "<img src=\"a.gif\" name=\"strom3\">\r\n<text obsah=\"?\" name=\"odpoved1\">\r\n"
+                           "<text obsah=\"?\" name=\"odpoved2\">\r\n<text obsah=\"?\" name=\"odpoved3\">\r\n"
+                           "<kvizstromy src=\"hry/stromy.txt\">\r\n</page>\r\n");
+    lesson.write("a.gif", test::readBinary(test::sourcePath("examples/demo/bitm/ikonkaurc.gif")));
     lesson.write("hry/stromy.txt", "Dub:dub\r\njen jm\xE9no\r\n\r\nBuk:buk:listnaty\r\n");
     for (int variant = 1; variant <= 4; ++variant) {
         lesson.write("dreviny/mk/dub" + std::to_string(variant) + ".jpg", "x");
         if (variant != 2) lesson.write("dreviny/mk/buk" + std::to_string(variant) + ".jpg", "x");
     }
     const std::vector<std::string> expected = {
-        "1 a " + kMalformed + " The tree file \"hry/stromy.txt\" names 2 trees; the quiz needs 3 at least and shows none.",
-        "1 a " + kMalformed + " line 2 of the tree file \"hry/stromy.txt\" has no \":\" before a picture name and is no tree: \"jen jméno\"",
-        "1 a " + kMissing + " missing file \"dreviny/mk/buk2.jpg\" (tree \"Buk\" of \"hry/stromy.txt\")",
+        "7 a " + kMalformed + " The tree file \"hry/stromy.txt\" names 2 trees; the quiz needs 3 at least and shows none.",
+        "7 a " + kMalformed + " line 2 of the tree file \"hry/stromy.txt\" has no \":\" before a picture name and is no tree: \"jen jméno\"",
+        "7 a " + kMissing + " missing file \"dreviny/mk/buk2.jpg\" (tree \"Buk\" of \"hry/stromy.txt\")",
     };
     EXPECT_EQ(findingsOf(lesson), expected);
 }

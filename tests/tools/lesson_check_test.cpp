@@ -64,7 +64,7 @@ constexpr const char* kFaultyDefinition =
     "<text obsah=\"h\" onclick=\"spustifile-doc/list-1.pdf\" onup=\"ulozfile-DOC\\navod.pdf\">\r\n"  // 15
     "<spusti prikaz=\"offobr-nic\">\r\n"                                                   // 16
     "<flash src=\"film/chybi.swf\" onclick=\"Xx\">\r\n"                                    // 17
-    "<zastupcepatra src=\"obr/pozadi.bmp\" sipka=\"7\">\r\n"                               // 18
+    "<zastupcepatra src=\"obr/pozadi.bmp\" sipka=\"7\" druh=\"1\" vrstva=\"1\">\r\n"           // 18
     "<puzzle src=\"hry/seznam.txt\">\r\n"                                                  // 19
     "<text src=\"../mimo.txt\">\r\n"                                                       // 20
     "<text obsah=\"i\" onclick=\"panelon-okno\"> // okno\r\n"                              // 21
@@ -192,6 +192,193 @@ TEST(LessonCheck, CoordinateFileLinesThatDoNotReadAsWritten) {
     EXPECT_EQ(findingsOf(lesson.root()), expected);
 }
 
+// A one-page lesson "a" of these lines, from line 1 on.
+std::string onePage(std::initializer_list<const char*> lines) {
+    std::string definition = "<page pagename=\"a\">\r\n";
+    for (const char* line : lines) definition += std::string(line) + "\r\n";
+    return definition + "</page>\r\n";
+}
+
+// The trees, pictures and points that the exercise and game cases below share.
+void writeGameFiles(const TempLesson& lesson) {
+    lesson.write("a.bmp", pictureFile());
+    lesson.write("stromy.txt", "Dub:dub\r\nBuk:buk\r\nLipa:lipa\r\n");
+    for (const char* tree : {"dub", "buk", "lipa"})
+        for (int variant = 1; variant <= 4; ++variant)
+            lesson.write("dreviny/mk/" + std::string(tree) + std::to_string(variant) + ".jpg", "x");
+    // Point 12 is right from 1, point 2 from 11: "prop112" spells both.
+    std::string points;
+    for (int k = 1; k <= 12; ++k)
+        points += std::to_string(k) + ":p:" + std::to_string(100 * k) + ",10:" + (k == 2 ? "11" : k == 12 ? "1" : "") + "\r\n";
+    lesson.write("body.txt", points);
+}
+
+// What an exercise or a game would stop at, or do nothing with, when it is
+// played; each case one slip and what check says of it.
+TEST(LessonCheck, WhatTheExercisesAndGamesWouldMeet) {
+    const std::string notANumber = " is not a number: ";
+    const std::string stops = notANumber + "the page stops building at this line";
+    const std::string slot = notANumber + "the slot exercise stops with an error when it puts this picture in a slot";
+    const std::string grid = notANumber + "the relation grid stops with an error when it puts this picture in a slot";
+    const std::string unread = " lists no pair: an item is \"[\", a number, the en dash \"\xE2\x80\x93\", a number and "
+                               "\"]\", as in \"[1\xE2\x80\x93" "2]\"";
+    const std::string noTree = ": the tree quiz shows no tree in it", noName = ": the tree quiz writes no name in it";
+    const std::string noInput = ": the pairs game takes no input";
+    const struct {
+        const char* name;
+        std::string definition;
+        std::vector<Finding> expected;
+    } cases[] = {
+        // The page builder reads both as the number parser does: a leading blank is allowed, a trailing one is not.
+        {"druh and vrstva",
+         onePage({"<zastupcepatra src=\"a.bmp\" druh=\"dva\" vrstva=\"1\" name=\"s\">",
+                  "<zastupcepatra src=\"a.bmp\" druh=\" 2\" vrstva=\"1 \" name=\"t\">",
+                  "<zastupcepatra src=\"a.bmp\" name=\"u\">"}),
+         {{1, "a", K::UnreadableValue, "druh=\"dva\"" + stops},
+          {2, "a", K::UnreadableValue, "vrstva=\"1 \"" + stops},
+          {3, "a", K::UnreadableValue, "druh=\"\"" + stops},
+          {3, "a", K::UnreadableValue, "vrstva=\"\"" + stops}}},
+        // Converted when the picture takes one of the page's slots: dropped
+        // there (name2 luzn2) or moved there by the slot solution.
+        {"name1 of slot pictures",
+         onePage({"<img src=\"a.bmp\" pozice=\"0,0\" velikost=\"50,50\" name=\"odp1\">",
+                  "<zastupcepresun src=\"a.bmp\" name1=\"sova\" name2=\"luzn2\" spravne=\"1\" presouvani=\"on\">",
+                  "<zastupcepresun src=\"a.bmp\" name1=\"1a\" spravne=\"2,1\">",
+                  "<zastupcepresun src=\"a.bmp\" name1=\"jen doma\" name2=\"luzn2\" spravne=\"7\">",
+                  "<text obsah=\"Spr\xE1vn\xEC\" onclick=\"spravneluz2\">",
+                  "<img src=\"a.bmp\" presouvani=\"on\" onup=\"vyhodnothorni\" name1=\"a\" spravne=\"b\">"}),
+         {{2, "a", K::UnreadableValue, "name1=\"sova\"" + slot},
+          {3, "a", K::UnreadableValue, "name1=\"1a\"" + slot},
+          {6, "a", K::UnreadableValue,
+           "name1=\"a\"" + notANumber + "the column exercise stops with an error at every drop of this picture"}}},
+        {"name1 of a picture dropped into slots",
+         onePage({"<img src=\"a.bmp\" pozice=\"0,0\" velikost=\"50,50\" name=\"odp1\">",
+                  "<img src=\"a.bmp\" name1=\"x\" name2=\"luzn2\" spravne=\"1\" presouvani=\"on\">"}),
+         {{2, "a", K::UnreadableValue, "name1=\"x\"" + slot}}},
+        {"stredni",
+         onePage({"<img src=\"a.bmp\" pozice=\"0,0\" velikost=\"50,50\" name=\"odp1\">",
+                  "<img src=\"a.bmp\" presouvani=\"on\" onup=\"vyhodnotstredni\" stredni=\"jedna\" name=\"plod\">",
+                  "<img src=\"a.bmp\" stredni=\"2.\" name=\"ZD2\">",
+                  "<img src=\"a.bmp\" stredni=\"x\" name=\"zd2\">",  // the grid finds the first zd2 only
+                  "<img src=\"a.bmp\" stredni=\"x\" name=\"zd26\">",
+                  "<text obsah=\"Hledat\" onclick=\"resenistredni\">"}),
+         {{2, "a", K::UnreadableValue, "stredni=\"jedna\"" + grid}, {3, "a", K::UnreadableValue, "stredni=\"2.\"" + grid}}},
+        // A page laid over the grid runs its commands on the grid's page.
+        {"stredni read by an overlay's command",
+         "<page pagename=\"a\">\r\n<img src=\"a.bmp\" stredni=\"x\" name=\"zd1\">\r\n"
+         "<text obsah=\"\" onclick=\"panelon-tlacitka\">\r\n</page>\r\n"
+         "<page pagename=\"tlacitka\">\r\n<text obsah=\"\" onclick=\"resenistredni\">\r\n</page>\r\n",
+         {{1, "a", K::UnreadableValue, "stredni=\"x\"" + grid}}},
+        {"relation items",
+         onePage({"<text obsah=\"\" vztahy=\"[1-2] [3\x96" "4] [ 5\x96" "6] [07\x96" "8] [9\x97" "10] [11] [x-y]\" "
+                  "name=\"vztahyzlute\">",
+                  "<text obsah=\"\" vztahy=\"[1-2]\" name=\"vztahyzlute\">",  // a second list is not read
+                  "<text obsah=\"\" vztahy=\"[1-2]\" name=\"reseni\">"}),
+         {{1, "a", K::UnreadableValue, "relation item \"[1-2]\"" + unread},
+          {1, "a", K::UnreadableValue, "relation item \"[ 5\xE2\x80\x93" "6]\"" + unread},
+          {1, "a", K::UnreadableValue, "relation item \"[07\xE2\x80\x93" "8]\"" + unread},
+          {1, "a", K::UnreadableValue, "relation item \"[9\xE2\x80\x94" "10]\"" + unread}}},
+        {"a coordinate that is no number",
+         onePage({"<img src=\"a.bmp\" name=\"p\">", "<spojovani src=\"souradnice.txt\" namearea1=\"p\" namearea0=\"p\">"}),
+         {{2, "a", K::BadSideFile,
+           "coordinate file \"souradnice.txt\": line 1 gives y \"1O\", which is not a number: the point stands at y 0"}}},
+        {"the two views' icon",
+         onePage({"<text obsah=\"v\" onclick=\"vyhodnotles2\" ondown=\"spravneles2\">"}),
+         {{1, "a", K::MissingFile,
+           "missing file \"buffer:bitm/ikonkaurc.gif\" (the icon of a picture placed right in the two views)"},
+          {1, "a", K::MissingFile,
+           "missing file \"buffer:bitm/ikonkaurc.gif\" (the icon of a picture placed right in the two views)"}}},
+        {"the tree quiz above its objects",
+         onePage({"<kvizstromy src=\"stromy.txt\">", "<img src=\"a.bmp\" name=\"strom1\">",
+                  "<text obsah=\"strom2\" name=\"strom2\">", "<img src=\"a.bmp\" name=\"strom3\">",
+                  "<text obsah=\"?\" name=\"odpoved1\">", "<text obsah=\"?\" name=\"odpoved3\">"}),
+         {{1, "a", K::MissingGameObject, "picture \"strom1\" stands below this line and is not built yet" + noTree},
+          {1, "a", K::MissingGameObject, "text \"odpoved1\" stands below this line and is not built yet" + noName},
+          {1, "a", K::MissingGameObject, "\"strom2\" is no picture" + noTree},
+          {1, "a", K::MissingGameObject, "no text \"odpoved2\" on this page" + noName},
+          {1, "a", K::MissingGameObject, "picture \"strom3\" stands below this line and is not built yet" + noTree},
+          {1, "a", K::MissingGameObject, "text \"odpoved3\" stands below this line and is not built yet" + noName}}},
+        {"the pairs' pictures",
+         onePage({"<text obsah=\"\" name=\"cista\">", "<spojovani src=\"body.txt\" namearea1=\"plocha\" namearea0=\"cista\">",
+                  "<img src=\"a.bmp\" name=\"plocha\">", "<spojovani src=\"body.txt\" namearea1=\"plocha\" namearea0=\"nic\">"}),
+         {{2, "a", K::MissingGameObject,
+           "namearea1=\"plocha\": picture \"plocha\" stands below this line and is not built yet" + noInput},
+          {2, "a", K::MissingGameObject, "namearea0=\"cista\": \"cista\" is no picture" + noInput},
+          {4, "a", K::MissingGameObject, "namearea0=\"nic\": no picture \"nic\" on this page" + noInput}}},
+        // The finding stands on the picture's line, above the game's.
+        {"a pair's picture named for two pairs",
+         onePage({"<img src=\"a.bmp\" name=\"prop112\">", "<img src=\"a.bmp\" name=\"plocha\">",
+                  "<spojovani src=\"body.txt\" namearea1=\"plocha\" namearea0=\"plocha\">"}),
+         {{1, "a", K::AmbiguousName,
+           "picture name \"prop112\" reads as the connections 1 to 12 and 11 to 2: it is drawn for each of them"}}},
+        {"label pages",
+         onePage({"<img src=\"a.bmp\" presouvani=\"on\" onup=\"vyhodnotpangea-1\" name=\"stit1\">",
+                  "<img src=\"a.bmp\" presouvani=\"on\" onup=\"vyhodnotpangea2-2\" name=\"stit2\">",
+                  "<img src=\"a.bmp\" presouvani=\"on\" onup=\"vyhodnotkras-3\" name=\"stit3\">",
+                  "<text obsah=\"\" name=\"resenigif\">"}),
+         {{1, "a", K::MissingGameObject, "\"resenigif\" is no picture: \"vyhodnotpangea\" finds no label right"},
+          {1, "a", K::MissingGameObject,
+           "no picture \"nazvy\" on this page: \"vyhodnotpangea\" paints no name of a found label"},
+          {2, "a", K::MissingGameObject,
+           "no picture \"nazvy\" on this page: \"vyhodnotpangea2\" paints no name of a found label"},
+          {3, "a", K::MissingGameObject, "\"resenigif\" is no picture: \"vyhodnotkras\" finds no label right"}}},
+        {"the search's log",
+         onePage({"<text obsah=\"Hledat\" onclick=\"resenistredni2\">"}),
+         {{1, "a", K::MissingFile,
+           "missing file \"maxbodu.txt\": the search stops with an error when it first logs a score"}}},
+    };
+    for (const auto& c : cases) {
+        TempLesson lesson;
+        writeGameFiles(lesson);
+        lesson.write("souradnice.txt", "1:a:10,1O:\r\n2:b:300,10:1\r\n");
+        lesson.writeDefinition(c.definition);
+        EXPECT_EQ(findingsOf(lesson.root()), c.expected) << c.name;
+    }
+}
+
+// Each exercise and game of the cases above as it plays, and the lines the
+// player never converts or reads.
+TEST(LessonCheck, ExercisesAndGamesWrittenRightGiveNoFinding) {
+    TempLesson lesson;
+    writeGameFiles(lesson);
+    lesson.write("bitm/ikonkaurc.gif", test::readBinary(test::sourcePath("examples/demo/bitm/ikonkaurc.gif")));
+    lesson.write("maxbodu.txt", "");
+    lesson.writeDefinition(
+        "<page pagename=\"a\">\r\n"
+        "<zastupcepatra src=\"a.bmp\" druh=\"1\" vrstva=\"$2\" name=\"s\">\r\n"
+        "<img src=\"a.bmp\" pozice=\"0,0\" velikost=\"50,50\" name=\"odp1\">\r\n"
+        "<zastupcepresun src=\"a.bmp\" name1=\"3\" name2=\"luzn2\" spravne=\"1\" presouvani=\"on\">\r\n"
+        "<img src=\"a.bmp\" presouvani=\"on\" onup=\"vyhodnotstredni\" stredni=\"-4\" name=\"zd1\">\r\n"
+        "<text obsah=\"\" vztahy=\"[1\x96" "2]:[-3\x96" "4] (viz [1])\" name=\"vztahyzelene\">\r\n"
+        "<text obsah=\"v\" onclick=\"vyhodnotles2\" ondown=\"resenistredni2\">\r\n"
+        "<img src=\"a.bmp\" name=\"strom1\">\r\n<img src=\"a.bmp\" name=\"strom2\">\r\n<img src=\"a.bmp\" name=\"strom3\">\r\n"
+        "<text obsah=\"?\" name=\"odpoved1\">\r\n<textjst obsah=\"?\" name=\"odpoved2\">\r\n<text obsah=\"?\" name=\"odpoved3\">\r\n"
+        "<kvizstromy src=\"stromy.txt\">\r\n"
+        "<img src=\"a.bmp\" name=\"prop12\">\r\n"
+        "<img src=\"a.bmp\" name=\"plocha\">\r\n<img src=\"a.bmp\" name=\"cista\">\r\n"
+        "<spojovani src=\"body.txt\" namearea1=\"plocha\" namearea0=\"cista\">\r\n"
+        "<img src=\"a.bmp\" name=\"resenigif\">\r\n<img src=\"a.bmp\" name=\"nazvy\">\r\n"
+        "<text obsah=\"\x9At\xEDtky\" onclick=\"panelon-stitky\">\r\n"
+        "</page>\r\n"
+        // An overlay's labels find the colour map and the names on the page it is laid over.
+        "<page pagename=\"stitky\">\r\n"
+        "<img src=\"a.bmp\" presouvani=\"on\" onup=\"vyhodnotpangea-1\" name=\"stit1\">\r\n"
+        "<img src=\"a.bmp\" presouvani=\"on\" onup=\"vyhodnotkras-2\" name=\"stit2\">\r\n"
+        "</page>\r\n"
+        // Never converted here: no slot, no slot solution, no grid command, no "<zastupcepatra".
+        "<page pagename=\"b\">\r\n"
+        "<zastupcepresun src=\"a.bmp\" name1=\"x\" spravne=\"1\">\r\n"
+        "<img src=\"a.bmp\" presouvani=\"on\" onup=\"vyhodnotstredni\" stredni=\"x\" name=\"zd1\">\r\n"
+        "<img src=\"a.bmp\" druh=\"x\" vrstva=\"y\" name=\"z\">\r\n"
+        "</page>\r\n"
+        // A slot, but the picture is neither dropped into it (luzn2) nor moved there (spravneluz2).
+        "<page pagename=\"c\">\r\n"
+        "<img src=\"a.bmp\" pozice=\"0,0\" velikost=\"50,50\" name=\"odp1\">\r\n"
+        "<zastupcepresun src=\"a.bmp\" name1=\"x\" spravne=\"1\">\r\n"
+        "</page>\r\n");
+    EXPECT_EQ(findingsOf(lesson.root()), std::vector<Finding>());
+}
+
 TEST(LessonCheck, DemoLessonHasNoFaults) {
     const std::vector<Finding> findings = findingsOf(test::sourcePath("examples/demo"));
     EXPECT_EQ(findings, std::vector<Finding>());
@@ -312,7 +499,7 @@ TEST(LessonCheck, APictureTheDecoderRefusesIsFound) {
         "<page pagename=\"a\" src=\"obr/pozadi.bmp\">\r\n"
         "<img src=\"obr/strom.jpg\" name=\"s\">\r\n"
         "<img src=\"obr/dobry.bmp\" name=\"d\">\r\n"
-        "<zastupcepatra src=\"obr/dobry.bmp\" sipka=\"2\">\r\n"
+        "<zastupcepatra src=\"obr/dobry.bmp\" sipka=\"2\" druh=\"1\" vrstva=\"1\">\r\n"
         "</page>\r\n"
         "<page pagename=\"b\" src=\"obr/pozadi.bmp\">\r\n"
         "</page>\r\n");

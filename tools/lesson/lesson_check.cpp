@@ -2,10 +2,13 @@
 
 #include "actions/action_interpreter.h"
 #include "exercises/dragging.h"
+#include "exercises/placement.h"
+#include "exercises/relation_grid_page.h"
 #include "games/pairs/coordinate_file.h"
 #include "games/team_quiz/question_file.h"
 #include "games/team_quiz/team_quiz.h"
 #include "games/tree_quiz/tree_file.h"
+#include "games/tree_quiz/tree_quiz.h"
 #include "pages/page_events.h"
 #include "pages/player.h"
 #include "pages/tag_table.h"
@@ -120,7 +123,8 @@ public:
     Checker(const LessonDocument& document, MediaStore& store, const std::vector<std::string>& fileLines)
         : document_(document), store_(store), fileLines_(fileLines),
           pageOf_(static_cast<size_t>(document.lineCount()), 0),
-          hosts_(static_cast<size_t>(document.pageCount()) + 1) {
+          hosts_(static_cast<size_t>(document.pageCount()) + 1),
+          words_(static_cast<size_t>(document.pageCount()) + 1) {
         for (int k = 1; k <= document_.pageCount(); ++k) {
             const PageRange& range = *document_.page(k);
             for (int i = range.first; i <= std::min(range.last, document_.lineCount() - 1); ++i)
@@ -137,7 +141,10 @@ public:
         }
         installTagBranches(tags_);
         for (int i = 0; i < document_.lineCount(); ++i)
-            for (const std::string& command : commandStrings(i)) noteOverlay(i, command);
+            for (const std::string& command : commandStrings(i)) {
+                noteOverlay(i, command);
+                words_[static_cast<size_t>(pageOf_[static_cast<size_t>(i)])].insert(splitText("-", command)[0]);
+            }
         if (savedAsUtf8(fileLines)) findUtf8Text();
     }
 
@@ -158,8 +165,12 @@ public:
             // The files a tag names are checked even where this player does not
             // build it yet: the lesson needs them all the same.
             if (const TagRow* row = tags_.find(tag)) checkSources(*row);
+            checkExerciseLine(tag);
             for (const std::string& command : commandStrings(line_)) checkCommand(command);
         }
+        // A few findings belong to a line other than the one that found them.
+        std::stable_sort(findings_.begin(), findings_.end(),
+                         [](const Finding& a, const Finding& b) { return a.line < b.line; });
         return std::move(findings_);
     }
 
@@ -167,8 +178,9 @@ private:
     const LineAttributes& attributes() const { return document_.attributesOf(line_); }
     std::string value(std::string_view name) const { return document_.attributeValue(line_, name); }
 
-    void add(FindingKind kind, std::string what) {
-        findings_.push_back({line_, page_ >= 1 ? document_.pageNames[static_cast<size_t>(page_)] : std::string(),
+    void add(FindingKind kind, std::string what) { addAt(line_, kind, std::move(what)); }
+    void addAt(int line, FindingKind kind, std::string what) {
+        findings_.push_back({line, page_ >= 1 ? document_.pageNames[static_cast<size_t>(page_)] : std::string(),
                              kind, std::move(what)});
     }
 
@@ -351,6 +363,7 @@ private:
         const CoordinateFile file = readCoordinateFile(*lines);
         for (const std::string& fault : file.faults)
             add(FindingKind::BadSideFile, "coordinate file " + inQuotes(source) + ": " + win1250::toUtf8(fault));
+        checkPairPictureNames(file);
     }
 
     // A picture is decoded as the player decodes it: one that the decoder
@@ -519,6 +532,7 @@ private:
             add(FindingKind::UnbuiltCommand, "command " + inQuotes(word) + " does nothing in this version of the player");
             return;
         }
+        checkCommandNeeds(word);
         const CommandArguments names = entry->arguments;
         if (names == CommandArguments::None) return;
         if (items.size() < 2) {
@@ -543,12 +557,179 @@ private:
         }
     }
 
+    // --- what the exercises and games read ---------------------------------
+
+    // The line's number attributes that the player converts where it plays
+    // the line, and the relation lists it reads item by item.
+    void checkExerciseLine(const std::string& tag) {
+        const std::string stopsBuild = "the page stops building at this line";
+        if (tag == "<zastupcepatra") {
+            checkNumber("druh", stopsBuild);
+            checkNumber("vrstva", stopsBuild);
+        }
+        const bool slotSolution = tag == "<zastupcepresun" && runsOnPage("spravneluz2");
+        if ((slotSolution || value("name2") == "luzn2") && listsSlotOfPage())
+            checkNumber("name1", "the slot exercise stops with an error when it puts this picture in a slot");
+        if (value("onup") == "vyhodnothorni")
+            checkNumber("name1", "the column exercise stops with an error at every drop of this picture");
+        const bool snapped = value("onup") == "vyhodnotstredni" && document_.findLine("name=\"odp", "", page_) >= 0;
+        const bool laidOut = isRelationPicture() && (runsOnPage("resenistredni") || runsOnPage("resenistredni2"));
+        if (snapped || laidOut)
+            checkNumber("stredni", "the relation grid stops with an error when it puts this picture in a slot");
+        if (isRelationList()) checkRelationItems();
+        if (tag == "<kvizstromy")
+            for (int slot = 1; slot <= kTreeSlots; ++slot) {
+                needBuiltBefore("strom" + std::to_string(slot), true, "the tree quiz shows no tree in it");
+                needBuiltBefore("odpoved" + std::to_string(slot), false, "the tree quiz writes no name in it");
+            }
+        if (tag == "<spojovani")
+            for (const char* attribute : {"namearea1", "namearea0"})
+                needBuiltBefore(value(attribute), true, "the pairs game takes no input", attribute);
+    }
+
+    void checkNumber(const char* attribute, const std::string& consequence) {
+        const std::string text = value(attribute);
+        if (!parseInteger(text))
+            add(FindingKind::UnreadableValue,
+                std::string(attribute) + "=" + inQuotes(text) + " is not a number: " + consequence);
+    }
+
+    // Whether a command string of this page, or of a page laid over it,
+    // runs the command word.
+    bool runsOnPage(const std::string& word) const {
+        if (words_[static_cast<size_t>(page_)].contains(word)) return true;
+        for (size_t overlay = 1; overlay < hosts_.size(); ++overlay)
+            if (hosts_[overlay].contains(page_) && words_[overlay].contains(word)) return true;
+        return false;
+    }
+
+    // The line's "spravne" accepts an answer slot that the page has.
+    bool listsSlotOfPage() const {
+        const NumberList accepted = document_.attributeNumbers(line_, "spravne");
+        for (int k = 0; k < accepted.count; ++k)
+            if (document_.findLine("name=\"odp" + std::to_string(accepted[k]) + "\"", "", page_) >= 0) return true;
+        return false;
+    }
+
+    // The line is the page's first named "NAME" (as the player looks it up).
+    bool isFirstNamed(const std::string& name) const {
+        return document_.findLine("name=\"" + name + "\"", "", page_) == line_;
+    }
+
+    // The line is one of the grid's pictures zd1 ... zd25.
+    bool isRelationPicture() const {
+        const std::string name = win1250::lower(value("name"));
+        if (!name.starts_with("zd")) return false;
+        const std::optional<int> number = parseInteger(std::string_view(name).substr(2));
+        return number && *number >= 1 && *number <= kGridSlots && name == "zd" + std::to_string(*number) &&
+               isFirstNamed(name);
+    }
+
+    bool isRelationList() const {
+        const std::string name = win1250::lower(value("name"));
+        return (name == "vztahyzelene" || name == "vztahyzlute" || name == "vztahyhnede") && isFirstNamed(name);
+    }
+
+    // Every bracketed pair of numbers that the grid does not read as a
+    // relation item: another dash, blanks, leading zeros.
+    void checkRelationItems() {
+        const std::string list = value("vztahy");
+        constexpr std::string_view kItemLetters = "0123456789+- \x96\x97";
+        for (size_t open = list.find('['); open != std::string::npos; open = list.find('[', open + 1)) {
+            const size_t close = list.find_first_not_of(kItemLetters, open + 1);
+            if (close == std::string::npos || list[close] != ']') continue;
+            const std::string item = list.substr(open, close - open + 1);
+            const bool pairLike = item.find_first_of("0123456789") != std::string::npos &&
+                                  item.find_first_of("-\x96\x97", 2) != std::string::npos;
+            if (pairLike && RelationList::parse(item).pairs().empty())
+                add(FindingKind::UnreadableValue, "relation item " + inQuotes(item) +
+                                                      " lists no pair: an item is \"[\", a number, the en dash "
+                                                      "\"\xE2\x80\x93\", a number and \"]\", as in \"[1\xE2\x80\x93" "2]\"");
+        }
+    }
+
+    bool buildsKind(int line, bool picture) const {
+        const TagRow* row = tags_.find(document_.tagOf(line));
+        if (row == nullptr || row->build == nullptr) return false;
+        if (!picture) return row->source == SourceKind::TextIfGiven;
+        return row->source == SourceKind::Picture || row->source == SourceKind::PhotoList ||
+               row->source == SourceKind::OldPhotoList;
+    }
+
+    // A game set up at this line finds the page's objects built so far:
+    // the object named so must stand above the line, as a picture or text.
+    void needBuiltBefore(const std::string& name, bool picture, const std::string& consequence,
+                         const std::string& attribute = {}) {
+        const std::string kind = picture ? "picture" : "text";
+        const int line = document_.findLine("name=\"" + name + "\"", "", page_);
+        std::string problem;
+        if (line < 0) problem = "no " + kind + " " + inQuotes(name) + " on this page";
+        else if (!buildsKind(line, picture)) problem = inQuotes(name) + " is no " + kind;
+        else if (line > line_) problem = kind + " " + inQuotes(name) + " stands below this line and is not built yet";
+        else return;
+        if (!attribute.empty()) problem = attribute + "=" + inQuotes(name) + ": " + problem;
+        add(FindingKind::MissingGameObject, problem + ": " + consequence);
+    }
+
+    // The first picture named so where the command looks for it.
+    void needPicture(const std::string& name, const std::string& consequence) {
+        const std::string text = "name=\"" + name + "\"";
+        const std::set<int>& hosts = hosts_[static_cast<size_t>(page_)];
+        int line = document_.findLine(text, "", page_);
+        for (auto host = hosts.begin(); line < 0 && host != hosts.end(); ++host) line = document_.findLine(text, "", *host);
+        if (line < 0) add(FindingKind::MissingGameObject, "no picture " + inQuotes(name) + " on this page: " + consequence);
+        else if (!buildsKind(line, true))
+            add(FindingKind::MissingGameObject, inQuotes(name) + " is no picture: " + consequence);
+    }
+
+    // What a command word reads beside its arguments.
+    void checkCommandNeeds(const std::string& word) {
+        if (word == "vyhodnotles2" || word == "spravneles2") {
+            if (checkStoreFile(kTwoViewIcon, " (the icon of a picture placed right in the two views)"))
+                checkPicture(kTwoViewIcon);
+        }
+        if (word == "resenistredni2")
+            if (const auto problem = fileProblem(kRelationSearchLog, kRelationSearchLog))
+                add(FindingKind::MissingFile, *problem + ": the search stops with an error when it first logs a score");
+        const std::string command = inQuotes(word);
+        if (word == "vyhodnotpangea" || word == "vyhodnotkras")
+            needPicture("resenigif", command + " finds no label right");
+        if (word == "vyhodnotpangea" || word == "vyhodnotpangea2")
+            needPicture("nazvy", command + " paints no name of a found label");
+    }
+
+    // The picture of a right connection s to e is the page's first named
+    // "prop" s e: a name that a second connection spells too is drawn for both.
+    void checkPairPictureNames(const CoordinateFile& file) {
+        std::map<int, std::set<std::pair<int, int>>> connections;  // picture line -> the connections it is drawn for
+        for (size_t end = 1; end <= file.points.size(); ++end)
+            for (const int start : file.points[end - 1].partners) {
+                const int line = document_.findLine("name=\"prop" + std::to_string(start) + std::to_string(end) + "\"",
+                                                    "", page_);
+                if (line > 0) connections[line].insert({start, static_cast<int>(end)});
+            }
+        for (const auto& [line, pairs] : connections) {
+            if (pairs.size() < 2) continue;
+            std::string readings;
+            size_t k = 0;
+            for (const auto& [start, end] : pairs) {
+                readings += k == 0 ? "" : k + 1 == pairs.size() ? " and " : ", ";
+                readings += std::to_string(start) + " to " + std::to_string(end);
+                ++k;
+            }
+            addAt(line, FindingKind::AmbiguousName,
+                  "picture name " + inQuotes(document_.attributeValue(line, "name")) + " reads as the connections " +
+                      readings + ": it is drawn for each of them");
+        }
+    }
+
     const LessonDocument& document_;
     MediaStore& store_;
     TagTable tags_;  // filled as the player's
     const std::vector<std::string>& fileLines_;
     std::vector<int> pageOf_;                             // per line its page number, 0 outside any page
     std::vector<std::set<int>> hosts_;                    // per page the pages that lay it over themselves
+    std::vector<std::set<std::string>> words_;            // per page the command words its lines run
     std::unordered_map<std::string, size_t> cutLines_;    // the text a value was cut to -> its file line
     std::map<std::string, std::string> pictureRefusals_;  // picture name -> the decoder's refusal, empty when none
     int utf8Line_ = -1;                                   // where the text saved as UTF-8 shows first

@@ -4,8 +4,10 @@
 // file the player does not start (empty, not text, without a page) or one
 // saved as UTF-8, files named but missing, pictures the decoder refuses,
 // pages and objects named but absent, unknown command words, tags that build
-// nothing, values cut by a comment and arguments cut by a hyphen. The
-// findings come back as data; the check verb prints them.
+// nothing, values cut by a comment and arguments cut by a hyphen, and what
+// the exercises and games would stop at or do nothing with: numbers that are
+// none, objects and files they need, names they read two ways. The findings
+// come back as data; the check verb prints them.
 
 #include <string>
 #include <string_view>
@@ -32,6 +34,9 @@ enum class FindingKind {
     WrongEncoding,       // a definition file saved as UTF-8: its accented letters show garbled
     UndecodablePicture,  // a picture that is there but that the decoder refuses (cut, damaged)
     BadSideFile,         // a game's side file, or a line of it, that its game cannot read as written
+    UnreadableValue,     // a number attribute that is no number, or a list item the exercise cannot read
+    MissingGameObject,   // an object a game or exercise needs that is not on the page, or not yet when it is set up
+    AmbiguousName,       // an object name that the game reads as more than one of its things
 };
 
 struct Finding {

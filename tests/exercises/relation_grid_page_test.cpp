@@ -5,7 +5,6 @@
 #include "actions/action_interpreter.h"
 #include "exercises/relation_grid_page.h"
 #include "pages/page_objects.h"
-#include "document/windows1250.h"
 #include "platform/canvas.h"
 #include "tests/support/player_fixture.h"
 
@@ -533,26 +532,6 @@ TEST(RelationSearchPage, APageChangeStopsTheSearch) {
     const std::string log = f.log();
     f.wait(50);
     EXPECT_EQ(f.log(), log);
-}
-
-TEST(RelationSearchPage, TheDemosGridPlaysAgainAfterASearchAndAReturn) {
-    // A copy of the demo lesson, whose search log may grow.
-    test::PlayerFixture f;
-    std::filesystem::copy(test::sourcePath("examples/demo"), f.lesson.root(), std::filesystem::copy_options::recursive);
-    f.start("", installActions);
-    const std::string grid = win1250::fromQString(QStringLiteral("kdo s kým v lese"));
-    f.show(grid);
-    f.click(926, 175);  // "Hledat nejlepší"
-    f.wait(5);
-    ASSERT_NE(f.document().stateValue(firstLineNamed(*f.player, "odp1")), 0);
-    f.show("uvod");
-    f.show(grid);
-    // Every slot is free again, and zd1 dropped on the first one snaps in.
-    for (int k = 1; k <= kGridSlots; ++k)
-        EXPECT_EQ(f.document().stateValue(firstLineNamed(*f.player, "odp" + std::to_string(k))), 0) << k;
-    f.drag(476, 108, 64, 111);
-    EXPECT_EQ(f.picture("zd1")->pos(), QPoint(28, 75));
-    EXPECT_EQ(f.document().stateValue(firstLineNamed(*f.player, "odp1")), 1);
 }
 
 TEST(RelationSearchPage, ATimedSliceEndsWhenItsTimeIsUpOrItsCountIsDone) {

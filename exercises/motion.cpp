@@ -14,12 +14,13 @@ namespace {
 // The fields of a MotionEntry.
 enum MotionField { kDx = 1, kDy, kStartLeft, kStartTop, kPictureIndex };
 
-void moveAll(Player& player, MotionEnd end) {
+void moveAll(Player& player, MotionEnd end, const MotionArrival& arrival) {
     Timer& timer = *player.window->motionTimer;
     timer.tag += kMotionStep;
     timer.setInterval(kMotionTickMs);
     const int progress = timer.tag;
     const ExerciseTable& table = player.exercises;
+    std::vector<const PictureControl*> arrived;
     for (int entry = 1; entry <= table.count(); ++entry) {
         PictureControl* picture = PageRegistry::at(player.registry->pictures, table.at(entry, kPictureIndex));
         if (!picture) continue;
@@ -35,15 +36,20 @@ void moveAll(Player& player, MotionEnd end) {
         if (progress >= kMotionEnd) {
             if (end == MotionEnd::Pressable) settlePressable(player, *picture);
             else settleEnlarged(player, *picture);
+            arrived.push_back(picture);
         }
     }
     timer.setEnabled(progress < kMotionEnd);
+    // The old player left the marks of the evaluation before the solution:
+    // a picture moved to its right place kept its red mark.
+    if (progress >= kMotionEnd && arrival) arrival(player, arrived);
 }
 
 // A table that another exercise left unfit to move by is told once: the
 // motion stops rather than failing forty times a second.
-void tick(Player& player, MotionEnd end) {
-    if (!runGuarded(player.services, [&] { moveAll(player, end); })) player.window->motionTimer->setEnabled(false);
+void tick(Player& player, MotionEnd end, const MotionArrival& arrival) {
+    if (!runGuarded(player.services, [&] { moveAll(player, end, arrival); }))
+        player.window->motionTimer->setEnabled(false);
 }
 
 }  // namespace
@@ -85,18 +91,20 @@ void appendMotion(Player& player, const PictureControl& picture, int targetLeft,
     table.at(0, 1) = entry;
 }
 
-void startMotion(Player& player, MotionEnd end) {
+void startMotion(Player& player, MotionEnd end, MotionArrival arrival) {
     if (player.exercises.count() <= 0) return;
     Timer& timer = *player.window->motionTimer;
     timer.setInterval(kMotionFirstMs);
-    if (end == MotionEnd::Pressable) timer.setOnTick([&player](Timer&) { motionTick(player); });
-    else timer.setOnTick([&player](Timer&) { motionTickTwoViews(player); });
+    if (end == MotionEnd::Pressable) timer.setOnTick([&player, arrival](Timer&) { motionTick(player, arrival); });
+    else timer.setOnTick([&player, arrival](Timer&) { motionTickTwoViews(player, arrival); });
     timer.tag = 0;
     timer.setEnabled(true);
 }
 
-void motionTick(Player& player) { tick(player, MotionEnd::Pressable); }
-void motionTickTwoViews(Player& player) { tick(player, MotionEnd::EnlargedOnPress); }
+void motionTick(Player& player, const MotionArrival& arrival) { tick(player, MotionEnd::Pressable, arrival); }
+void motionTickTwoViews(Player& player, const MotionArrival& arrival) {
+    tick(player, MotionEnd::EnlargedOnPress, arrival);
+}
 
 int shownView(const Player& player) {
     const PictureControl* view = pictureWithName1(player, "vrstva1");

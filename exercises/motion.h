@@ -6,6 +6,9 @@
 // count: fields 1 to 5 are dx, dy, start left, start top and the picture's
 // index in the page registry. The progress is the timer's tag, 0 to 1000.
 
+#include <functional>
+#include <vector>
+
 namespace zk {
 
 class Control;
@@ -39,13 +42,16 @@ void settleEnlarged(Player& player, Control& picture);
 void clearMotions(Player& player);
 // Appends the motion of picture from where it stands to target.
 void appendMotion(Player& player, const PictureControl& picture, int targetLeft, int targetTop);
+// What a solution does to the pictures of its motion once they have arrived
+// and have their handlers: it marks them as an evaluation now would.
+using MotionArrival = std::function<void(Player&, const std::vector<const PictureControl*>& arrived)>;
 // Starts the motion timer over the motions of the table, from progress 0,
 // when there is one; otherwise the timer stays as it was.
-void startMotion(Player& player, MotionEnd end);
+void startMotion(Player& player, MotionEnd end, MotionArrival arrival = {});
 
-// One tick of the motion timer.
-void motionTick(Player& player);
-void motionTickTwoViews(Player& player);
+// One tick of the motion timer; arrival, when given, follows the last one.
+void motionTick(Player& player, const MotionArrival& arrival = {});
+void motionTickTwoViews(Player& player, const MotionArrival& arrival = {});
 
 // The view of the two-view scene shown: 1 while the picture with name1
 // vrstva1 is visible, otherwise 2.

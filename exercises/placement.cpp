@@ -8,6 +8,9 @@
 #include "platform/services.h"
 #include "platform/services_guard.h"
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <optional>
 
 namespace zk {
@@ -79,21 +82,6 @@ std::optional<bool> judgeLayer(const Player& player, const LayerScene& scene, in
     const Sample placed =
         sample(*scene.map, picture.x() - scene.origin.x(), picture.y() + picture.height() - scene.origin.y());
     return placed == sample(*scene.map, point->x(), point->y());
-}
-
-// The picture drawn again from its file, which wipes out earlier marks: on
-// a fresh white bitmap, since the picture is wider than its file and the old
-// player left the marks on that part.
-void redrawFromFile(Player& player, int line, PictureControl& picture) {
-    MediaStore& store = *player.store;
-    store.loadPicture(player.document->attributeValue(line, "src"));
-    if (!picture.png().isNull()) {
-        picture.showPng(store.workingPng);
-        return;
-    }
-    picture.ensureCanvas().fill(Qt::white);
-    picture.drawOnCanvas(0, 0, store.workingBitmap);
-    picture.setTransparentColour(picture.canvas.pixel(0, 0));
 }
 
 // Walks the layered scene, calling judge(line, picture, scene) at each substitute.
@@ -226,10 +214,41 @@ void walkSlotPictures(Player& player, Visit visit) {
     });
 }
 
-}  // namespace
+// Which pictures an evaluation marks: every one, or those a solution's
+// motion has brought to their places.
+using Marked = std::function<bool(const PictureControl&)>;
+bool everyPicture(const PictureControl&) { return true; }
 
-void evaluateLayerPlacement(Player& player) {
+// Once a solution's pictures arrive, they carry the marks the evaluation
+// would now give them.
+template <typename Evaluate>
+MotionArrival markedOnArrival(Evaluate evaluate) {
+    return [evaluate](Player& player, const std::vector<const PictureControl*>& arrived) mutable {
+        evaluate(player, [&](const PictureControl& picture) { return std::ranges::find(arrived, &picture) != arrived.end(); });
+    };
+}
+
+// The picture drawn again from its file, which wipes out earlier marks: on
+// a fresh white bitmap, since the picture is wider than its file and the old
+// player left the marks on that part. Its transparency stays as it was built
+// (the old player cut out every picture by its corner's colour here, also
+// one built without "transparent").
+void redrawFromFile(Player& player, int line, PictureControl& picture) {
+    MediaStore& store = *player.store;
+    store.loadPicture(player.document->attributeValue(line, "src"));
+    if (!picture.png().isNull()) {
+        picture.showPng(store.workingPng);
+        return;
+    }
+    picture.ensureCanvas().fill(Qt::white);
+    picture.drawOnCanvas(0, 0, store.workingBitmap);
+    if (picture.transparentCanvas()) picture.setTransparentColour(picture.canvas.pixel(0, 0));
+    else picture.canvasChanged();
+}
+
+void evaluateLayers(Player& player, const Marked& marked) {
     walkLayerScene(player, [&](int line, PictureControl& picture, const LayerScene& scene) {
+        if (!marked(picture)) return;
         const std::optional<bool> right = judgeLayer(player, scene, line, picture);
         redrawFromFile(player, line, picture);
         if (!right) return;
@@ -237,6 +256,44 @@ void evaluateLayerPlacement(Player& player) {
         if (*right) settlePressable(player, picture);
     });
 }
+
+void evaluateTwoViews(Player& player, ViewIcon& icon, const Marked& marked) {
+    const TwoViewMaps maps(player);
+    walkTwoViewScene(player, [&](int line, PictureControl& picture, QPoint origin) {
+        if (!marked(picture)) return;
+        const std::optional<bool> right = judgeTwoViews(player, maps, origin, line, picture);
+        picture.show();
+        if (!right) return;
+        markTwoViewPlacement(picture, *right);
+        if (!*right) return;
+        icon.drawOn(picture);
+        settleEnlarged(player, picture);
+    });
+}
+
+void evaluateRegions(Player& player, const Marked& marked) {
+    walkRegionScene(player, [&](int, PictureControl& picture, std::optional<bool> right) {
+        if (!marked(picture)) return;
+        picture.show();
+        if (!right) return;
+        markUnderline(picture, *right, 6);
+        if (*right) settlePressable(player, picture);
+    });
+}
+
+void evaluateSlots(Player& player, const Marked& marked) {
+    walkSlotPictures(player, [&](int line, PictureControl& picture) {
+        if (!marked(picture)) return;
+        const bool right = inAcceptedSlot(player, line);
+        picture.show();
+        markUnderline(picture, right, 3);
+        if (right) settlePressable(player, picture);
+    });
+}
+
+}  // namespace
+
+void evaluateLayerPlacement(Player& player) { evaluateLayers(player, everyPicture); }
 
 void solveLayerPlacement(Player& player) {
     clearMotions(player);
@@ -249,34 +306,17 @@ void solveLayerPlacement(Player& player) {
         // The bottom-left corner onto the right point.
         moveToPlace(player, picture, scene.origin + *point - QPoint(0, picture.height()));
     });
-    startMotion(player, MotionEnd::Pressable);
+    startMotion(player, MotionEnd::Pressable, markedOnArrival(evaluateLayers));
 }
-
-namespace {
-
-void evaluateTwoViews(Player& player, ViewIcon& icon) {
-    const TwoViewMaps maps(player);
-    walkTwoViewScene(player, [&](int line, PictureControl& picture, QPoint origin) {
-        const std::optional<bool> right = judgeTwoViews(player, maps, origin, line, picture);
-        picture.show();
-        if (!right) return;
-        markTwoViewPlacement(picture, *right);
-        if (!*right) return;
-        icon.drawOn(picture);
-        settleEnlarged(player, picture);
-    });
-}
-
-}  // namespace
 
 void evaluateTwoViewPlacement(Player& player) {
     ViewIcon icon(player);
-    evaluateTwoViews(player, icon);
+    evaluateTwoViews(player, icon, everyPicture);
 }
 
 void solveTwoViewPlacement(Player& player) {
     ViewIcon icon(player);
-    evaluateTwoViews(player, icon);
+    evaluateTwoViews(player, icon, everyPicture);
     clearMotions(player);
     const TwoViewMaps maps(player);
     // The views and their lenses in front, the second view's lens on top.
@@ -297,17 +337,14 @@ void solveTwoViewPlacement(Player& player) {
         settleEnlarged(player, picture);
         icon.drawOn(picture);
     });
-    startMotion(player, MotionEnd::EnlargedOnPress);
+    // The icon read for the solution serves its arrival: a lesson without
+    // one is not told again when the pictures arrive.
+    startMotion(player, MotionEnd::EnlargedOnPress, markedOnArrival([icon](Player& p, const Marked& marked) mutable {
+                    evaluateTwoViews(p, icon, marked);
+                }));
 }
 
-void evaluateRegionPlacement(Player& player) {
-    walkRegionScene(player, [&](int, PictureControl& picture, std::optional<bool> right) {
-        picture.show();
-        if (!right) return;
-        markUnderline(picture, *right, 6);
-        if (*right) settlePressable(player, picture);
-    });
-}
+void evaluateRegionPlacement(Player& player) { evaluateRegions(player, everyPicture); }
 
 void solveRegionPlacement(Player& player) {
     clearMotions(player);
@@ -323,19 +360,19 @@ void solveRegionPlacement(Player& player) {
         // it slid pictures to places its own evaluation marked wrong).
         moveToPlace(player, picture, *point - QPoint(picture.width() / 2, picture.height() / 2));
     });
-    startMotion(player, MotionEnd::Pressable);
+    startMotion(player, MotionEnd::Pressable, markedOnArrival(evaluateRegions));
 }
 
-void evaluateSlotPlacement(Player& player) {
-    walkSlotPictures(player, [&](int line, PictureControl& picture) {
-        const bool right = inAcceptedSlot(player, line);
-        picture.show();
-        markUnderline(picture, right, 3);
-        if (right) settlePressable(player, picture);
-    });
-}
+void evaluateSlotPlacement(Player& player) { evaluateSlots(player, everyPicture); }
 
 void solveSlotPlacement(Player& player) {
+    // Every picture's number is read before anything changes: one that is
+    // no number leaves the page as it was (the old player stopped half way,
+    // slots taken and pictures held still).
+    std::map<int, int> numbers;
+    walkSlotPictures(player, [&](int line, PictureControl&) {
+        numbers[line] = requireInteger(player.document->attributeValue(line, "name1"));
+    });
     clearMotions(player);
     walkSlotPictures(player, [&](int line, PictureControl& picture) {
         const bool right = inAcceptedSlot(player, line);
@@ -344,14 +381,17 @@ void solveSlotPlacement(Player& player) {
         picture.raise();
         if (right) return;
         // Home, unless one of its accepted slots is free: the first of them in
-        // the order its "spravne" lists them.
+        // the order its "spravne" lists them. At home it sits in no slot (the
+        // old player kept the slot it had left, which a click on the picture
+        // then freed under the picture that took it).
         const NumberList home = player.document->attributeNumbers(line, "pozice");
         QPoint target(home[0], home[1]);
+        player.document->stateValue(line) = 0;
         const NumberList spravne = player.document->attributeNumbers(line, "spravne");
         for (int k = 0; k < spravne.count; ++k) {
             const int slotLine = firstLineNamed(player, "odp" + std::to_string(spravne[k]));
             if (slotLine < 0 || player.document->stateValue(slotLine) != 0) continue;
-            player.document->stateValue(slotLine) = requireInteger(player.document->attributeValue(line, "name1"));
+            player.document->stateValue(slotLine) = numbers.at(line);
             player.document->stateValue(line) = spravne[k];
             const NumberList at = player.document->attributeNumbers(slotLine, "pozice");
             target = QPoint(at[0], at[1]);
@@ -359,7 +399,7 @@ void solveSlotPlacement(Player& player) {
         }
         moveToPlace(player, picture, target);
     });
-    startMotion(player, MotionEnd::Pressable);
+    startMotion(player, MotionEnd::Pressable, markedOnArrival(evaluateSlots));
 }
 
 }  // namespace zk

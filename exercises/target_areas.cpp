@@ -6,6 +6,8 @@
 #include "pages/player.h"
 #include "platform/canvas.h"
 
+#include <limits>
+
 namespace zk {
 
 namespace {
@@ -18,15 +20,36 @@ void copyOntoBackground(Player& player, const QImage& source, const QRect& from,
     background.canvasChanged();
 }
 
-void revealFinishedPart(Player& player, const QRect& from, QPoint to) {
-    if (const PictureControl* finished = pictureNamed(player, "obr2"))
-        copyOntoBackground(player, finished->canvas, from, to);
+// Page geometry from the lesson's numbers, in 64 bits: a coordinate near
+// the ends of int no longer overflows (the old player's sums did).
+struct Area {
+    long long left, top, width, height;
+    // Edges included: a point on the right or bottom edge is in.
+    bool holds(long long x, long long y) const {
+        return x >= left && x <= left + width && y >= top && y <= top + height;
+    }
+};
+
+bool fitsInt(long long value) {
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
 
-bool inside(QPoint point, const QRect& area) {
-    // Edges included: a point on the right or bottom edge is in.
-    return point.x() >= area.left() && point.x() <= area.left() + area.width() && point.y() >= area.top() &&
-           point.y() <= area.top() + area.height();
+// Copies the part of the source at "from" onto the background at "to". An
+// empty part copies nothing, and neither does one that reaches past the
+// range of int: it lies past every picture too.
+void copyPart(Player& player, const QImage& source, const Area& from, long long toLeft, long long toTop) {
+    if (from.width <= 0 || from.height <= 0) return;
+    for (long long value : {from.left, from.top, from.left + from.width, from.top + from.height, toLeft, toTop,
+                            toLeft + from.width, toTop + from.height})
+        if (!fitsInt(value)) return;
+    copyOntoBackground(player, source,
+                       QRect(int(from.left), int(from.top), int(from.width), int(from.height)),
+                       QPoint(int(toLeft), int(toTop)));
+}
+
+void revealFinishedPart(Player& player, const Area& from, long long toLeft, long long toTop) {
+    if (const PictureControl* finished = pictureNamed(player, "obr2"))
+        copyPart(player, finished->canvas, from, toLeft, toTop);
 }
 
 }  // namespace
@@ -36,7 +59,7 @@ void evaluateSourceDrop(Player& player, int line, int target) {
     const int targetLine = lineWithName1(player, std::to_string(target));
     if (targetLine < 0 || player.document->stateValue(targetLine) != 0) return;
     const NumberList at = player.document->attributeNumbers(targetLine, "spravne"), size = player.document->attributeNumbers(targetLine, "velikost");
-    const QRect area(at[0], at[1], size[0], size[1]);
+    const Area area{at[0], at[1], size[0], size[1]};
     const PageRange* page = document.page(document.currentPage);
     if (!page) return;
     // The walk goes on once the target is solved: every other picture in
@@ -45,7 +68,7 @@ void evaluateSourceDrop(Player& player, int line, int target) {
         if (document.attributeValue(i, "name2") != "pramen" || player.document->stateValue(i) != 0) continue;
         PictureControl* picture = pictureOfLine(player, i);
         if (!picture) continue;
-        if (!inside(picture->pos() + QPoint(size[0] / 2, size[1] / 2), area)) continue;
+        if (!area.holds(picture->x() + (long long)(size[0] / 2), picture->y() + (long long)(size[1] / 2))) continue;
         if (i != targetLine) {
             const NumberList home = player.document->attributeNumbers(i, "pozice");
             picture->move(home[0], home[1]);
@@ -55,9 +78,10 @@ void evaluateSourceDrop(Player& player, int line, int target) {
         // Plain background over the target's marking, then the finished
         // picture's part that the line names.
         PictureControl& background = *player.window->background;
-        copyOntoBackground(player, background.ensureCanvas(), QRect(780, 120, 190, 50), QPoint(at[0] - 4, at[1] - 5));
+        copyPart(player, background.ensureCanvas(), {780, 120, 190, 50}, area.left - 4, area.top - 5);
         const NumberList from = player.document->attributeNumbers(line, "pozice"), part = player.document->attributeNumbers(line, "prepis");
-        revealFinishedPart(player, QRect(from[0], from[1] - part[1], part[0], part[1]), QPoint(from[0], from[1] - part[1]));
+        const Area revealed{from[0], (long long)from[1] - part[1], part[0], part[1]};
+        revealFinishedPart(player, revealed, revealed.left, revealed.top);
         // The line's text, if it built one; a picture line has none (the old
         // player hid whichever text had the picture's number).
         if (Control* text = labelOfLine(player, line)) text->hide();
@@ -74,14 +98,14 @@ void evaluateColumnDrop(Player& player, int line) {
     if (!picture) return;
     const std::string column = document.attributeValue(line, "spravne");
     const int left = kColumnLefts[column == "b" ? 1 : column == "c" ? 2 : 0];
-    const QPoint centre(picture->x() + picture->width() / 2, picture->y() + picture->height() / 2);
-    if (!inside(centre, QRect(left, kColumnTop, kColumnWidth, kColumnHeight))) return;
+    const Area columnArea{left, kColumnTop, kColumnWidth, kColumnHeight};
+    if (!columnArea.holds(picture->x() + picture->width() / 2, picture->y() + picture->height() / 2)) return;
     picture->hide();
     const NumberList at = player.document->attributeNumbers(line, "misto");
-    const QPoint origin(kColumnLefts[0], kColumnTop);
     const auto reveal = [&](const char* sizeName) {
         const NumberList size = player.document->attributeNumbers(line, sizeName);
-        revealFinishedPart(player, QRect(at[0], at[1], size[0], size[1]), origin + QPoint(at[0], at[1]));
+        revealFinishedPart(player, {at[0], at[1], size[0], size[1]}, kColumnLefts[0] + (long long)at[0],
+                           kColumnTop + (long long)at[1]);
     };
     reveal(document.attributeValue(line, "velikost1").empty() ? "velikost" : "velikost1");
     if (!document.attributeValue(line, "velikost2").empty()) reveal("velikost2");

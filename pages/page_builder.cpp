@@ -6,9 +6,25 @@
 #include "pages/player.h"
 #include "pages/working_line.h"
 #include "document/picture_prefetch.h"
+#include "document/windows1250.h"
 #include "platform/services.h"
 
 namespace zk {
+
+namespace {
+
+// The lines whose state value says which answer slot holds which picture:
+// the slots themselves ("odp" and the slot's number) and the pictures that
+// snap into them.
+bool keepsSlotState(const LessonDocument& document, int line) {
+    const std::string name = win1250::lower(document.attributeValue(line, "name"));
+    if (name.size() > 3 && name.starts_with("odp") && name.find_first_not_of("0123456789", 3) == std::string::npos)
+        return true;
+    return document.tagOf(line) == "<zastupcepresun" || document.attributeValue(line, "name2") == "luzn2" ||
+           document.attributeValue(line, "onup") == "vyhodnotstredni";
+}
+
+}  // namespace
 
 void showPage(Player& player, std::string_view pageName, int pageNumber) {
     MainWindow& window = *player.window;
@@ -46,6 +62,11 @@ void buildLine(Player& player, int lineIndex, QWidget& parent) {
     // Branches read a copy: what they write into it never reaches the document.
     WorkingLine line(document, lineIndex);
     document.record(lineIndex)[slot::kObjectIndex] = -1;
+    // The page's pictures are home again, so its answer slots are free and
+    // the pictures sit in none (the old player kept the occupants across
+    // visits: a slot could never be filled again, and a picture freed the
+    // slot another one sat in). A line's own promena still sets its value.
+    if (keepsSlotState(document, lineIndex)) document.stateValue(lineIndex) = 0;
     if (const TagRow* row = player.tags.find(line.tag()); row && row->build) row->build(player, line, parent);
 }
 

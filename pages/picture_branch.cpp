@@ -120,8 +120,6 @@ void buildPicture(Player& player, WorkingLine& line, QWidget& parent) {
     // A parent that is not a panel of this page leaves the control where it is.
     if (line.has("parent"))
         if (PanelControl* panel = panelNamed(player, line.value("parent"))) control.setParentKeepingPosition(panel);
-    // A substitute starts in no answer slot.
-    if (line.tag() == "<zastupcepresun") player.document->stateValue(line.index) = 0;
     if (shownByLine(line)) control.show();
     storeSlotSetting(player, line);
     control.bringToFront();

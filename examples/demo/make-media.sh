@@ -1160,13 +1160,20 @@ flat=('#100000' '#200000' '#300000' '#400000' '#500000' '#600000')
 names=('Smrčina' 'Bučina' 'Louka' 'Paseka' 'Rybník' 'Mokřad')
 spots=('60 110' '380 110' '60 640' '380 470' '292 374' '500 620')
 box 660 64 1012 700
-for k in 0 1 2 3 4 5; do shapes+=(-fill "${soft[$k]}" -stroke none -draw "${region[$k]}"); done
-shapes+=(-fill none -stroke '#41604a' -strokewidth 2 -draw 'rectangle 24,72 639,699')
+mapshapes=()
+for k in 0 1 2 3 4 5; do mapshapes+=(-fill "${soft[$k]}" -stroke none -draw "${region[$k]}"); done
+mapshapes+=(-fill none -stroke '#41604a' -strokewidth 2 -draw 'rectangle 24,72 639,699')
+shapes+=("${mapshapes[@]}")
 for k in 0 1 2 3 4 5; do
   read -r x y <<< "${spots[$k]}"; shapes+=(-fill '#ffffff' -stroke '#41604a' -strokewidth 1 -draw "rectangle $x,$y $((x + 95)),$((y + 23))")
 done
 button 676 636 152 30; button 844 636 152 30
 background "$media/pozadi/cvmapa.bmp"
+# The map alone, without the boxes, for the page that paints no names into
+# them: it lies over the background's map at 24,72 (unfiltered rows pack
+# its flat colours best).
+"$convert" -size 1024x768 xc:'#f1f6ec' +antialias "${mapshapes[@]}" -crop 616x628+24+72 +repage \
+  "${plain[@]}" -define png:compression-level=9 -define png:compression-filter=0 "PNG8:$media/obr/mapa/mapa.png"
 words=()
 for k in 0 1 2 3 4 5; do read -r x y <<< "${spots[$k]}"; plaintext 15 '#1e3c1e' $((x + 8)) $((y + 3)) "${names[$k]}"; done
 "$convert" "$media/pozadi/cvmapa.bmp" +antialias "${words[@]}" "${plain[@]}" "PNG24:$media/obr/mapa/nazvy.png"
@@ -2598,10 +2605,11 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <vlozstranu pagename="Navigace">
 <text pozice="24,10" namefont="Arial" size="-34" style="bold" color="#1E5A1E" obsah="Hledej na mapě">
 <text pozice="880,20" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="zpět na Úvod »" onclick="ns-uvod">
+<img src="media/obr/mapa/mapa.png" pozice="24,72" name="mapa">
 <img src="media/obr/mapa/barvy.gif" pozice="0,0" visible="no" name="resenigif">
-<img src="media/obr/mapa/stit1.png" pozice="690,84" presouvani="on" onup="vyhodnotkras-1" spravne="150,250" spravne2="mapa1" name="stit1">
+<img src="media/obr/mapa/stit1.png" pozice="690,84" presouvani="on" onup="vyhodnotkras-1" spravne="230,250" spravne2="mapa1" name="stit1">
 <img src="media/obr/mapa/stit2.png" pozice="690,118" presouvani="on" onup="vyhodnotkras-2" spravne="540,200" spravne2="mapa2" name="stit2">
-<img src="media/obr/mapa/stit3.png" pozice="690,152" presouvani="on" onup="vyhodnotkras-3" spravne="150,560" spravne2="mapa3" name="stit3">
+<img src="media/obr/mapa/stit3.png" pozice="690,152" presouvani="on" onup="vyhodnotkras-3" spravne="230,560" spravne2="mapa3" name="stit3">
 <img src="media/obr/mapa/stit4.png" pozice="690,186" presouvani="on" onup="vyhodnotkras-4" spravne="460,540" spravne2="mapa4" name="stit4">
 <img src="media/obr/mapa/stit5.png" pozice="690,220" presouvani="on" onup="vyhodnotkras-5" spravne="332,386" spravne2="mapa5" name="stit5">
 <img src="media/obr/mapa/stit6.png" pozice="690,254" presouvani="on" onup="vyhodnotkras-6" spravne="540,610" spravne2="mapa6" name="stit6">

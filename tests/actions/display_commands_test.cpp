@@ -37,16 +37,6 @@ private:
     static constexpr int left_ = 10;
 };
 
-// The control's place among its parent's child widgets, 0 at the back.
-int zOrder(const QWidget& widget) {
-    int z = 0;
-    for (const QObject* sibling : widget.parent()->children()) {
-        if (sibling == &widget) return z;
-        if (sibling->isWidgetType()) ++z;
-    }
-    return -1;
-}
-
 TEST(DisplayCommands, WhichVisibilityCommandsRaiseAndDisable) {
     const struct {
         const char* command;
@@ -265,6 +255,22 @@ TEST(DisplayCommands, ZfCentresThePictureOverTheWholeWindow) {
     }
 }
 
+TEST(AnswerStatistics, OnlyTheWordZeroResetsTheCounts) {
+    Page f({"statistika-00", "statistika-x", "statistika-0"},
+           "<text pozice=\"300,300\" velikost=\"300,40\" obsah=\"\" name=\"statistika\">\r\n");
+    f.player->games.totalAnswers = 3;
+    f.player->games.correctAnswers = 2;
+    const auto caption = [&] { return f.label("statistika")->caption.toStdString(); };
+    for (size_t keeping : {0u, 1u}) {
+        f.run(keeping);
+        EXPECT_NE(caption().find("otázek: 3\r\n"), std::string::npos) << caption();
+        EXPECT_NE(caption().find("odpovědí: 2"), std::string::npos) << caption();
+    }
+    f.run(2);
+    EXPECT_NE(caption().find("otázek: 0\r\n"), std::string::npos) << caption();
+    EXPECT_EQ(f.player->games.correctAnswers, 0);
+}
+
 TEST(WindowCommands, MinimAndKk) {
     Page f({"minim", "kk"}, "");
     f.run(0);
@@ -288,7 +294,7 @@ TEST(LayerViews, VrstvaShowsOneViewAndRaisesItsPicturesInPageOrder) {
            "<text pozice=\"500,500\" velikost=\"40,20\" obsah=\"lupa\" name1=\"lupa1\" visible=\"no\" name=\"lupa1\">\r\n"
            "<text pozice=\"500,500\" velikost=\"40,20\" obsah=\"lupa\" name1=\"lupa2\" name=\"lupa2\">\r\n"
            "<img src=\"zelena.bmp\" pozice=\"280,280\" name=\"pozdeji\">\r\n");
-    const auto z = [&](const char* name) { return zOrder(*objectOfLine(*f.player, firstLineNamed(*f.player, name))); };
+    const auto z = [&](const char* name) { return test::zOrder(*objectOfLine(*f.player, firstLineNamed(*f.player, name))); };
     f.run(0);
     EXPECT_TRUE(f.shown("pohled1"));
     EXPECT_FALSE(f.shown("pohled2"));

@@ -109,6 +109,39 @@ TEST(Dragging, ACheckedSlotIsFreedWhenItsPictureMovesToAnother) {
     EXPECT_EQ(f.state("odp2"), 6);
 }
 
+TEST(Dragging, ABuiltPageHasItsAnswerSlotsFreeAndItsPicturesInNone) {
+    Drag f(
+        "<img src=\"a.bmp\" pozice=\"10,10\" velikost=\"40,40\" presouvani=\"on\" onup=\"vyhodnotstredni\" stredni=\"7\" "
+        "name=\"zd1\">\r\n"
+        "<img src=\"a.bmp\" pozice=\"10,100\" presouvani=\"on\" name2=\"luzn2\" name1=\"6\" spravne=\"2\" name=\"q\">\r\n"
+        "<zastupcepresun src=\"a.bmp\" pozice=\"10,200\" name1=\"5\" spravne=\"3\" name=\"z\">\r\n"
+        "<text pozice=\"200,200\" velikost=\"100,100\" obsah=\"\" name=\"odp1\">\r\n"
+        "<text pozice=\"400,200\" velikost=\"100,100\" obsah=\"\" name=\"odp2\">\r\n"
+        "<text pozice=\"600,200\" velikost=\"100,100\" obsah=\"\" promena=\"14,9\" name=\"odp3\">\r\n"
+        "<text pozice=\"600,400\" velikost=\"100,20\" obsah=\"\" name=\"odpoved\">\r\n"
+        "<img src=\"a.bmp\" pozice=\"600,600\" name=\"jiny\">\r\n");
+    f.drag(30, 30, 250, 250);
+    f.drag(30, 120, 450, 250);
+    ASSERT_EQ(f.state("odp1"), 7);
+    ASSERT_EQ(f.state("odp2"), 6);
+    // Values an earlier visit or a command left behind.
+    for (const char* name : {"z", "odp3", "odpoved", "jiny"})
+        f.document().stateValue(f.document().findLine(std::string("name=\"") + name + "\"", "", 1)) = 4;
+    f.show("a");
+    // The pictures are home again: the slots are free (odp3 has what its
+    // promena sets) and no picture sits in one. Lines that are no slot and
+    // hold no picture of one keep theirs.
+    const struct {
+        const char* name;
+        int state;
+    } cases[] = {{"zd1", 0}, {"q", 0}, {"z", 0}, {"odp1", 0}, {"odp2", 0}, {"odp3", 9}, {"odpoved", 4}, {"jiny", 4}};
+    for (const auto& c : cases) EXPECT_EQ(f.state(c.name), c.state) << c.name;
+    // So a slot can be filled again.
+    f.drag(30, 30, 250, 250);
+    EXPECT_EQ(f.picture("zd1")->pos(), QPoint(204, 203));
+    EXPECT_EQ(f.state("odp1"), 7);
+}
+
 TEST(Dragging, AnOccupantNumberThatIsNoIntegerStopsTheReleaseAfterTheSnap) {
     Drag f(
         "<img src=\"a.bmp\" pozice=\"10,10\" velikost=\"40,40\" presouvani=\"on\" onup=\"vyhodnotstredni\" stredni=\"7x\" name=\"p\">\r\n"

@@ -94,6 +94,57 @@ TEST(TargetAreas, AWrongPictureGoesHomeAndTheRightOneFillsInTheScene) {
     EXPECT_EQ(f.picture("p5")->pos(), QPoint(310, 110));
 }
 
+TEST(TargetAreas, TheWalkGoesOnAfterTheTargetIsSolved) {
+    // Pictures 3 and 5 both in target 3's area, 5 after 3 in page order.
+    Areas f(kSources);
+    f.picture("p3")->move(305, 105);
+    f.picture("p5")->move(310, 110);
+    f.click(410, 705);
+    EXPECT_EQ(f.state("p3"), 1);
+    EXPECT_EQ(f.picture("p5")->pos(), QPoint(110, 500));
+}
+
+TEST(TargetAreas, NumbersNearTheEndsOfIntAreJudgedWithoutOverflow) {
+    // Target 5's area and the column picture's part lie past the highest
+    // int; target 3's part to reveal reaches below the lowest. The lesson
+    // goes on, and nothing is copied from outside the pictures.
+    Areas f(
+        "<img src=\"kus.bmp\" pozice=\"10,500\" name1=\"3\" name2=\"pramen\" spravne=\"300,100\" velikost=\"60,40\" "
+        "presouvani=\"on\" name=\"p3\">\r\n"
+        "<img src=\"kus.bmp\" pozice=\"110,500\" name1=\"5\" name2=\"pramen\" spravne=\"2147483647,2147483647\" "
+        "velikost=\"60,40\" presouvani=\"on\" name=\"p5\">\r\n"
+        // The line that reveals from the lowest int builds nothing to click.
+        "<odkaz pozice=\"400,-2147483000\" prepis=\"2147483647,2147483647\" onclick=\"vyhodnotpram-3\" name=\"t3\">\r\n"
+        "<text pozice=\"500,700\" prepis=\"50,30\" velikost=\"60,20\" obsah=\"5\" onclick=\"vyhodnotpram-5\" name=\"t5\">\r\n"
+        "<img src=\"kus.bmp\" pozice=\"210,500\" name1=\"1\" onup=\"vyhodnothorni\" misto=\"2147483647,2147483600\" "
+        "velikost=\"40,40\" presouvani=\"on\" name=\"sloupec\">\r\n");
+    f.picture("p3")->move(305, 105);
+    f.player->events.actionInterpreter("onclick", f.document().findLine("name=\"t3\"", "", 1));
+    EXPECT_EQ(f.state("p3"), 1);
+    EXPECT_EQ(f.background(400, 0), Areas::original(400, 0));
+    f.click(510, 705);
+    EXPECT_EQ(f.state("p5"), 0);
+    f.drag(215, 505, 215, 205);
+    EXPECT_EQ(f.state("sloupec"), 1);
+    EXPECT_EQ(f.background(165, 139), Areas::original(165, 139));
+    EXPECT_TRUE(f.services.messages.empty()) << f.services.messages.front();
+}
+
+TEST(TargetAreas, AColumnHoldsItsEdges) {
+    // The centre of a 40 x 40 picture onto column a (165, 139, 230 x 266).
+    const struct {
+        QPoint centre;
+        bool solved;
+    } cases[] = {{{165, 139}, true},  {{395, 405}, true},  {{164, 200}, false},
+                 {{396, 200}, false}, {{300, 138}, false}, {{300, 406}, false}};
+    for (const auto& c : cases) {
+        Areas f("<img src=\"kus.bmp\" pozice=\"10,500\" name1=\"1\" onup=\"vyhodnothorni\" spravne=\"a\" misto=\"0,0\" "
+                "velikost=\"40,40\" presouvani=\"on\" name=\"kus\">\r\n");
+        f.drag(30, 520, c.centre.x(), c.centre.y());
+        EXPECT_EQ(f.state("kus"), c.solved ? 1 : 0) << c.centre.x() << "," << c.centre.y();
+    }
+}
+
 TEST(TargetAreas, AColumnPictureRevealsOneOrTwoPartsFromTheSameCorner) {
     Areas f(
         "<img src=\"kus.bmp\" pozice=\"10,500\" name1=\"1\" onup=\"vyhodnothorni\" spravne=\"b\" misto=\"10,20\" "

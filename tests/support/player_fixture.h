@@ -35,6 +35,16 @@ inline QImage filled(QSize size, QColor colour, QImage::Format format = QImage::
     return image;
 }
 
+// The control's place among its parent's child widgets, 0 at the back.
+inline int zOrder(const QWidget& widget) {
+    int z = 0;
+    for (const QObject* sibling : widget.parent()->children()) {
+        if (sibling == &widget) return z;
+        if (sibling->isWidgetType()) ++z;
+    }
+    return -1;
+}
+
 struct PlayerFixture {
     explicit PlayerFixture(QSize screen = {1280, 1024}) : services(scheduler, screen) {}
     ~PlayerFixture() {

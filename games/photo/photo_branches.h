@@ -5,9 +5,11 @@
 // the uncover games lay a cover over it.
 
 #include <QRgb>
+#include <string>
 
 namespace zk {
 
+class PictureControl;
 class Player;
 class TagTable;
 
@@ -17,6 +19,14 @@ void installPhotoBranches(TagTable& tags);
 // cover's pixels that let the photo through.
 inline constexpr QRgb kPhotoGround = 0xFF101010;
 inline constexpr QRgb kCoverClear = 0xFF343434;
+
+// The photo the line drew from its list at its last build, as the list
+// names it; nothing when it drew none.
+const std::string* drawnPhoto(const Player& player, int lineIndex);
+
+// Draws the photo the "hry/foto/" line drew at its build into its frame
+// again, from its file, as the build drew it; false when it drew none.
+bool drawPhotoAgain(Player& player, int lineIndex, PictureControl& frame);
 
 // Hides the pictures obt0 to obt3, which a photo game shows until it starts.
 void hideTitlePictures(Player& player);

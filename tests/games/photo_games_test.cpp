@@ -112,6 +112,28 @@ TEST_F(PhotoGames, AnOddSpareIsSplitWithTheOddPixelOnTheRightAndBelow) {
     EXPECT_EQ(photoRecord()[slot::kPictureWidth], 201);
 }
 
+TEST_F(PhotoGames, ACameraPhotoIsShownAndThePageGoesOn) {
+    // 24 megapixels, more than a page may decode whole; grey, to be written
+    // quickly: the frame shows its centre, light, in a dark surround.
+    QImage photo(6000, 4000, QImage::Format_Grayscale8);
+    photo.fill(40);
+    for (int y = 2000 - 60; y < 2000 + 60; ++y) std::fill_n(photo.scanLine(y) + 3000 - 80, 160, uchar(230));
+    lesson.write("hry/foto/prfotak.jpg", encoded(photo, "jpeg"));
+    photo = QImage();
+    lesson.write("hry/fotak.txt", "prfotak.jpg\r\n");
+    startPage("<puzzle src=\"hry/fotak.txt\" pozice=\"100,100\" velikost=\"486,366\" name=\"foto\">\r\n"
+              "<puzzlevstup pozice=\"600,100\" velikost=\"62,0\">\r\n<text obsah=\"po\" name=\"po\">\r\n");
+    EXPECT_EQ(services.messages, std::vector<std::string>{});
+    EXPECT_NE(label("po"), nullptr);
+    EXPECT_EQ(player->store->pageDecodedBytes(), 4LL * 480 * 360);  // the part the frame shows
+    const QImage& canvas = picture("foto")->canvas;
+    EXPECT_NEAR(qRed(canvas.pixel(243, 183)), 230, 4);
+    EXPECT_NEAR(qRed(canvas.pixel(243 - 100, 183)), 40, 4);
+    EXPECT_EQ(photoRecord()[slot::kPictureWidth], 480);
+    run("startpuzzle-3x3");
+    EXPECT_EQ(pieces().size(), 9u);
+}
+
 TEST_F(PhotoGames, APhotoSmallerInOneDirectionIsCutInTheOtherAndCentredInThisOne) {
     lesson.write("hry/foto/prsiroka.bmp", encoded(coordinatePhoto(200, 40), "bmp"));
     lesson.write("hry/siroka.txt", "prsiroka.bmp\r\n");

@@ -72,7 +72,7 @@ void recordPhotoPlace(Player& player, int lineIndex, int originX, int originY, Q
 // The photo of the "hry/foto/" games, cut to its centre where it is larger
 // than the frame less its 3-pixel border; a smaller one is centred whole.
 void drawCroppedPhoto(Player& player, int lineIndex, PictureControl& frame, const std::string& name) {
-    const QSize most(std::max(frame.width() - 6, 0), std::max(frame.height() - 6, 0));
+    const QSize most = shownOfPhoto(frame.size(), false);
     const QSize whole = player.store->loadPictureCentre("hry/foto/" + name, most);
     const int cropWidth = std::min(most.width(), whole.width()), cropHeight = std::min(most.height(), whole.height());
     const int originX = (frame.width() - cropWidth) / 2, originY = (frame.height() - cropHeight) / 2;
@@ -130,10 +130,10 @@ void buildOldUncoverPhoto(Player& player, WorkingLine& line, QWidget& parent) {
     const std::optional<std::string> name = drawPhotoName(player, line, true);
     if (!name) return;
     PictureControl& photo = addPhotoFrame(player, line);
-    const QSize whole = player.store->loadPictureCentre("odkr/" + *name, photo.size());
+    const QSize whole = player.store->loadPictureCentre("odkr/" + *name, shownOfPhoto(photo.size(), true));
     const int originX = (photo.width() - whole.width()) / 2, originY = (photo.height() - whole.height()) / 2;
     recordPhotoPlace(player, line.index, originX, originY, whole);
-    const QPoint shownFrom = centrePart(whole, photo.size()).topLeft();
+    const QPoint shownFrom = centrePart(whole, shownOfPhoto(photo.size(), true)).topLeft();
     drawPhotoInFrame(photo, player.store->workingBitmap, originX + shownFrom.x(), originY + shownFrom.y());
     photo.bringToFront();
     photo.setParentKeepingPosition(&parent);
@@ -152,6 +152,11 @@ void buildOldUncoverPhoto(Player& player, WorkingLine& line, QWidget& parent) {
 void hideTitlePictures(Player& player) {
     for (const char* name : {"obt0", "obt1", "obt2", "obt3"})
         if (PictureControl* picture = pictureNamed(player, name)) picture->hide();
+}
+
+QSize shownOfPhoto(QSize frame, bool olderGame) {
+    const int border = olderGame ? 0 : 6;
+    return QSize(std::max(frame.width() - border, 0), std::max(frame.height() - border, 0));
 }
 
 const std::string* drawnPhoto(const Player& player, int lineIndex) {

@@ -86,6 +86,8 @@ void showCounter(Player& player) {
 
 }  // namespace
 
+bool uncoverFits(GridSize grid) { return grid.cells() <= ExerciseTable::kLastRecord; }
+
 void startUncover(Player& player, const std::string& argument) {
     GameState& games = player.games;
     games.uncoverAnswer = 0;
@@ -94,7 +96,7 @@ void startUncover(Player& player, const std::string& argument) {
     const int line = uncoverLine(player);
     PictureControl* cover = coverOf(player, line);
     if (!cover) return;  // no uncover game on the page, or its list named no photo
-    if (grid.cells() > ExerciseTable::kLastRecord) {
+    if (!uncoverFits(grid)) {
         player.services.showMessage(Message::text(
             "The uncover game %1x%2 has too many cells: it may have at most %3.",
             {std::to_string(grid.columns), std::to_string(grid.rows), std::to_string(ExerciseTable::kLastRecord)}));

@@ -42,37 +42,33 @@ std::vector<QRect> partsOf(QSize size) {
 }
 
 TEST(JpegPart, EveryPartHasThePixelsOfTheWholeDecode) {
-    namespace fs = std::filesystem;
     int inPart = 0, whole = 0;
-    for (const char* folder : {"tests/data/images/jpeg", "tests/data/images/jpeg/mozilla"}) {
-        for (const auto& entry : fs::directory_iterator(test::sourcePath(folder))) {
-            if (entry.path().extension() != ".jpg") continue;
-            const QByteArray bytes = QByteArray::fromStdString(test::readBinary(entry.path()));
-            const std::string name = entry.path().filename().string();
-            SCOPED_TRACE(name);
-            QImage decoded;
-            try {
-                decoded = decodePicture(bytes, "jpeg", name);
-            } catch (const LessonError&) {
-                continue;  // refused whole, it is refused in part too (below, by the fallback)
-            }
-            const std::optional<QSize> size = jpegDecodableInPart(bytes);
-            if (!size) {
-                ++whole;
-                continue;
-            }
-            ++inPart;
-            EXPECT_EQ(*size, decoded.size());
-            for (const QRect part : partsOf(*size)) {
-                std::optional<QImage> image;
-                ASSERT_NO_THROW(image = decodeJpegPart(bytes, part, name));
-                if (!image) continue;  // a warning on the way: left to the whole decode
-                EXPECT_EQ(image->format(), decoded.format());
-                QImage expected = decoded.copy(part);
-                expected.setColorSpace({});  // the frame the part is drawn into takes none
-                EXPECT_TRUE(*image == expected) << part.x() << "," << part.y() << " " << part.width() << "x"
-                                                         << part.height();
-            }
+    for (const std::filesystem::path& file : test::suiteJpegs()) {
+        const QByteArray bytes = QByteArray::fromStdString(test::readBinary(file));
+        const std::string name = file.filename().string();
+        SCOPED_TRACE(name);
+        QImage decoded;
+        try {
+            decoded = decodePicture(bytes, "jpeg", name);
+        } catch (const LessonError&) {
+            continue;  // a file the player refuses shows nothing to compare
+        }
+        const std::optional<QSize> size = jpegDecodableInPart(bytes);
+        if (!size) {
+            ++whole;
+            continue;
+        }
+        ++inPart;
+        EXPECT_EQ(*size, decoded.size());
+        for (const QRect part : partsOf(*size)) {
+            std::optional<QImage> image;
+            ASSERT_NO_THROW(image = decodeJpegPart(bytes, part, name));
+            if (!image) continue;  // a warning on the way: left to the whole decode
+            EXPECT_EQ(image->format(), decoded.format());
+            QImage expected = decoded.copy(part);
+            expected.setColorSpace({});  // the frame the part is drawn into takes none
+            EXPECT_TRUE(*image == expected) << part.x() << "," << part.y() << " " << part.width() << "x"
+                                            << part.height();
         }
     }
     EXPECT_GT(inPart, 20);

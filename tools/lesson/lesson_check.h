@@ -4,7 +4,8 @@
 // file the player does not start (empty, not text, without a page) or one
 // saved as UTF-8, files named but missing, pictures the decoder refuses,
 // pages and objects named but absent, unknown command words, tags that build
-// nothing, values cut by a comment and arguments cut by a hyphen. The
+// nothing, values cut by a comment and arguments cut by a hyphen, photos
+// too large to show, and photo games that cannot start. The
 // findings come back as data; the check verb prints them.
 
 #include <string>
@@ -32,6 +33,7 @@ enum class FindingKind {
     WrongEncoding,       // a definition file saved as UTF-8: its accented letters show garbled
     UndecodablePicture,  // a picture that is there but that the decoder refuses (cut, damaged)
     BadSideFile,         // a game's side file, or a line of it, that its game cannot read as written
+    UnplayableGame,      // a game whose page lacks what it needs to start, or too large a grid for it
 };
 
 struct Finding {

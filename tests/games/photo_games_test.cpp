@@ -543,6 +543,7 @@ TEST_F(PhotoGames, ASecondStartStartsAfreshAndTheRevealWaitsForAStart) {
     // uncovers nothing and shows no description.
     run("ramecekupuzzle");
     EXPECT_EQ(at(cover()->canvas, 10, 10), kGround);
+    EXPECT_EQ(at(cover()->canvas, 120, 120), kGround);  // in the puzzle's first cell
     EXPECT_FALSE(picture("ramecek3")->isVisible());
     run("startodkr-4x3");
     click(110, 110);

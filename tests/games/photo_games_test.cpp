@@ -110,6 +110,10 @@ TEST_F(PhotoGames, AnOddSpareIsSplitWithTheOddPixelOnTheRightAndBelow) {
     }
     EXPECT_EQ(photoRecord()[slot::kOriginX], -40);  // (120 - 201) / 2, truncated
     EXPECT_EQ(photoRecord()[slot::kPictureWidth], 201);
+    // A frame no higher than its border shows no row of the photo.
+    startPage("<puzzle src=\"hry/licha.txt\" velikost=\"126,6\" pozice=\"100,100\" name=\"foto\">\r\n");
+    EXPECT_EQ(photoRecord()[slot::kPictureWidth], 120);
+    EXPECT_EQ(photoRecord()[slot::kPictureHeight], 0);
 }
 
 TEST_F(PhotoGames, ACameraPhotoIsShownAndThePageGoesOn) {

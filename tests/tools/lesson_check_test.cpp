@@ -298,7 +298,7 @@ TEST(LessonCheck, PhotoGamesThatCannotShowTheirPhotoOrStart) {
     lesson.write("hry/foto/velka.png", greyPicture(4200, "png"));
     lesson.write("hry/foto/mala.png", greyPicture(300, "png"));
     lesson.write("odkr/fotak.jpg", greyPicture(4200, "jpeg"));
-    lesson.write("hry/seznam.txt", "mala.png\r\n\r\nvelka.png\r\n \r\n");
+    lesson.write("hry/seznam.txt", "velka.png\r\n\r\nmala.png\r\n \r\n");
     lesson.write("odkr/seznam.txt", "ne\r\nfotak.jpg\r\n");
     lesson.writeDefinition(
         "<page pagename=\"a\">\r\n"                                                                          // 0
@@ -315,10 +315,10 @@ TEST(LessonCheck, PhotoGamesThatCannotShowTheirPhotoOrStart) {
         "</page>\r\n");
     lesson.write("hry/jedna.txt", "mala.png");
     const std::vector<Finding> expected = {
-        {1, "a", K::BadSideFile, "line 2 of the picture list \"hry/seznam.txt\" is blank: a page that draws it shows no photo"},
         {1, "a", K::UndecodablePicture,
          "photo \"hry/foto/velka.png\" (listed in \"hry/seznam.txt\") needs 68 MB decoded, more than one page may "
          "decode (64 MB): the page stops there"},
+        {1, "a", K::BadSideFile, "line 2 of the picture list \"hry/seznam.txt\" is blank: a page that draws it shows no photo"},
         {1, "a", K::BadSideFile, "line 4 of the picture list \"hry/seznam.txt\" is blank: a page that draws it shows no photo"},
         {3, "a", K::UnplayableGame,
          "puzzle of 25 x 24 pieces: its pieces and rows take more than the 600 places a puzzle has, so it does not start"},

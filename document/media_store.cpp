@@ -1,5 +1,6 @@
 #include "document/media_store.h"
 
+#include "document/jpeg_part.h"
 #include "document/picture_prefetch.h"
 #include "document/scrambling.h"
 #include "document/lesson_error.h"
@@ -153,6 +154,55 @@ DecodedPicture decodeForStore(PictureKind kind, const QByteArray& stream, const 
 void MediaStore::loadPicture(std::string_view givenName) {
     const std::string name = win1250::lower(givenName);
     loadMedia(name);
+    decodeLoaded(name, givenName);
+}
+
+namespace {
+
+// A JPEG of which only the central part is decoded: the whole picture's size
+// and the part. Nothing for a picture decoded whole: not a JPEG that can be
+// decoded in part, or one of which the part is all.
+struct JpegCentre {
+    QSize whole;
+    QRect part;
+};
+std::optional<JpegCentre> jpegCentre(std::optional<PictureKind> kind, const QByteArray& stream, QSize most) {
+    if (kind != PictureKind::Jpeg) return std::nullopt;
+    const std::optional<QSize> whole = jpegDecodableInPart(stream);
+    if (!whole) return std::nullopt;
+    const QRect part = centrePart(*whole, most);
+    if (part.isEmpty() || part.size() == *whole) return std::nullopt;
+    return JpegCentre{*whole, part};
+}
+
+}  // namespace
+
+QSize centreDecodedSize(PictureKind kind, const QByteArray& stream, QSize most) {
+    if (const std::optional<JpegCentre> centre = jpegCentre(kind, stream, most)) return centre->part.size();
+    return claimedSize(kind, stream);
+}
+
+QSize MediaStore::loadPictureCentre(std::string_view givenName, QSize most) {
+    const std::string name = win1250::lower(givenName);
+    loadMedia(name);
+    if (const std::optional<JpegCentre> centre = jpegCentre(onlyPictureKind(name), mediaStream, most)) {
+        const std::string shownName = win1250::toUtf8(givenName);
+        admitDecoding(centre->part.size(), shownName);
+        if (std::optional<QImage> decoded = decodeJpegPart(mediaStream, centre->part, shownName)) {
+            countDecoded(pixelBytes(centre->part.size()));
+            workingBitmap = std::move(*decoded);
+            return centre->whole;
+        }
+    }
+    // Decoded whole (and counted so), then cut.
+    decodeLoaded(name, givenName);
+    const QSize whole = workingBitmap.size();
+    const QRect part = centrePart(whole, most);
+    workingBitmap = part.isEmpty() ? QImage() : workingBitmap.copy(part);
+    return whole;
+}
+
+void MediaStore::decodeLoaded(const std::string& name, std::string_view givenName) {
     const std::string key = mediaKey(name).name;
     // A file kept in the cache is the same file every time: its picture too.
     const bool cached = mediaCache_.count(key) > 0;

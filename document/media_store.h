@@ -55,6 +55,12 @@ QSize claimedSize(PictureKind kind, const QByteArray& stream);
 // Safe on any thread.
 DecodedPicture decodeForStore(PictureKind kind, const QByteArray& stream, const std::string& shownName, QSize claimed);
 
+// The size of what MediaStore::loadPictureCentre decodes of the picture in
+// stream (descrambled) for a part of at most most: the part alone for a JPEG
+// that can be decoded in part, else the whole picture as its header claims
+// it (invalid where the header tells none). The page's budget counts it.
+QSize centreDecodedSize(PictureKind kind, const QByteArray& stream, QSize most);
+
 // The media store: the only way lesson files are read. It finds a lesson name
 // in the lesson folder, reads the whole file, undoes its scrambling, keeps it
 // when the name starts with "buffer:", and decodes pictures by extension.
@@ -86,6 +92,12 @@ public:
     // also for a file longer than sizeLimit bytes.
     void loadMedia(std::string_view name, qint64 sizeLimit = std::numeric_limits<qint64>::max());
     void loadPicture(std::string_view name);
+    // loadPicture, the working bitmap then cut to the picture's central part
+    // of at most most (centrePart); returns the whole picture's size. A JPEG
+    // that can be decoded in part is decoded only there, and the page's
+    // budget counts only that part, so that a camera photo of which a frame
+    // shows a little costs that little.
+    QSize loadPictureCentre(std::string_view name, QSize most);
 
     // While a page is built, every picture decoded (kept pictures found
     // decoded cost nothing) takes from the page's budget of pageDecodeBytes;
@@ -129,6 +141,8 @@ private:
         std::list<std::string>::iterator order;
     };
     void keepDecoded(const std::string& key, Decoded decoded);
+    // loadPicture's decoding of the file loadMedia has just read.
+    void decodeLoaded(const std::string& lowerName, std::string_view givenName);
     // ready: the picture decoded ahead, used in place of the decoder's work.
     void decode(const std::string& lowerName, const std::string& shownName, const DecodedPicture* ready);
     // The picture decoded ahead for the file just read from disk, if any.

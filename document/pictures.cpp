@@ -52,12 +52,17 @@ struct Reader {
 
 [[noreturn]] void refuseCutShort(const std::string& name) { refuse(name, Message::qtext("the file is cut short")); }
 
+}  // namespace
+
 void checkPixelCount(qint64 width, qint64 height, const std::string& name) {
     if (width <= 0 || height <= 0) refuse(name, Message::qtext("the picture has no pixels"));
     // Compared by division: two 32-bit BMP sides multiplied by four overflow even 64 bits.
     if (width > kPictureByteLimit / 4 / height)
         refuse(name, Message::qtext("%1 x %2 pixels is too large", {std::to_string(width), std::to_string(height)}));
 }
+
+namespace {
+
 
 // Refuse a size the allocation limit would refuse anyway, before any reader
 // has a chance to allocate for it.
@@ -1219,14 +1224,17 @@ QImage decodePicture(const QByteArray& bytes, const char* format, const std::str
     if (kind == "png") return decodePng(bytes, nameForMessages);
     if (kind == "gif") return decodeGif(bytes, nameForMessages).frames.front();
     if (kind == "jpeg" || kind == "jpg") {
-        // A JPEG that lacks only its end mark gets one where its last scan
-        // ends, so that libjpeg ends there as it would at the mark.
-        const qsizetype end = jpegEndWithoutMark(bytes, nameForMessages);
-        const QByteArray whole = end >= 0 ? bytes.left(end) + "\xFF\xD9" : bytes;
+        const QByteArray whole = jpegWithEndMark(bytes, nameForMessages);
         if (std::optional<QImage> image = decodeJpegDirectly(whole, nameForMessages)) return std::move(*image);
         return readWithQt(whole, format, nameForMessages);
     }
     return readWithQt(bytes, format, nameForMessages);
+}
+
+QByteArray jpegWithEndMark(const QByteArray& bytes, const std::string& nameForMessages) {
+    // libjpeg then ends where the last scan ends, as it would at the mark.
+    const qsizetype end = jpegEndWithoutMark(bytes, nameForMessages);
+    return end >= 0 ? bytes.left(end) + "\xFF\xD9" : bytes;
 }
 
 GifImage decodeGif(const QByteArray& bytes, const std::string& nameForMessages) {

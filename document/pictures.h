@@ -49,6 +49,14 @@ GifImage decodeGif(const QByteArray& bytes, const std::string& nameForMessages);
 // leaves it to Qt's reader. Throws LessonError for a picture too large.
 std::optional<QImage> decodeJpegDirectly(const QByteArray& bytes, const std::string& nameForMessages);
 
+// A JPEG as the decoders read it: one that lacks only its end mark gets one
+// where its last scan ends. Refuses a file cut short inside its scans.
+QByteArray jpegWithEndMark(const QByteArray& bytes, const std::string& nameForMessages);
+
+// Refuses (LessonError) a picture of no pixels, or of more than one decoded
+// picture may hold.
+void checkPixelCount(qint64 width, qint64 height, const std::string& nameForMessages);
+
 // The size the picture's header gives, read without decoding it (for a GIF
 // its screen, the size of each frame); invalid when the header tells none.
 QSize claimedSize(const QByteArray& bytes, const char* format);

@@ -11,6 +11,7 @@
 #include "document/colours.h"
 #include "document/lesson_document.h"
 #include "document/lesson_error.h"
+#include "document/jpeg_part.h"
 #include "document/lesson_paths.h"
 #include "document/media_store.h"
 #include "document/message_sink.h"
@@ -33,6 +34,7 @@
 #include "platform/canvas.h"
 
 #include <QByteArray>
+#include <QColorSpace>
 #include <QImage>
 
 #include <algorithm>
@@ -268,6 +270,18 @@ inline void feedPicture(const ScratchFolder& scratch, const uint8_t* data, size_
         check(picture.size() == gif.size, "the bitmap of a GIF has its size");
     }
     if (extension == ".png") check(picture.size() == store.workingPng.size(), "the bitmap of a PNG has its size");
+    if (extension == ".jpg" || extension == ".jpeg") {
+        // The part a photo frame shows has the whole picture's pixels there,
+        // decoded in part or not; bits 6 and 7 pick how much is left out.
+        QImage whole = picture;
+        whole.setColorSpace({});
+        const int spare = 1 + 3 * (data[0] >> 6);
+        const QSize most(std::max(1, whole.width() - spare), std::max(1, whole.height() - spare / 2));
+        check(store.loadPictureCentre(name, most) == whole.size(), "the centre knows the whole picture's size");
+        QImage part = store.workingBitmap;
+        part.setColorSpace({});
+        check(part == whole.copy(centrePart(whole.size(), most)), "the centre has the whole picture's pixels");
+    }
 }
 
 // ---------------------------------------------------------------------------

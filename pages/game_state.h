@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,10 @@ struct RelationSearchTable {
 };
 
 struct GameState {
-    // The photo games: the photo names of the list file read last, and the
-    // one drawn for the page.
-    std::vector<std::string> pictureList;
-    int chosenPicture = 0;
+    // The photo games: the photo each photo line drew from its list at its
+    // last build, as the list names it, by line index. Each game reads its
+    // own line's, whatever lists later lines of the page or an overlay read.
+    std::map<int, std::string> drawnPhotos;
 
     // The lines of the side file read last (questions, trees, coordinates).
     std::vector<std::string> sideFileLines;

@@ -1,4 +1,5 @@
 #include "games/photo/photo_branches.h"
+#include "document/jpeg_part.h"
 #include "document/message.h"
 
 #include "games/photo/picture_list.h"
@@ -19,29 +20,28 @@ namespace zk {
 
 namespace {
 
-// Reads the line's list and draws the photo; nothing, after a message that
-// names the list, when it has no photo to draw: the rest of the page is
-// built and the game's commands find no photo.
+// Reads the line's list and draws the photo, which the line keeps as its
+// own; nothing, after a message that names the list, when it has no photo to
+// draw: the rest of the page is built and the game's commands find no photo.
 std::optional<std::string> drawPhotoName(Player& player, const WorkingLine& line, bool skipNe) {
     MediaStore& store = *player.store;
     const std::string list = line.value("src");
     store.loadMedia(list, MediaStore::kTextFileBytes);
-    GameState& games = player.games;
-    games.pictureList = readPictureList(std::string_view(store.mediaStream.constData(),
-                                                         static_cast<size_t>(store.mediaStream.size())));
-    const std::optional<int> chosen = drawPicture(games.pictureList, player.services.random(), skipNe);
+    const std::vector<std::string> names = readPictureList(
+        std::string_view(store.mediaStream.constData(), static_cast<size_t>(store.mediaStream.size())));
+    player.games.drawnPhotos.erase(line.index);
+    const std::optional<int> chosen = drawPicture(names, player.services.random(), skipNe);
     if (!chosen) {
         // The list with nothing to draw would have the photo drawn forever.
         player.services.showMessage(
-            skipNe && !games.pictureList.empty()
+            skipNe && !names.empty()
                 ? Message::text("The picture list \"%1\" names no photo other than \"ne\": the game on this page has no "
                                 "photo.",
                                 {list})
                 : Message::text("The picture list \"%1\" names no photo: the game on this page has no photo.", {list}));
         return std::nullopt;
     }
-    games.chosenPicture = *chosen;
-    return games.pictureList[static_cast<size_t>(*chosen)];
+    return player.games.drawnPhotos[line.index] = names[static_cast<size_t>(*chosen)];
 }
 
 PictureControl& addPhotoFrame(Player& player, const WorkingLine& line) {
@@ -71,23 +71,20 @@ void recordPhotoPlace(Player& player, int lineIndex, int originX, int originY, Q
 
 // The photo of the "hry/foto/" games, cut to its centre where it is larger
 // than the frame less its 3-pixel border; a smaller one is centred whole.
+void drawCroppedPhoto(Player& player, int lineIndex, PictureControl& frame, const std::string& name) {
+    const QSize most = shownOfPhoto(frame.size(), false);
+    const QSize whole = player.store->loadPictureCentre("hry/foto/" + name, most);
+    const int cropWidth = std::min(most.width(), whole.width()), cropHeight = std::min(most.height(), whole.height());
+    const int originX = (frame.width() - cropWidth) / 2, originY = (frame.height() - cropHeight) / 2;
+    recordPhotoPlace(player, lineIndex, originX, originY, QSize(cropWidth, cropHeight));
+    drawPhotoInFrame(frame, player.store->workingBitmap, originX, originY);
+}
+
 PictureControl* buildCroppedPhoto(Player& player, const WorkingLine& line) {
     const std::optional<std::string> name = drawPhotoName(player, line, false);
     if (!name) return nullptr;
-    MediaStore& store = *player.store;
-    store.loadPicture("hry/foto/" + *name);
     PictureControl& frame = addPhotoFrame(player, line);
-    const QImage& photo = store.workingBitmap;
-    const int cropWidth = std::clamp(frame.width() - 6, 0, photo.width());
-    const int cropHeight = std::clamp(frame.height() - 6, 0, photo.height());
-    const QImage cropped = cropWidth > 0 && cropHeight > 0
-                               ? photo.copy((photo.width() - cropWidth) / 2, (photo.height() - cropHeight) / 2,
-                                            cropWidth, cropHeight)
-                               : QImage();
-    store.workingBitmap = cropped;
-    const int originX = (frame.width() - cropWidth) / 2, originY = (frame.height() - cropHeight) / 2;
-    recordPhotoPlace(player, line.index, originX, originY, QSize(cropWidth, cropHeight));
-    drawPhotoInFrame(frame, cropped, originX, originY);
+    drawCroppedPhoto(player, line.index, frame, *name);
     return &frame;
 }
 
@@ -115,7 +112,7 @@ void buildPuzzlePhoto(Player& player, WorkingLine& line, QWidget& parent) {
     photo->setParentKeepingPosition(&parent);
     photo->setOwnEnabled(false);  // the pieces are dragged over it
     photo->show();
-    showSectionDescription(player, player.games.pictureList[static_cast<size_t>(player.games.chosenPicture)]);
+    showSectionDescription(player, *drawnPhoto(player, line.index));
 }
 
 void buildUncoverPhoto(Player& player, WorkingLine& line, QWidget& parent) {
@@ -127,23 +124,24 @@ void buildUncoverPhoto(Player& player, WorkingLine& line, QWidget& parent) {
 }
 
 // The older uncover game: photos from "odkr/", drawn whole and centred in
-// the frame (a larger one is cut by the frame's edges), and the choices
-// volba1 to volba12 hidden until the lesson shows them.
+// the frame (a larger one is cut by the frame's edges, and only what the
+// frame shows is decoded), and the choices hidden until the lesson shows them.
 void buildOldUncoverPhoto(Player& player, WorkingLine& line, QWidget& parent) {
     const std::optional<std::string> name = drawPhotoName(player, line, true);
     if (!name) return;
-    MediaStore& store = *player.store;
-    store.loadPicture("odkr/" + *name);
     PictureControl& photo = addPhotoFrame(player, line);
-    const QImage& picture = store.workingBitmap;
-    const int originX = (photo.width() - picture.width()) / 2, originY = (photo.height() - picture.height()) / 2;
-    recordPhotoPlace(player, line.index, originX, originY, picture.size());
-    drawPhotoInFrame(photo, picture, originX, originY);
+    const QSize whole = player.store->loadPictureCentre("odkr/" + *name, shownOfPhoto(photo.size(), true));
+    const int originX = (photo.width() - whole.width()) / 2, originY = (photo.height() - whole.height()) / 2;
+    recordPhotoPlace(player, line.index, originX, originY, whole);
+    const QPoint shownFrom = centrePart(whole, shownOfPhoto(photo.size(), true)).topLeft();
+    drawPhotoInFrame(photo, player.store->workingBitmap, originX + shownFrom.x(), originY + shownFrom.y());
     photo.bringToFront();
     photo.setParentKeepingPosition(&parent);
     addCover(player, line, photo);
     const LessonDocument& document = *player.document;
-    for (int choice = 1; choice <= 12; ++choice) {
+    // The right choice, volba0, is hidden with the others: left alone it
+    // would give the answer away.
+    for (int choice = 0; choice <= 12; ++choice) {
         const int choiceLine = document.findLine("name1=\"volba" + std::to_string(choice) + "\"", "", document.currentPage);
         if (LabelControl* label = labelOfLine(player, choiceLine)) label->hide();
     }
@@ -154,6 +152,23 @@ void buildOldUncoverPhoto(Player& player, WorkingLine& line, QWidget& parent) {
 void hideTitlePictures(Player& player) {
     for (const char* name : {"obt0", "obt1", "obt2", "obt3"})
         if (PictureControl* picture = pictureNamed(player, name)) picture->hide();
+}
+
+QSize shownOfPhoto(QSize frame, bool olderGame) {
+    const int border = olderGame ? 0 : 6;
+    return QSize(std::max(frame.width() - border, 0), std::max(frame.height() - border, 0));
+}
+
+const std::string* drawnPhoto(const Player& player, int lineIndex) {
+    const auto found = player.games.drawnPhotos.find(lineIndex);
+    return found == player.games.drawnPhotos.end() ? nullptr : &found->second;
+}
+
+bool drawPhotoAgain(Player& player, int lineIndex, PictureControl& frame) {
+    const std::string* name = drawnPhoto(player, lineIndex);
+    if (!name) return false;
+    drawCroppedPhoto(player, lineIndex, frame, *name);
+    return true;
 }
 
 void installPhotoBranches(TagTable& tags) {

@@ -107,9 +107,11 @@ void finishPuzzle(Player& player) {
         }
     const int line = puzzleLine(player);
     PictureControl* photo = pictureOfLine(player, line);
-    if (!photo) return;
-    const GameState& games = player.games;
-    player.document->setAttribute(line, "onclick", "panelon-" + games.pictureList[static_cast<size_t>(games.chosenPicture)]);
+    const std::string* name = drawnPhoto(player, line);
+    if (!photo || !name) return;
+    // The photo of this puzzle's own line: a later photo line of the page or
+    // of an overlay reads a list of its own, which may even be empty.
+    player.document->setAttribute(line, "onclick", "panelon-" + *name);
     // A line without onclick had no click wired at its build; the photo
     // opens its panel all the same.
     if (!photo->onClick) photo->onClick = player.events.runOnClick;
@@ -118,18 +120,27 @@ void finishPuzzle(Player& player) {
     photo->setHintShown(true);
 }
 
-bool puzzleRunning(const Player& player) {
+// A puzzle started before on this build of the page: its pieces go, and the
+// photo they were cut from is drawn again from its file, as the page showed
+// it before the start. False when the page's photo cannot be drawn again.
+bool clearEarlierGame(Player& player, int photoLine, PictureControl& photo) {
+    bool started = false;
     for (const auto& picture : player.registry->pictures)
-        if (picture && picture->objectName() == kPieceName) return true;
-    return false;
+        if (picture && picture->objectName() == kPieceName) {
+            started = true;
+            picture->setObjectName({});
+            picture->hide();
+            picture->deleteLater();
+        }
+    if (!started) return true;
+    player.window->motionTimer->setEnabled(false);
+    photo.setOwnEnabled(false);  // a finished game opened it
+    return drawPhotoAgain(player, photoLine, photo);
 }
 
 }  // namespace
 
 void startPuzzle(Player& player, const std::string& argument) {
-    // Started again (a start button pressed twice), the puzzle of the page
-    // goes on as it is: its photo is already cut.
-    if (puzzleRunning(player)) return;
     hideTitlePictures(player);
     const GridSize grid = parseGridSize(argument);
     const LessonDocument& document = *player.document;
@@ -148,6 +159,10 @@ void startPuzzle(Player& player, const std::string& argument) {
             {std::to_string(grid.columns), std::to_string(grid.rows), std::to_string(ExerciseTable::kLastRecord)}));
         return;
     }
+    // Started again, of the same size or another, the puzzle starts anew on
+    // the whole photo; the earlier pieces would otherwise be left lying
+    // over a photo cut a second time from its own grey grid.
+    if (!clearEarlierGame(player, photoLine, *photo)) return;
     const QSize piece(photo->width() / grid.columns, photo->height() / grid.rows);
     const NumberList at = document.attributeNumbers(columnLine, "pozice");
     const NumberList size = document.attributeNumbers(columnLine, "velikost");

@@ -39,11 +39,14 @@ PictureControl* coverOf(const Player& player, int line) {
     return PageRegistry::at(player.registry->pictures, player.document->record(line)[slot::kCoverIndex]);
 }
 
-std::string chosenPhoto(const Player& player) {
-    const GameState& games = player.games;
-    const auto chosen = static_cast<size_t>(games.chosenPicture);
-    return chosen < games.pictureList.size() ? games.pictureList[chosen] : std::string();
+// The photo of the game's own line, whatever lists later lines read.
+std::string chosenPhoto(const Player& player, int line) {
+    const std::string* name = drawnPhoto(player, line);
+    return name ? *name : std::string();
 }
+
+// startodkr has run on this build of the page: it gives the cover its press.
+bool gameStarted(const PictureControl* cover) { return cover && cover->onMouseDown; }
 
 QRect cellRect(const ExerciseTable& table, int cell) {
     return QRect(table.at(cell, kX), table.at(cell, kY), table.at(cell, kWidth), table.at(cell, kHeight));
@@ -83,6 +86,8 @@ void showCounter(Player& player) {
 
 }  // namespace
 
+bool uncoverFits(GridSize grid) { return grid.cells() <= ExerciseTable::kLastRecord; }
+
 void startUncover(Player& player, const std::string& argument) {
     GameState& games = player.games;
     games.uncoverAnswer = 0;
@@ -91,7 +96,7 @@ void startUncover(Player& player, const std::string& argument) {
     const int line = uncoverLine(player);
     PictureControl* cover = coverOf(player, line);
     if (!cover) return;  // no uncover game on the page, or its list named no photo
-    if (grid.cells() > ExerciseTable::kLastRecord) {
+    if (!uncoverFits(grid)) {
         player.services.showMessage(Message::text(
             "The uncover game %1x%2 has too many cells: it may have at most %3.",
             {std::to_string(grid.columns), std::to_string(grid.rows), std::to_string(ExerciseTable::kLastRecord)}));
@@ -110,6 +115,11 @@ void startUncover(Player& player, const std::string& argument) {
         for (int field = kUncovered; field <= 8; ++field) table.at(k, field) = 0;
         table.at(k, kCover) = coverIndex;
     }
+    // Started again, the game starts afresh: the whole cover dark again
+    // under new numbers, as the counter starts again from 0.
+    cover->ensureCanvas().fill(kPhotoGround);
+    cover->setOwnEnabled(true);  // a right guess disabled it and gave it a hint
+    cover->setHintShown(false);
     drawNumbers(*cover, table, cells);
     cover->setCursor(Qt::PointingHandCursor);
     cover->setTag(coverIndex);
@@ -142,7 +152,7 @@ void coverPressed(Player& player, Control& cover, int x, int y) {
         ++games.uncoverCount;
         showCounter(player);
     }
-    if (games.uncoverCount >= table.count()) showSectionDescription(player, chosenPhoto(player));
+    if (games.uncoverCount >= table.count()) showSectionDescription(player, chosenPhoto(player, uncoverLine(player)));
 }
 
 void judgeGuess(Player& player, int line) {
@@ -154,7 +164,7 @@ void judgeGuess(Player& player, int line) {
     if (!right) return;
     const int photoLine = uncoverLine(player);
     PictureControl* photo = pictureOfLine(player, photoLine);
-    if (photo) document.setAttribute(photoLine, "onclick", "panelon-" + chosenPhoto(player));
+    if (photo) document.setAttribute(photoLine, "onclick", "panelon-" + chosenPhoto(player, photoLine));
     const QString hint = QString::fromUtf8(kRevealedHint);
     if (PictureControl* cover = coverOf(player, photoLine)) {
         cover->setOwnEnabled(false);
@@ -173,12 +183,14 @@ void judgeGuess(Player& player, int line) {
 
 void uncoverAllCells(Player& player) {
     const int line = uncoverLine(player);
-    if (!pictureOfLine(player, line)) return;
-    showSectionDescription(player, chosenPhoto(player));
     PictureControl* cover = coverOf(player, line);
+    // Before the game has started on this page the table holds another
+    // game's records (the puzzle's cells, an earlier visit's): nothing to
+    // uncover, and no answer to give away.
+    if (!gameStarted(cover)) return;
+    showSectionDescription(player, chosenPhoto(player, line));
     ExerciseTable& table = player.exercises;
     for (int k = 1; k <= table.count(); ++k) table.at(k, kUncovered) = 1;
-    if (!cover) return;
     // The strip the cells leave at the right and bottom stays dark.
     QPainter painter(&cover->ensureCanvas());
     for (int k = 1; k <= table.count(); ++k) painter.fillRect(cellRect(table, k), QColor(kCoverClear));

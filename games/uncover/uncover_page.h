@@ -9,6 +9,8 @@
 // the cover's own pixels, field 5 set once uncovered, field 7 the cover's
 // index.
 
+#include "games/photo/grid_size.h"
+
 #include <string>
 
 namespace zk {
@@ -20,6 +22,9 @@ struct MouseInfo;
 namespace uncover {
 inline constexpr int kX = 1, kY = 2, kWidth = 3, kHeight = 4, kUncovered = 5, kCover = 7;
 }
+
+// Whether the cells fit the exercise table's records.
+bool uncoverFits(GridSize grid);
 
 // startodkr: the argument is columns "x" rows ("5x4").
 void startUncover(Player& player, const std::string& argument);

@@ -234,30 +234,26 @@ QImage readWithQtAlone(const QByteArray& bytes) {
 }
 
 TEST(JpegDirectly, TheSuitesJpegsDecodeToQtsPixelsOrAreLeftToQt) {
-    namespace fs = std::filesystem;
     int direct = 0, leftToQt = 0;
-    for (const char* folder : {"tests/data/images/jpeg", "tests/data/images/jpeg/mozilla"}) {
-        for (const auto& entry : fs::directory_iterator(test::sourcePath(folder))) {
-            if (entry.path().extension() != ".jpg") continue;
-            const QByteArray bytes = QByteArray::fromStdString(test::readBinary(entry.path()));
-            const std::string name = entry.path().filename().string();
-            SCOPED_TRACE(name);
-            std::optional<QImage> image;
-            ASSERT_NO_THROW(image = decodeJpegDirectly(bytes, name));
-            if (!image) {
-                ++leftToQt;
-                continue;
-            }
-            ++direct;
-            const QImage qt = readWithQtAlone(bytes);
-            EXPECT_EQ(image->format(), qt.format());
-            EXPECT_TRUE(*image == qt) << "the pixels differ from Qt's reader's";
-            EXPECT_EQ(image->colorSpace(), qt.colorSpace());
-            EXPECT_EQ(image->dotsPerMeterX(), qt.dotsPerMeterX());
-            EXPECT_EQ(image->dotsPerMeterY(), qt.dotsPerMeterY());
-            EXPECT_EQ(image->textKeys(), qt.textKeys());
-            EXPECT_EQ(decodePicture(bytes, "jpeg", name), qt);
+    for (const std::filesystem::path& file : test::suiteJpegs()) {
+        const QByteArray bytes = QByteArray::fromStdString(test::readBinary(file));
+        const std::string name = file.filename().string();
+        SCOPED_TRACE(name);
+        std::optional<QImage> image;
+        ASSERT_NO_THROW(image = decodeJpegDirectly(bytes, name));
+        if (!image) {
+            ++leftToQt;
+            continue;
         }
+        ++direct;
+        const QImage qt = readWithQtAlone(bytes);
+        EXPECT_EQ(image->format(), qt.format());
+        EXPECT_TRUE(*image == qt) << "the pixels differ from Qt's reader's";
+        EXPECT_EQ(image->colorSpace(), qt.colorSpace());
+        EXPECT_EQ(image->dotsPerMeterX(), qt.dotsPerMeterX());
+        EXPECT_EQ(image->dotsPerMeterY(), qt.dotsPerMeterY());
+        EXPECT_EQ(image->textKeys(), qt.textKeys());
+        EXPECT_EQ(decodePicture(bytes, "jpeg", name), qt);
     }
     EXPECT_GT(direct, 20);
     EXPECT_GT(leftToQt, 0);  // the CMYK and YCCK files, the PNG under a .jpg name

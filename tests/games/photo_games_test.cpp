@@ -2,6 +2,7 @@
 // puzzle's pieces and clock, the uncover game's cells and guesses.
 
 #include "actions/action_interpreter.h"
+#include "games/photo/photo_branches.h"
 #include "games/puzzle/puzzle_rules.h"
 #include "games/uncover/uncover_page.h"
 #include "pages/page_objects.h"
@@ -43,7 +44,7 @@ struct PhotoGames : test::PlayerFixture, ::testing::Test {
         actionInterpreter(*player, command, -1);
         settle();
     }
-    int photoLine() { return document().findLine("name=\"foto\"", "", 1); }
+    int photoLine() { return document().findLine("name=\"foto\"", "", document().currentPage); }
     LineObjectRecord& photoRecord() { return document().record(photoLine()); }
     PictureControl* cover() { return registry().pictures[static_cast<size_t>(photoRecord()[slot::kCoverIndex])]; }
     std::vector<PictureControl*> pieces() {
@@ -54,6 +55,21 @@ struct PhotoGames : test::PlayerFixture, ::testing::Test {
     }
     PictureControl* pieceOfCell(int cell) {
         return registry().pictures[static_cast<size_t>(player->exercises.at(cell, puzzle::kPiece))];
+    }
+    // Drags every piece onto its home cell, the front one first.
+    void solvePuzzle() {
+        const ExerciseTable& table = player->exercises;
+        const std::vector<PictureControl*> cut = pieces();
+        for (auto piece = cut.rbegin(); piece != cut.rend(); ++piece) {
+            const int cell = (*piece)->tag() % puzzle::kPlaceFactor;
+            drag((*piece)->x() + 5, (*piece)->y() + 5, table.at(cell, 1) + 5, table.at(cell, 2) + 5);
+        }
+    }
+    // The caption of a label some overlay or page built; nullptr when none.
+    LabelControl* labelCaptioned(const QString& caption) {
+        for (const auto& l : registry().labels)
+            if (l && l->caption == caption) return l.data();
+        return nullptr;
     }
 };
 
@@ -74,6 +90,52 @@ TEST_F(PhotoGames, ALargerPhotoIsCutToItsCentreInsideTheDarkBorder) {
     EXPECT_EQ(at(canvas, 122, 92), rgb(159, 119, 7));
     EXPECT_EQ(at(canvas, 123, 93), kGround);
     EXPECT_FALSE(picture("foto")->ownEnabled());
+}
+
+TEST_F(PhotoGames, AnOddSpareIsSplitWithTheOddPixelOnTheRightAndBelow) {
+    // 81 and 61 pixels more than the 120 x 90 the frame shows: 40 and 30 left
+    // and above, 41 and 31 right and below; the older game cut by its frame so too.
+    lesson.write("hry/foto/prlicha.bmp", encoded(coordinatePhoto(201, 151), "bmp"));
+    lesson.write("hry/licha.txt", "prlicha.bmp\r\n");
+    lesson.write("odkr/licha.bmp", encoded(coordinatePhoto(201, 151), "bmp"));
+    lesson.write("odkr/licha.txt", "licha.bmp\r\n");
+    for (const std::string game : {"<puzzle src=\"hry/licha.txt\" velikost=\"126,96\"",
+                                   "<odkryvackastara src=\"odkr/licha.txt\" velikost=\"120,90\""}) {
+        startPage(game + " pozice=\"100,100\" name=\"foto\">\r\n");
+        const QImage& canvas = picture("foto")->canvas;
+        const QPoint origin(photoRecord()[slot::kOriginX], photoRecord()[slot::kOriginY]);
+        const QPoint shown = game.starts_with("<puzzle") ? origin : QPoint(0, 0);
+        EXPECT_EQ(at(canvas, shown.x(), shown.y()), rgb(40, 30, 7)) << game;
+        EXPECT_EQ(at(canvas, shown.x() + 119, shown.y() + 89), rgb(159, 119, 7)) << game;
+    }
+    EXPECT_EQ(photoRecord()[slot::kOriginX], -40);  // (120 - 201) / 2, truncated
+    EXPECT_EQ(photoRecord()[slot::kPictureWidth], 201);
+    // A frame no higher than its border shows no row of the photo.
+    startPage("<puzzle src=\"hry/licha.txt\" velikost=\"126,6\" pozice=\"100,100\" name=\"foto\">\r\n");
+    EXPECT_EQ(photoRecord()[slot::kPictureWidth], 120);
+    EXPECT_EQ(photoRecord()[slot::kPictureHeight], 0);
+}
+
+TEST_F(PhotoGames, ACameraPhotoIsShownAndThePageGoesOn) {
+    // 24 megapixels, more than a page may decode whole; grey, to be written
+    // quickly: the frame shows its centre, light, in a dark surround.
+    QImage photo(6000, 4000, QImage::Format_Grayscale8);
+    photo.fill(40);
+    for (int y = 2000 - 60; y < 2000 + 60; ++y) std::fill_n(photo.scanLine(y) + 3000 - 80, 160, uchar(230));
+    lesson.write("hry/foto/prfotak.jpg", encoded(photo, "jpeg"));
+    photo = QImage();
+    lesson.write("hry/fotak.txt", "prfotak.jpg\r\n");
+    startPage("<puzzle src=\"hry/fotak.txt\" pozice=\"100,100\" velikost=\"486,366\" name=\"foto\">\r\n"
+              "<puzzlevstup pozice=\"600,100\" velikost=\"62,0\">\r\n<text obsah=\"po\" name=\"po\">\r\n");
+    EXPECT_EQ(services.messages, std::vector<std::string>{});
+    EXPECT_NE(label("po"), nullptr);
+    EXPECT_EQ(player->store->pageDecodedBytes(), 4LL * 480 * 360);  // the part the frame shows
+    const QImage& canvas = picture("foto")->canvas;
+    EXPECT_NEAR(qRed(canvas.pixel(243, 183)), 230, 4);
+    EXPECT_NEAR(qRed(canvas.pixel(243 - 100, 183)), 40, 4);
+    EXPECT_EQ(photoRecord()[slot::kPictureWidth], 480);
+    run("startpuzzle-3x3");
+    EXPECT_EQ(pieces().size(), 9u);
 }
 
 TEST_F(PhotoGames, APhotoSmallerInOneDirectionIsCutInTheOtherAndCentredInThisOne) {
@@ -98,11 +160,11 @@ TEST_F(PhotoGames, TheOldGameCentresThePhotoWholeAndHidesItsChoices) {
               "<text obsah=\"b\" name1=\"volba12\" name=\"v12\">\r\n"
               "<text obsah=\"c\" name1=\"volba13\" name=\"v13\">\r\n"
               "<odkryvackastara src=\"odkr/seznam.txt\" pozice=\"10,10\" velikost=\"100,100\" name=\"foto\">\r\n");
-    EXPECT_EQ(player->games.chosenPicture, 1);
+    EXPECT_EQ(*drawnPhoto(*player, photoLine()), "velka.bmp");
     EXPECT_EQ(photoRecord()[slot::kOriginX], -50);
     EXPECT_EQ(photoRecord()[slot::kPictureWidth], 200);
     EXPECT_EQ(at(picture("foto")->canvas, 0, 0), rgb(50, 25, 7));
-    EXPECT_FALSE(label("v0")->isHidden());
+    EXPECT_TRUE(label("v0")->isHidden());  // the right one too: alone it would give the answer away
     EXPECT_TRUE(label("v12")->isHidden());
     EXPECT_FALSE(label("v13")->isHidden());
     EXPECT_TRUE(cover()->transparentCanvas());
@@ -231,6 +293,78 @@ TEST_F(PhotoGames, TheLastPieceHomeStopsTheClockAndOpensThePhoto) {
     EXPECT_TRUE(picture("a")->ownEnabled());
 }
 
+TEST_F(PhotoGames, TheFinishedPuzzleNamesItsOwnPhotoWhateverListsLaterLinesRead) {
+    // A later photo line of the page, or of an overlay, whose list is empty.
+    lesson.write("hry/prazdny.txt", "");
+    const std::string emptyGame = "<odkryvacka src=\"hry/prazdny.txt\" pozice=\"900,900\" velikost=\"20,20\">\r\n";
+    for (const bool overlay : {false, true}) {
+        SCOPED_TRACE(overlay ? "overlay" : "page");
+        start("<page pagename=\"hra\">\r\n" + kPuzzle + (overlay ? "" : emptyGame) +
+                  "</page>\r\n<page pagename=\"okno\">\r\n"
+                  "<panel pozice=\"900,900\" velikost=\"30,30\" visible=\"yes\">\r\n" +
+                  emptyGame + "</page>\r\n",
+              installActions);
+        run("startpuzzle-2x1");
+        if (overlay) run("panelon-okno");
+        solvePuzzle();
+        EXPECT_EQ(document().attributeValue(photoLine(), "onclick"), "panelon-prvoda.bmp");
+        EXPECT_TRUE(picture("foto")->ownEnabled());
+    }
+}
+
+TEST_F(PhotoGames, AWonGameWhoseLineHasNoOnclickOpensItsPhotoAllTheSame) {
+    const std::string panel = "<page pagename=\"prvoda.bmp\">\r\n<panel pozice=\"700,300\" velikost=\"100,50\" "
+                              "visible=\"yes\">\r\n<text obsah=\"Okno\">\r\n</page>\r\n";
+    start("<page pagename=\"hra\">\r\n"
+          "<puzzle src=\"hry/seznam.txt\" pozice=\"100,100\" velikost=\"126,96\" name=\"foto\">\r\n"
+          "<puzzlevstup pozice=\"600,100\" velikost=\"62,0\">\r\n</page>\r\n"
+          "<page pagename=\"odkr\">\r\n"
+          "<odkryvacka src=\"hry/seznam.txt\" pozice=\"100,100\" velikost=\"207,158\" name=\"foto\">\r\n"
+          "<text pozice=\"400,100\" obsah=\"Voda\" onclick=\"odkrNE-x\" name1=\"volba0\" name=\"v0\">\r\n"
+          "</page>\r\n" + panel,
+          installActions);
+    run("startpuzzle-2x1");
+    solvePuzzle();
+    click(110, 110);
+    EXPECT_NE(labelCaptioned("Okno"), nullptr) << "the solved puzzle's photo";
+    show("odkr");
+    run("startodkr-2x2");
+    click(410, 105);
+    ASSERT_EQ(labelCaptioned("Okno"), nullptr);
+    click(110, 110);
+    EXPECT_NE(labelCaptioned("Okno"), nullptr) << "the guessed photo";
+}
+
+TEST_F(PhotoGames, ThePuzzlePageShowsThePhotosSectionDescription) {
+    lesson.write("obr/popis.png", encoded(filled({30, 20}, Qt::green, QImage::Format_ARGB32), "png"));
+    start("<page pagename=\"hra\">\r\n"
+          "<img src=\"obr/a.bmp\" pozice=\"700,500\" visible=\"no\" name=\"ramecek3\">\r\n" + kPuzzle +
+              "</page>\r\n<page pagename=\"pramenna2\">\r\n"
+              "<img src=\"obr/a.bmp\" name1=\"djina\">\r\n<img src=\"obr/popis.png\" name1=\"dvoda\">\r\n"
+              "</page>\r\n",
+          installActions);
+    PictureControl* description = picture("ramecek3");
+    EXPECT_TRUE(description->isVisible());
+    EXPECT_EQ(description->size(), QSize(30, 20));  // prvoda.bmp: "pr" the section, "voda" the description
+}
+
+TEST_F(PhotoGames, ALaterCellTakenIsPassedOverAsTheFirstIs) {
+    startPage(kPuzzle);
+    run("startpuzzle-3x2");
+    const ExerciseTable& table = player->exercises;
+    // Onto the last cell, which is not the piece's own: the cell is taken.
+    PictureControl* first = pieces()[5];
+    if (first->tag() == 6) first = pieces()[4];
+    const QPoint last(table.at(6, 1), table.at(6, 2));
+    drag(first->x() + 5, first->y() + 5, last.x() + 5, last.y() + 5);
+    ASSERT_EQ(first->pos(), last);
+    EXPECT_EQ(table.at(6, puzzle::kTaken), 1);
+    PictureControl* next = pieces()[first == pieces()[5] ? 4 : 5];
+    drag(next->x() + 5, next->y() + 5, last.x() + 5, last.y() + 5);
+    EXPECT_NE(next->pos(), last);
+    EXPECT_EQ(first->pos(), last);
+}
+
 TEST_F(PhotoGames, TheClockStartsAgainAfterMidnightAndCountsMinutesPast59) {
     startPage(kPuzzle);
     run("startpuzzle-2x1");
@@ -244,12 +378,46 @@ TEST_F(PhotoGames, TheClockStartsAgainAfterMidnightAndCountsMinutesPast59) {
     EXPECT_EQ(label("cas")->caption, QString::fromUtf8("ČAS: 00:02"));
 }
 
-TEST_F(PhotoGames, AStartAgainLeavesTheRunningPuzzleAsItIs) {
+TEST_F(PhotoGames, AStartAgainStartsANewGameOnThePhotoDrawnAgain) {
     startPage(kPuzzle);
+    run("startpuzzle-2x1");
+    solvePuzzle();
+    ASSERT_TRUE(picture("foto")->ownEnabled());
+    wait(3000);
+    // Of another size: the first set goes, the new one is cut from the photo
+    // as the page showed it, not from the grey grid, and the clock starts anew.
     run("startpuzzle-3x2");
-    run("startpuzzle-2x2");
+    settle();
     EXPECT_EQ(pieces().size(), 6u);
     EXPECT_EQ(player->exercises.at(0, 1), 6);
+    EXPECT_FALSE(picture("foto")->ownEnabled());
+    EXPECT_EQ(at(pieceOfCell(5)->canvas, 0, 0), rgb(40 + 39, 30 + 45, 7));
+    EXPECT_EQ(label("cas")->caption, QString::fromUtf8("ČAS: 00:00"));
+    wait(1800);
+    EXPECT_EQ(label("cas")->caption, QString::fromUtf8("ČAS: 00:01"));
+    // Of the same size, in the middle of a game: six pieces again, all in the column.
+    drag(pieces()[5]->x() + 5, pieces()[5]->y() + 5, 105, 105);
+    run("startpuzzle-3x2");
+    settle();
+    ASSERT_EQ(pieces().size(), 6u);
+    for (PictureControl* piece : pieces()) EXPECT_EQ(piece->x(), 610);
+    for (int cell = 1; cell <= 6; ++cell) EXPECT_EQ(player->exercises.at(cell, puzzle::kTaken), 0) << cell;
+    solvePuzzle();
+    EXPECT_EQ(document().attributeValue(photoLine(), "onclick"), "panelon-prvoda.bmp");
+}
+
+TEST_F(PhotoGames, ThePuzzlePlaysAgainOnAVisitAfterAnotherPage) {
+    start("<page pagename=\"hra\">\r\n" + kPuzzle + "</page>\r\n<page pagename=\"jina\">\r\n</page>\r\n",
+          installActions);
+    run("startpuzzle-2x1");
+    solvePuzzle();
+    show("jina");
+    show("hra");
+    EXPECT_FALSE(picture("foto")->ownEnabled());
+    run("startpuzzle-2x1");
+    ASSERT_EQ(pieces().size(), 2u);
+    solvePuzzle();
+    EXPECT_TRUE(picture("foto")->ownEnabled());
 }
 
 TEST_F(PhotoGames, APuzzleThatCannotBeLaidOutIsToldAndLeavesTheTable) {
@@ -338,6 +506,67 @@ TEST_F(PhotoGames, TheRevealLeavesTheStripDarkAndARightGuessClearsTheWholeCover)
     // The cover no longer counts presses.
     click(130, 130);
     EXPECT_EQ(label("cas")->caption, "0");
+}
+
+TEST_F(PhotoGames, ACellHoldsItsLeftAndTopEdgeNotItsRightAndBottomOne) {
+    startPage(kUncover);  // a cover of 207 x 158 in cells of 51 x 52, a strip of 3 and 2 left over
+    run("startodkr-4x3");
+    struct Case {
+        int x, y, cell;
+    };
+    for (const Case& c : {Case{50, 51, 1}, Case{51, 0, 2}, Case{0, 52, 5}, Case{152, 155, 11}, Case{153, 155, 12},
+                          Case{203, 155, 12}, Case{204, 100, 0}, Case{100, 156, 0}, Case{203, 103, 8}, Case{203, 104, 12}})
+        EXPECT_EQ(coveredCellAt(*player, c.x, c.y), c.cell) << c.x << "," << c.y;
+}
+
+TEST_F(PhotoGames, TheCoversLastRowsAreDarkTillTheirCellsAreUncovered) {
+    startPage(kUncover);
+    const QImage& built = cover()->canvas;
+    for (const QPoint p : {QPoint(0, 157), QPoint(206, 157), QPoint(206, 0)}) EXPECT_EQ(at(built, p.x(), p.y()), kGround);
+    run("startodkr-4x3");
+    click(100 + 200, 100 + 150);  // cell 12, the last
+    const QImage& canvas = cover()->canvas;
+    EXPECT_EQ(at(canvas, 153, 104), kClear);
+    EXPECT_EQ(at(canvas, 203, 155), kClear);
+    EXPECT_EQ(at(canvas, 203, 156), kGround);
+    EXPECT_EQ(at(canvas, 204, 155), kGround);
+    EXPECT_EQ(at(canvas, 152, 155), kGround);
+    EXPECT_EQ(label("cas")->caption, "1");
+}
+
+TEST_F(PhotoGames, ASecondStartStartsAfreshAndTheRevealWaitsForAStart) {
+    lesson.write("obr/popis.png", encoded(filled({30, 20}, Qt::green, QImage::Format_ARGB32), "png"));
+    start("<page pagename=\"puzzle\">\r\n" + kPuzzle + "</page>\r\n<page pagename=\"hra\">\r\n"
+          "<img src=\"obr/a.bmp\" pozice=\"700,500\" visible=\"no\" name=\"ramecek3\">\r\n" + kUncover +
+              "</page>\r\n<page pagename=\"pramenna2\">\r\n<img src=\"obr/popis.png\" name1=\"dvoda\">\r\n"
+              "</page>\r\n",
+          installActions);
+    run("startpuzzle-3x2");
+    show("hra");
+    // The table still holds the puzzle's cells: the reveal before a start
+    // uncovers nothing and shows no description.
+    run("ramecekupuzzle");
+    EXPECT_EQ(at(cover()->canvas, 10, 10), kGround);
+    EXPECT_EQ(at(cover()->canvas, 120, 120), kGround);  // in the puzzle's first cell
+    EXPECT_FALSE(picture("ramecek3")->isVisible());
+    run("startodkr-4x3");
+    click(110, 110);
+    click(110 + 51, 110);
+    click(410, 105);  // right: the whole cover clear, the cover deaf
+    ASSERT_EQ(at(cover()->canvas, 120, 120), kClear);
+    run("startodkr-4x3");
+    const QImage& canvas = cover()->canvas;
+    for (const QPoint p : {QPoint(10, 10), QPoint(60, 10), QPoint(120, 120), QPoint(206, 157)})
+        EXPECT_EQ(at(canvas, p.x(), p.y()), kGround) << p.x() << "," << p.y();
+    EXPECT_EQ(label("cas")->caption, "0");
+    EXPECT_EQ(player->exercises.at(1, uncover::kUncovered), 0);
+    click(110, 110);
+    EXPECT_EQ(label("cas")->caption, "1");
+    EXPECT_EQ(at(cover()->canvas, 10, 10), kClear);
+    // Started, the reveal uncovers and describes.
+    run("ramecekupuzzle");
+    EXPECT_EQ(at(cover()->canvas, 120, 120), kClear);
+    EXPECT_TRUE(picture("ramecek3")->isVisible());
 }
 
 TEST_F(PhotoGames, AnUncoverGameOfMoreThan600CellsIsToldAndNotStarted) {

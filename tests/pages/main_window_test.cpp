@@ -164,9 +164,9 @@ TEST(MainWindow, AnErrorInAPageBuildEndsItButTheLessonGoesOn) {
 TEST(MainWindow, ATagIsBuiltByTheBranchALayerAboveGivesIt) {
     test::PlayerFixture f;
     f.start("<page pagename=\"a\">\r\n<puzzle src=\"x.txt\">\r\n</page>\r\n", [](Player& player) {
-        player.tags.setBranch("<puzzle", [](Player& p, WorkingLine& line, QWidget&) { p.games.chosenPicture = 100 + line.index; });
+        player.tags.setBranch("<puzzle", [](Player& p, WorkingLine& line, QWidget&) { p.games.clockStart = 100 + line.index; });
     });
-    EXPECT_EQ(f.player->games.chosenPicture, 101);
+    EXPECT_EQ(f.player->games.clockStart, 101);
     EXPECT_EQ(TagTable().find("<puzzle")->build, nullptr) << "the pages do not build it themselves";
     EXPECT_THROW(TagTable().setBranch("<nic", nullptr), std::logic_error);
 }

@@ -23,4 +23,12 @@ std::string readBinary(const std::filesystem::path& path) {
 
 std::filesystem::path sourcePath(const std::string& relative) { return std::filesystem::path(ZK_SOURCE_DIR) / relative; }
 
+std::vector<std::filesystem::path> suiteJpegs() {
+    std::vector<std::filesystem::path> files;
+    for (const char* folder : {"tests/data/images/jpeg", "tests/data/images/jpeg/mozilla"})
+        for (const auto& entry : std::filesystem::directory_iterator(sourcePath(folder)))
+            if (entry.path().extension() == ".jpg") files.push_back(entry.path());
+    return files;
+}
+
 }  // namespace zk::test

@@ -35,4 +35,7 @@ std::string readBinary(const std::filesystem::path& path);
 // Checked-in data: the source tree's folder.
 std::filesystem::path sourcePath(const std::string& relative);
 
+// The JPEG files of the checked-in picture suites.
+std::vector<std::filesystem::path> suiteJpegs();
+
 }  // namespace zk::test

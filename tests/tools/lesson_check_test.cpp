@@ -123,6 +123,8 @@ TEST(LessonCheck, FindsEachFaultOnItsLineAndPage) {
         {17, "les", K::MissingFile, "missing file \"film/chybi.swf\""},
         {18, "les", K::MissingFile, "missing file \"buffer:dolnitok/sip7.gif\""},
         {19, "les", K::MissingFile, "missing file \"hry/foto/b.jpg\" (listed in \"hry/seznam.txt\")"},
+        {19, "les", K::UnplayableGame,
+         "puzzle without a <puzzlevstup line on its page: the puzzle has no column for its pieces and does not start"},
         {20, "les", K::MissingFile,
          "file \"../mimo.txt\" cannot be read: The file name \"../mimo.txt\" leads outside the lesson folder."},
         {22, "les", K::MissingPage, "page \"pod-les\" stands later in the file and is not included"},
@@ -460,6 +462,57 @@ TEST(LessonCheck, TheOldUncoverListPassesOverItsNeLines) {
         {2, "a", K::MissingFile, "picture list \"jen-ne.txt\" names only \"ne\""},
         // The newer game takes "ne" for a photo's name.
         {3, "a", K::MissingFile, "missing file \"hry/foto/ne\" (listed in \"nova.txt\")"},
+    };
+    EXPECT_EQ(findingsOf(lesson.root()), expected);
+}
+
+// A grey picture of this size, quickly written.
+std::string greyPicture(int side, const char* format) {
+    QImage picture(side, side, QImage::Format_Grayscale8);
+    picture.fill(90);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return bytes.toStdString();
+}
+
+TEST(LessonCheck, PhotoGamesThatCannotShowTheirPhotoOrStart) {
+    TempLesson lesson;
+    // 4,200 x 4,200 pixels: 68 MB as a JPEG that is decoded in part would be
+    // the frame's little, but a PNG is decoded whole. The older game's frame
+    // shows 300 x 300 of the camera JPEG.
+    lesson.write("hry/foto/velka.png", greyPicture(4200, "png"));
+    lesson.write("hry/foto/mala.png", greyPicture(300, "png"));
+    lesson.write("odkr/fotak.jpg", greyPicture(4200, "jpeg"));
+    lesson.write("hry/seznam.txt", "velka.png\r\n\r\nmala.png\r\n \r\n");
+    lesson.write("odkr/seznam.txt", "ne\r\nfotak.jpg\r\n");
+    lesson.writeDefinition(
+        "<page pagename=\"a\">\r\n"                                                                          // 0
+        "<puzzle src=\"hry/seznam.txt\" pozice=\"0,0\" velikost=\"306,306\">\r\n"                         // 1
+        "<text obsah=\"a\" onclick=\"startpuzzle-24x24\">\r\n"                                              // 2
+        "<text obsah=\"b\" onclick=\"startpuzzle-25x24\">\r\n"                                              // 3
+        "<text obsah=\"c\" onclick=\"startodkr-24x25\" onup=\"startodkr-25x25\">\r\n"                     // 4
+        "<odkryvackastara src=\"odkr/seznam.txt\" pozice=\"0,0\" velikost=\"300,300\">\r\n"                // 5
+        "<puzzlevstup pozice=\"600,100\" velikost=\"62,0\">\r\n"                                            // 6
+        "</page>\r\n"
+        "<page pagename=\"b\">\r\n"                                                                          // 8
+        "<puzzle src=\"hry/jedna.txt\" pozice=\"0,0\" velikost=\"306,306\">\r\n"                          // 9
+        "<puzzlevstup>\r\n"                                                                                  // 10
+        "</page>\r\n");
+    lesson.write("hry/jedna.txt", "mala.png");
+    const std::vector<Finding> expected = {
+        {1, "a", K::UndecodablePicture,
+         "photo \"hry/foto/velka.png\" (listed in \"hry/seznam.txt\") needs 68 MB decoded, more than one page may "
+         "decode (64 MB): the page stops there"},
+        {1, "a", K::BadSideFile, "line 2 of the picture list \"hry/seznam.txt\" is blank: a page that draws it shows no photo"},
+        {1, "a", K::BadSideFile, "line 4 of the picture list \"hry/seznam.txt\" is blank: a page that draws it shows no photo"},
+        {3, "a", K::UnplayableGame,
+         "puzzle of 25 x 24 pieces: its pieces and rows take more than the 600 places a puzzle has, so it does not start"},
+        {4, "a", K::UnplayableGame, "uncover game of 25 x 25 cells: more than the 600 cells it can have, so it does not start"},
+        // "<puzzlevstup" alone, without the blank after it, is not the line the puzzle finds.
+        {9, "b", K::UnplayableGame,
+         "puzzle without a <puzzlevstup line on its page: the puzzle has no column for its pieces and does not start"},
     };
     EXPECT_EQ(findingsOf(lesson.root()), expected);
 }

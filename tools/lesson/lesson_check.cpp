@@ -5,6 +5,10 @@
 #include "exercises/placement.h"
 #include "exercises/relation_grid_page.h"
 #include "games/pairs/coordinate_file.h"
+#include "games/photo/grid_size.h"
+#include "games/photo/photo_branches.h"
+#include "games/puzzle/puzzle_rules.h"
+#include "games/uncover/uncover_page.h"
 #include "games/team_quiz/question_file.h"
 #include "games/team_quiz/team_quiz.h"
 #include "games/tree_quiz/tree_file.h"
@@ -348,6 +352,7 @@ private:
         case SourceKind::PhotoList: checkPhotoList(source, "hry/foto/", false); break;
         case SourceKind::OldPhotoList: checkPhotoList(source, "odkr/", true); break;
         }
+        if (row.tag == "<puzzle") checkPuzzleColumn();
         if (row.tag == "<spojovani") checkCoordinateFile(source);
         if (row.tag == "<otazky") checkQuestionFile(source);
         if (row.tag == "<kvizstromy") checkTreeFile(source);
@@ -402,14 +407,69 @@ private:
         const std::vector<std::string>& photos = *lines;
         const std::string context = " (listed in " + inQuotes(list) + ")";
         bool anyPhoto = false;
-        for (const std::string& photo : photos) {
+        for (size_t k = 0; k < photos.size(); ++k) {
+            const std::string& photo = photos[k];
             if (skipsNe && photo == "ne") continue;
             anyPhoto = true;
-            checkStoreFile(folder + photo, context);
+            if (reportBlankListLine(list, k + 1, photo)) continue;
+            if (checkStoreFile(folder + photo, context)) checkPhotoBudget(folder + photo, skipsNe, context);
         }
         if (!anyPhoto)
             add(FindingKind::MissingFile, "picture list " + inQuotes(list) +
                                               (photos.empty() ? " names no picture" : " names only \"ne\""));
+    }
+
+    // --- the photo games ------------------------------------------------------
+
+    // A blank line of a picture list names no photo: a page that draws it
+    // has no photo to show. True when the line is blank.
+    bool reportBlankListLine(const std::string& list, size_t number, const std::string& photo) {
+        if (photo.find_first_not_of(" \t") != std::string::npos) return false;
+        add(FindingKind::BadSideFile, "line " + std::to_string(number) + " of the picture list " + inQuotes(list) +
+                                          " is blank: a page that draws it shows no photo");
+        return true;
+    }
+
+    // A photo the page's decoding budget refuses even with only the part its
+    // frame shows decoded: the page stops at the game's line.
+    void checkPhotoBudget(const std::string& photo, bool olderGame, const std::string& context) {
+        const std::optional<PictureKind> kind = onlyPictureKind(storeName(photo));
+        if (!kind) return;
+        try {
+            store_.loadMedia(photo);
+        } catch (const LessonError&) {
+            return;  // a file that cannot be read is said where it is named
+        }
+        const NumberList size = document_.attributeNumbers(line_, "velikost");
+        const QSize shown = shownOfPhoto(QSize(std::max(size[0], 0), std::max(size[1], 0)), olderGame);
+        const QSize decoded = centreDecodedSize(*kind, store_.mediaStream, shown);
+        const qint64 bytes = decoded.isValid() ? 4LL * decoded.width() * decoded.height() : 0;
+        if (bytes <= MediaStore::kPageDecodeBytes) return;
+        add(FindingKind::UndecodablePicture, "photo " + inQuotes(photo) + context + " needs " + megabytes(bytes) +
+                                                 " decoded, more than one page may decode (" +
+                                                 megabytes(MediaStore::kPageDecodeBytes) + "): the page stops there");
+    }
+
+    // The puzzle lays its pieces out in the column its page's <puzzlevstup
+    // line gives; without one it does not start.
+    void checkPuzzleColumn() {
+        if (document_.findLine("<puzzlevstup ", "", page_) >= 0) return;
+        add(FindingKind::UnplayableGame, "puzzle without a <puzzlevstup line on its page: the puzzle has no column for "
+                                         "its pieces and does not start");
+    }
+
+    // A grid that the exercise table's 600 places cannot hold: the game
+    // does not start.
+    void checkGameSize(const std::string& word, const std::vector<std::string>& items) {
+        const bool puzzle = word == "startpuzzle";
+        if ((!puzzle && word != "startodkr") || items.size() < 2) return;
+        const GridSize grid = parseGridSize(items[1]);
+        if (puzzle ? puzzleFits(grid) : uncoverFits(grid)) return;
+        const std::string size = std::to_string(grid.columns) + " x " + std::to_string(grid.rows);
+        add(FindingKind::UnplayableGame,
+            puzzle ? "puzzle of " + size + " pieces: its pieces and rows take more than the 600 places a puzzle has, "
+                                           "so it does not start"
+                   : "uncover game of " + size + " cells: more than the 600 cells it can have, so it does not start");
     }
 
     // The lines of a side file that is there, read as its game reads it;
@@ -533,6 +593,7 @@ private:
             return;
         }
         checkCommandNeeds(word);
+        checkGameSize(word, items);
         const CommandArguments names = entry->arguments;
         if (names == CommandArguments::None) return;
         if (items.size() < 2) {

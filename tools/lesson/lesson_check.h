@@ -4,8 +4,9 @@
 // file the player does not start (empty, not text, without a page) or one
 // saved as UTF-8, files named but missing, pictures the decoder refuses,
 // pages and objects named but absent, unknown command words, tags that build
-// nothing, values cut by a comment and arguments cut by a hyphen, and what
-// the exercises and games would stop at or do nothing with: numbers that are
+// nothing, values cut by a comment and arguments cut by a hyphen, photos
+// too large to show and photo games that cannot start, and what the
+// exercises and games would stop at or do nothing with: numbers that are
 // none, objects and files they need, names they read two ways. The findings
 // come back as data; the check verb prints them.
 
@@ -37,6 +38,7 @@ enum class FindingKind {
     UnreadableValue,     // a number attribute that is no number, or a list item the exercise cannot read
     MissingGameObject,   // an object a game or exercise needs that is not on the page, or not yet when it is set up
     AmbiguousName,       // an object name that the game reads as more than one of its things
+    UnplayableGame,      // a game whose page lacks what it needs to start, or too large a grid for it
 };
 
 struct Finding {

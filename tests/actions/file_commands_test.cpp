@@ -43,6 +43,7 @@ TEST(SaveCopy, TheDialogOffersPdfFirstAndRemembersTheName) {
     Saving f;
     f.services.saveAnswers = {f.target("kopie.pdf"), std::nullopt};
     f.click(12, 24);
+    f.copyEnds();
     ASSERT_EQ(f.services.saveRequests.size(), 1u);
     const SaveDialogRequest& first = f.services.saveRequests[0];
     EXPECT_EQ(first.filters.front(), "PDF files (*.pdf)");
@@ -65,6 +66,7 @@ TEST(SaveCopy, AnExistingFileIsReplacedWithoutAQuestion) {
     { std::ofstream(f.target("stary.pdf")) << "old contents, longer than the new ones"; }
     f.services.saveAnswers = {f.target("stary.pdf")};
     f.click(12, 24);
+    f.copyEnds();
     EXPECT_EQ(test::readBinary(f.target("stary.pdf")), "%PDF worksheet");
 }
 
@@ -73,7 +75,9 @@ TEST(SaveCopy, AFailedCopySaysSoAndLeavesTheDestinationAlone) {
     { std::ofstream(f.target("zustane.pdf")) << "kept"; }
     f.services.saveAnswers = {f.target("zustane.pdf"), f.target("neni/slozka/x.pdf")};
     f.click(12, 54);  // the source is missing
+    f.copyEnds();
     f.click(12, 24);  // the destination's folder is missing
+    f.copyEnds();
     EXPECT_EQ(f.services.messages, std::vector<std::string>(2, "Soubor se bohužel nepodařilo zkopírovat."));
     EXPECT_EQ(test::readBinary(f.target("zustane.pdf")), "kept");
     // A source outside the lesson folder is refused before any dialog.

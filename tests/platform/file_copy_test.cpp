@@ -4,12 +4,11 @@
 
 #include "platform/file_copy.h"
 #include "platform/scheduler.h"
+#include "tests/support/held_copy.h"
 #include "tests/support/temp_lesson.h"
 
-#include <condition_variable>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <mutex>
 
 namespace zk {
 namespace {
@@ -77,33 +76,9 @@ TEST_F(Copying, AHardLinkedDestinationIsReplacedNotWrittenThrough) {
     EXPECT_EQ(test::readBinary(elsewhere.root() / "jine.pdf"), "old");
 }
 
-// A copy held after its first block, until it is asked to stop or let go.
-struct HeldCopy {
-    void hold(std::stop_token stop) {
-        thread = std::this_thread::get_id();
-        std::unique_lock lock(mutex);
-        held = true;
-        changed.notify_all();
-        changed.wait(lock, stop, [this] { return letGo; });
-    }
-    void waitUntilHeld() {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [this] { return held; });
-    }
-    void release() {
-        std::lock_guard lock(mutex);
-        letGo = true;
-        changed.notify_all();
-    }
-    std::mutex mutex;
-    std::condition_variable_any changed;
-    bool held = false, letGo = false;
-    std::thread::id thread;
-};
-
 TEST_F(Copying, ABackgroundCopySaysHowFarItIsOnceItTakesLongThenHowItEnded) {
     VirtualScheduler scheduler;
-    HeldCopy held;
+    test::HeldCopy held;
     std::vector<int> progress;
     std::vector<bool> finished;
     const auto copy = BackgroundCopy::start(
@@ -132,7 +107,7 @@ TEST_F(Copying, ABackgroundCopySaysHowFarItIsOnceItTakesLongThenHowItEnded) {
 
 TEST_F(Copying, ABackgroundCopyGoneWhileItRunsLeavesTheDestinationAsItWas) {
     VirtualScheduler scheduler;
-    HeldCopy held;
+    test::HeldCopy held;
     bool told = false;
     auto copy = BackgroundCopy::start(scheduler, source, destination, {{}, [&](bool) { told = true; }},
                                       [&](std::stop_token stop) { held.hold(stop); });

@@ -39,7 +39,9 @@ TEST_F(Copying, ASourceThatChangesWhileCopiedLeavesTheDestinationAlone) {
     } changes[] = {{"cut short", "short"}, {"grown", big + big}, {"rewritten, same size", std::string(200'000, 'y')}};
     for (const auto& change : changes) {
         folder.write("zdroj.pdf", big);
+        std::atomic<qint64> copied{0};
         CopyWatch watch;
+        watch.copied = &copied;
         watch.afterFirstBlock = [&](std::stop_token) {
             std::ofstream(source, std::ios::binary | std::ios::trunc) << change.newContent;
             // The rewrite of the same size is told by its time alone: make it differ.
@@ -47,6 +49,7 @@ TEST_F(Copying, ASourceThatChangesWhileCopiedLeavesTheDestinationAlone) {
         };
         EXPECT_FALSE(copyFileWhole(source, destination, kCopyFileLimit, watch)) << change.name;
         EXPECT_EQ(test::readBinary(destination), "old") << change.name;
+        EXPECT_LE(copied.load(), qint64(big.size())) << change.name << ": a source that grows is not read on";
     }
     folder.write("zdroj.pdf", big);
     EXPECT_TRUE(copyFileWhole(source, destination));

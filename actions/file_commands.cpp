@@ -107,6 +107,15 @@ void cmd::spustifile(CommandContext& c) {
 void cmd::ulozfile(CommandContext& c) {
     Player& player = c.player;
     const std::string source = player.folder.resolve(c.item(1)).string();
+    // Refused before the pupil is asked: a copy of any size took the window
+    // for as long as it ran.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(source, error);
+    if (!error && size > std::uintmax_t(kCopyFileLimit))
+        throw LessonError(Message::text("The file \"%1\" is larger than %2 MB, more than a lesson may have copied.",
+                                        {win1250::toUtf8(c.item(1)), std::to_string(kCopyFileLimit >> 20)}));
+    if (player.copy && player.copy->running())
+        throw LessonError(Message::text("A copy is still being made; the file can be saved once it is done."));
     SaveDialogRequest request;
     request.filters = {"PDF files (*.pdf)", "All files (*)"};
     request.defaultExtension = "pdf";
@@ -114,8 +123,20 @@ void cmd::ulozfile(CommandContext& c) {
     const std::optional<std::string> destination = player.services.askSaveFileName(request);
     if (!destination) return;
     player.lastSavedName = *destination;
-    if (!player.services.copyFile(source, *destination))
-        player.services.showMessage("Soubor se bohužel nepodařilo zkopírovat.");
+    // Made on a thread of its own, the window answering meanwhile; its end
+    // is said whatever page is shown then.
+    const std::string shownName = win1250::toUtf8(c.item(1));
+    BackgroundCopy::Report report;
+    report.progress = [&player, shownName](int percent) {
+        player.services.showProgress(Message::text("Saving a copy of \"%1\"...", {shownName}), percent);
+    };
+    report.finished = [&player, source, destination = *destination](bool copied) {
+        player.services.endProgress();
+        if (copied) player.services.fileCopied(source, destination);
+        else player.services.showMessage("Soubor se bohužel nepodařilo zkopírovat.");
+    };
+    player.copy = BackgroundCopy::start(player.scheduler, source, *destination, std::move(report),
+                                        player.afterFirstCopiedBlock);
 }
 
 }  // namespace zk

@@ -7,6 +7,7 @@
 #include "pages/main_window.h"
 #include "pages/player.h"
 #include "platform/desktop_services.h"
+#include "platform/file_size_limit.h"
 #include "platform/scheduler.h"
 #include "platform/translations.h"
 
@@ -62,6 +63,7 @@ std::filesystem::path programFolder(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    zk::ignoreFileSizeSignal();
     const zk::CommandLine command = zk::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (command.action) {
     case zk::CommandLine::Action::Help:

@@ -1,6 +1,8 @@
 #!/bin/bash
 # Plays a lesson made of hostile files page by page and prints, per page,
-# the player's peak memory, the time the page took and what it said.
+# the player's peak memory, the time the page took and what it said; for
+# the pages that write, also what they wrote (the search log, the file
+# outside the lesson that the log is a hard link to, the copy).
 #
 #   bench/hostile_lesson.sh [TOOL]     (default build-bench/tools/lesson/zelenoklas-lesson)
 #
@@ -14,7 +16,7 @@ cd "$(dirname "$0")/.."
 tool=$(realpath "${1:-build-bench/tools/lesson/zelenoklas-lesson}")
 lesson=$(mktemp -d)
 trap 'rm -rf "$lesson"' EXIT
-mkdir -p "$lesson/media" "$lesson/obr" "$lesson/texty"
+mkdir -p "$lesson/media" "$lesson/obr" "$lesson/texty" "$lesson/doc" "$lesson/ven"
 
 python3 - "$lesson" <<'PY'
 import struct, sys, zlib
@@ -55,6 +57,8 @@ jpeg_with_scans(f"{root}/obr/skeny.jpg", 40000)
 with open(f"{root}/texty/ridky.txt", "wb") as f:
     f.truncate(2 * 1024 ** 3)
 open(f"{root}/texty/dlouhy.txt", "wb").write(b"a " * 800_000)
+with open(f"{root}/doc/velky.pdf", "wb") as f:
+    f.truncate(3 * 1024 ** 3)
 
 pages = []
 pages.append('<page pagename="obri">\r\n<img src="obr/male.bmp" velikost="32000,32000">\r\n</page>\r\n')
@@ -71,19 +75,41 @@ pages.append('<page pagename="vklada">\r\n' + '<vlozstranu pagename="radek">\r\n
 pages.append('<page pagename="ridky">\r\n<text src="texty/ridky.txt" velikost="600,400">\r\n</page>\r\n')
 pages.append('<page pagename="dlouhy">\r\n<text src="texty/dlouhy.txt" velikost="600,400">\r\n</page>\r\n')
 pages.append('<page pagename="skeny">\r\n<img src="obr/skeny.jpg">\r\n</page>\r\n')
+# The arrangement search, started as the page is built, on a grid where
+# every arrangement reaches the best: it would log every one it draws.
+pages.append('<page pagename="hledani">\r\n' + "".join(
+    f'<text pozice="0,0" obsah="" name="odp{k}">\r\n<text pozice="0,0" obsah="" name="zd{k}" stredni="1">\r\n'
+    for k in range(1, 26)) + '<text pozice="0,0" obsah="" name="vztahyzelene" vztahy="[1\u20131]">\r\n'
+    '<spusti prikaz="resenistredni2">\r\n</page>\r\n')
+pages.append('<page pagename="kopie">\r\n<text pozice="10,10" velikost="100,20" obsah="kopie" '
+             'onclick="ulozfile-doc/velky.pdf">\r\n</page>\r\n')
 pages.append("".join(f'<page pagename="p{k}">\r\n</page>\r\n' for k in range(5000)))
-open(f"{root}/media/defin1.htm", "w", newline="").write("<page pagename=\"uvod\">\r\n</page>\r\n" + "".join(pages))
+open(f"{root}/media/defin1.htm", "w", newline="", encoding="cp1250").write("<page pagename=\"uvod\">\r\n</page>\r\n" + "".join(pages))
 PY
 
 printf '%-10s %10s %9s  %s\n' page peak_MB seconds said
-for page in uvod obri gify buffer0 soucet vklada ridky dlouhy skeny; do
+# hledani: the search for 10 s (of virtual time); spojeni: the same with
+# its log a hard link to a file outside the lesson; ulimit: the same with
+# a file size limit of 256 KB on the process, as a full disk would stop it.
+for case in uvod obri gify buffer0 soucet vklada ridky dlouhy skeny hledani spojeni ulimit kopie; do
+  page=$case
+  fsize=unlimited
+  rm -f "$lesson/maxbodu.txt" "$lesson/ven/cizi.txt" "$lesson/kopie.pdf"
+  case $case in
+    hledani) : >"$lesson/maxbodu.txt" ;;
+    spojeni) page=hledani; : >"$lesson/ven/cizi.txt"; ln "$lesson/ven/cizi.txt" "$lesson/maxbodu.txt" ;;
+    ulimit) page=hledani; : >"$lesson/maxbodu.txt"; fsize=256 ;;
+  esac
   # The first state takes the messages of the start; the page's own come after.
   script="state"
   [ "$page" = buffer0 ] && script=$(echo state; printf 'show buffer%d\n' 0 1 2 3 4 5 6 7; echo state)
   [ "$page" != uvod ] && [ "$page" != buffer0 ] && script=$(printf 'state\nshow %s\nstate' "$page")
+  [ "$page" = hledani ] && script=$(printf 'state\nshow hledani\nwait 10000\nstate none')
+  [ "$page" = kopie ] && script=$(printf 'state\ndialog save %s\nshow kopie\nclick 20 20\nstate none' "$lesson/kopie.pdf")
   out=$(mktemp)
   set +e
-  ( ulimit -v $((6 * 1024 * 1024)); QT_QPA_PLATFORM=offscreen timeout 60 /usr/bin/time -f '%M %e' -o "$out.time" \
+  ( ulimit -v $((6 * 1024 * 1024)); ulimit -f $fsize
+    QT_QPA_PLATFORM=offscreen timeout 60 /usr/bin/time -f '%M %e' -o "$out.time" \
       "$tool" run "$lesson" - <<<"$script" >"$out" 2>/dev/null )
   status=$?
   set -e
@@ -96,6 +122,12 @@ for page in uvod obri gify buffer0 soucet vklada ridky dlouhy skeny; do
     said=$(awk '/^page\t/ { blocks++ } blocks >= 2 && /^message\t/' "$out" | cut -f2 | cut -c1-70 | paste -sd '|' || true)
   fi
   [ $status -ne 0 ] && said="ended with status $status ${said}"
-  printf '%-10s %10s %9s  %s\n' "$page" $((peak / 1024)) "$seconds" "${said:--}"
+  size() { [ -e "$1" ] && stat -c %s "$1" || echo none; }
+  case $case in
+    hledani|ulimit) said="log $(size "$lesson/maxbodu.txt") bytes; ${said:--}" ;;
+    spojeni) said="outside file $(size "$lesson/ven/cizi.txt") bytes; ${said:--}" ;;
+    kopie) said="copy $(size "$lesson/kopie.pdf") bytes; ${said:--}" ;;
+  esac
+  printf '%-10s %10s %9s  %s\n' "$case" $((peak / 1024)) "$seconds" "${said:--}"
   rm -f "$out" "$out.time"
 done

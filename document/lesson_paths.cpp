@@ -201,6 +201,14 @@ void LessonFolder::appendLine(std::string_view lessonName, std::string_view line
         ::close(fd);
         throw LessonError(Message::text("Cannot open file %1: it is not a plain file.", {quoted(lessonName)}));
     }
+    // A file of several names may be one outside the lesson under another of
+    // them: the lesson would write there.
+    if (status.st_nlink > 1) {
+        ::close(fd);
+        throw LessonError(Message::text("Cannot write file %1: it has %2 names (hard links), and the other ones may "
+                                        "lie outside the lesson folder.",
+                                        {quoted(lessonName), std::to_string(status.st_nlink)}));
+    }
     std::string bytes;
     char last = '\n';
     if (status.st_size > 0 && ::pread(fd, &last, 1, status.st_size - 1) != 1) last = '\n';
@@ -216,6 +224,11 @@ void LessonFolder::appendLine(std::string_view lessonName, std::string_view line
         }
         const int error = put < 0 ? errno : 0;
         if (error == EINTR) continue;
+        // A full disk or the process's file size limit took only part of the
+        // line: the file goes back to what it held, with no torn last line.
+        if (done > 0 && ::ftruncate(fd, status.st_size) != 0) {
+            // The error below is said either way.
+        }
         ::close(fd);
         throw LessonError(Message::text("Cannot write file %1: %2.",
                                         {quoted(lessonName), error != 0 ? Message::systemError(error)

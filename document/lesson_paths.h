@@ -55,9 +55,12 @@ public:
 
     // Adds line and CR LF at the end of an existing plain file, in one
     // write, after a CR LF of its own when the file's last line has no line
-    // end. What the file holds already is never read whole or rewritten.
-    // Throws LessonError naming the lesson name when the file is missing,
-    // is not a plain file, or cannot be opened or written.
+    // end. What the file holds already is never read whole or rewritten; a
+    // write that fails part way (a full disk, the process's file size
+    // limit) takes back what it wrote, so the line is there whole or not at
+    // all. Throws LessonError naming the lesson name when the file is
+    // missing, is not a plain file, has more than one name (a hard link),
+    // or cannot be opened or written.
     void appendLine(std::string_view lessonName, std::string_view line) const;
 
 private:

@@ -26,6 +26,12 @@ inline constexpr int kGridSlots = kGridRows * kGridColumns;
 inline constexpr int kGridBorders = 2 * kGridRows * (kGridColumns - 1);
 // The search logs nothing below this score.
 inline constexpr int kLowestLoggedScore = 26;
+// The most lines one search appends to its log: a grid where every
+// arrangement reaches the best would log each one, some 100,000 a second.
+inline constexpr int kSearchLogLines = 10'000;
+// Every log line is as long, with its CR LF: "bodu:", a score of two digits,
+// ":  ", then 1 to 25 each followed by "-".
+inline constexpr int kSearchLogLineBytes = 5 + 2 + 3 + 9 * 2 + 16 * 3 + 2;
 inline constexpr char kRelationDash = '\x96';
 
 // How two relation numbers are related; a later colour wins over an earlier.

@@ -1,6 +1,7 @@
 #include "exercises/relation_grid_page.h"
 
 #include "document/lesson_error.h"
+#include "document/message.h"
 #include "pages/main_window.h"
 #include "pages/page_objects.h"
 #include "pages/player.h"
@@ -77,7 +78,15 @@ void searchRelationArrangements(Player& player) {
         [&](const Arrangement& arrangement, int score) {
             // Appended at the end, so that lines already logged are never at risk.
             try {
+                // A search logs within a bound, where it would fill the disk.
+                if (games.searchLogLines >= kSearchLogLines)
+                    throw LessonError(Message::text(
+                        "The arrangement search stops: it has written %1 lines (%2 bytes) to \"%3\", as many as one "
+                        "search may.",
+                        {std::to_string(kSearchLogLines), std::to_string(kSearchLogLines * kSearchLogLineBytes),
+                         kRelationSearchLog}));
                 player.folder.appendLine(kRelationSearchLog, searchLogLine(score, arrangement));
+                ++games.searchLogLines;
             } catch (const LessonError&) {
                 showArrangement(player, table, arrangement);
                 throw;
@@ -178,6 +187,7 @@ void startRelationSearch(Player& player) {
     table.pictureLines[0] = -1;
     table.slotLines = slotLines;
     player.games.relationSearch = table;
+    player.games.searchLogLines = 0;
     timer.setEnabled(true);
 }
 

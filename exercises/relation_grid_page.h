@@ -46,7 +46,8 @@ void showRelationSolution(Player& player);
 // (26 at least) at the end of maxbodu.txt in the lesson folder. The slots'
 // and pictures' state values, the hidden searchText, the drawing and the
 // score then show the last arrangement of the slice; no picture moves. A
-// log that cannot be written stops the search with its message.
+// log that cannot be written stops the search with its message, and so does
+// the search's kSearchLogLines-th line, the last it writes.
 void startRelationSearch(Player& player);
 void searchTick(Player& player);
 

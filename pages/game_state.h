@@ -40,6 +40,8 @@ struct GameState {
     // The relation grid's arrangement search: the best score logged in this run.
     int bestRelationScore = 0;
     RelationSearchTable relationSearch;
+    // The lines the search started last has appended to its log.
+    int searchLogLines = 0;
     // One tick of the search tries at most searchSliceArrangements
     // arrangements and, when searchSliceMicroseconds is above 0, stops sooner
     // once that much time has passed on a steady clock. The player sets a

@@ -84,6 +84,7 @@ Player::Player(Services& services_, Scheduler& scheduler_, std::filesystem::path
 Player::~Player() {
     // Page controls go with the window; the registry only points at them.
     services.setDialogParent(nullptr);
+    copy.reset();
     registry.reset();
     window.reset();
 }

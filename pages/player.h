@@ -9,6 +9,7 @@
 #include "pages/page_events.h"
 #include "pages/page_registry.h"
 #include "pages/tag_table.h"
+#include "platform/file_copy.h"
 
 #include <filesystem>
 #include <functional>
@@ -77,6 +78,11 @@ public:
     bool moveAllObjects = false;
     bool stayOnTopApplied = false;
     std::string lastSavedName;  // the save dialog offers the name chosen last
+    // The copy ulozfile made last, on a thread of its own; it goes on across
+    // pages, and is given up when the player ends.
+    std::shared_ptr<BackgroundCopy> copy;
+    // Given to each copy (CopyWatch): tests hold a copy there.
+    std::function<void(std::stop_token)> afterFirstCopiedBlock;
     int storedPointerX = 0;
     int storedPointerY = 0;
     int dragGrabX = 0;

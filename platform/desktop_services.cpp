@@ -1,7 +1,5 @@
 #include "platform/desktop_services.h"
 
-#include "platform/file_copy.h"
-
 #include "document/message.h"
 
 #include <QDateTime>
@@ -57,8 +55,24 @@ void DesktopServices::openExternal(const std::string& target) {
                                        {target}));
 }
 
-bool DesktopServices::copyFile(const std::string& source, const std::string& destination) {
-    return copyFileWhole(source, destination);
+void DesktopServices::showProgress(const std::string& text, int percent) {
+    if (!progress_) {
+        // Beside the window, which goes on answering: no button, nothing modal.
+        progress_ = new QProgressDialog(dialogParent_);
+        progress_->setAttribute(Qt::WA_DeleteOnClose);
+        progress_->setWindowTitle(kTitle);
+        progress_->setWindowModality(Qt::NonModal);
+        progress_->setCancelButton(nullptr);
+        progress_->setRange(0, 100);
+        progress_->setMinimumDuration(0);
+    }
+    progress_->setLabelText(QString::fromStdString(text));
+    progress_->setValue(percent);
+    progress_->show();
+}
+
+void DesktopServices::endProgress() {
+    if (progress_) progress_->close();
 }
 
 QSize DesktopServices::screenSize() const {

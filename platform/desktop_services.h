@@ -2,6 +2,9 @@
 
 #include "platform/services.h"
 
+#include <QPointer>
+#include <QProgressDialog>
+
 namespace zk {
 
 // The player's services: real message boxes, dialogs, desktop and clock.
@@ -14,7 +17,9 @@ public:
     void showError(const std::string& text) override;
     std::optional<std::string> askSaveFileName(const SaveDialogRequest& request) override;
     void openExternal(const std::string& target) override;
-    bool copyFile(const std::string& source, const std::string& destination) override;
+    void showProgress(const std::string& text, int percent) override;
+    void endProgress() override;
+    void fileCopied(const std::string&, const std::string&) override {}
     QSize screenSize() const override;
     int msecsSinceMidnight() const override;
     RandomSource& random() override { return random_; }
@@ -22,6 +27,7 @@ public:
 
 private:
     RandomSource random_;
+    QPointer<QProgressDialog> progress_;
 };
 
 }  // namespace zk

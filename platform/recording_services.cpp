@@ -1,7 +1,5 @@
 #include "platform/recording_services.h"
 
-#include "platform/file_copy.h"
-
 #include <filesystem>
 
 namespace zk {
@@ -29,12 +27,6 @@ std::optional<std::string> RecordingServices::askSaveFileName(const SaveDialogRe
     saveAnswers.pop_front();
     if (answer) *answer = withDefaultExtension(*answer, request.defaultExtension);
     return answer;
-}
-
-bool RecordingServices::copyFile(const std::string& source, const std::string& destination) {
-    if (!copyFileWhole(source, destination)) return false;
-    copied.emplace_back(source, destination);
-    return true;
 }
 
 int RecordingServices::msecsSinceMidnight() const {

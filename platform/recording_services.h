@@ -18,8 +18,11 @@ public:
     void showError(const std::string& text) override { messages.push_back(text); }
     std::optional<std::string> askSaveFileName(const SaveDialogRequest& request) override;
     void openExternal(const std::string& target) override { opened.push_back(target); }
-    // Copies for real, so that a test can look at the result, and records it.
-    bool copyFile(const std::string& source, const std::string& destination) override;
+    void showProgress(const std::string& text, int percent) override { progress.emplace_back(text, percent); }
+    void endProgress() override { progressEnded = progress.size(); }
+    void fileCopied(const std::string& source, const std::string& destination) override {
+        copied.emplace_back(source, destination);
+    }
     QSize screenSize() const override { return screen_; }
     int msecsSinceMidnight() const override;
     RandomSource& random() override { return random_; }
@@ -34,6 +37,9 @@ public:
     std::vector<std::string> messages;
     std::vector<std::string> opened;
     std::vector<std::pair<std::string, std::string>> copied;
+    // The progress shown, in order, and how much of it had been shown when it last ended.
+    std::vector<std::pair<std::string, int>> progress;
+    size_t progressEnded = 0;
     std::vector<SaveDialogRequest> saveRequests;
 
 private:

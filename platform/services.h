@@ -30,9 +30,12 @@ public:
     virtual std::optional<std::string> askSaveFileName(const SaveDialogRequest& request) = 0;
     // Hands a web address or a file to the desktop's handler; waits for nothing.
     virtual void openExternal(const std::string& target) = 0;
-    // Copies a file, replacing the destination only once the copy is whole.
-    // False when it could not be done; an existing destination is then untouched.
-    virtual bool copyFile(const std::string& source, const std::string& destination) = 0;
+    // How far a long task is (percent, 0 to 100), shown beside the window
+    // without stopping it; asked again as the task goes on, until endProgress.
+    virtual void showProgress(const std::string& text, int percent) = 0;
+    virtual void endProgress() = 0;
+    // A copy the pupil asked for is whole at its destination.
+    virtual void fileCopied(const std::string& source, const std::string& destination) = 0;
     virtual QSize screenSize() const = 0;
     virtual int msecsSinceMidnight() const = 0;
     virtual RandomSource& random() = 0;

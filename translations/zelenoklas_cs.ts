@@ -466,6 +466,24 @@
     <message>
         <source>No such device or address</source>
         <translation>Takové zařízení nebo adresa neexistuje</translation>
+        <source>Cannot write file %1: it has %2 names (hard links), and the other ones may lie outside the lesson folder.</source>
+        <translation>Do souboru %1 nelze zapisovat: má %2 jména (pevné odkazy) a ta další mohou ležet mimo složku lekce.</translation>
+    </message>
+    <message>
+        <source>The arrangement search stops: it has written %1 lines (%2 bytes) to &quot;%3&quot;, as many as one search may.</source>
+        <translation>Hledání rozmístění končí: zapsalo do souboru &quot;%3&quot; %1 řádků (%2 bajtů), víc jedno hledání zapsat nesmí.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is larger than %2 MB, more than a lesson may have copied.</source>
+        <translation>Soubor &quot;%1&quot; je větší než %2 MB, tolik lekce kopírovat nesmí.</translation>
+    </message>
+    <message>
+        <source>A copy is still being made; the file can be saved once it is done.</source>
+        <translation>Kopírování ještě probíhá; soubor lze uložit, až skončí.</translation>
+    </message>
+    <message>
+        <source>Saving a copy of &quot;%1&quot;...</source>
+        <translation>Ukládá se kopie souboru &quot;%1&quot;...</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 
 #include "actions/action_interpreter.h"
 #include "platform/desktop_services.h"
+#include "tests/support/held_copy.h"
 #include "tests/support/player_fixture.h"
 #include "tools/lesson/headless_run.h"
 
@@ -27,15 +28,25 @@ namespace {
 struct Saving : test::PlayerFixture {
     Saving() {
         lesson.write("listy/list.pdf", "%PDF worksheet");
+        lesson.write("listy/velky.pdf", big);
+        const std::string saveBig = "<text pozice=\"10,110\" obsah=\"Velky\" onclick=\"ulozfile-listy/velky.pdf\">\r\n";
         start(
             "<page pagename=\"a\">\r\n"
             "<text pozice=\"10,20\" obsah=\"Ulozit\" onclick=\"ulozfile-listy\\list.pdf\" name=\"u\">\r\n"
             "<text pozice=\"10,50\" obsah=\"Chybi\" onclick=\"ulozfile-listy/nic.pdf\" name=\"n\">\r\n"
-            "<text pozice=\"10,80\" obsah=\"Ven\" onclick=\"ulozfile-../x.pdf\" name=\"v\">\r\n"
-            "</page>\r\n",
+            "<text pozice=\"10,80\" obsah=\"Ven\" onclick=\"ulozfile-../x.pdf\" name=\"v\">\r\n" +
+                saveBig + "<text pozice=\"10,140\" obsah=\"Dal\" onclick=\"ns-b\">\r\n</page>\r\n" +
+                "<page pagename=\"b\">\r\n" + saveBig + "</page>\r\n",
             installActions);
     }
     std::string target(const char* name) const { return (std::filesystem::path(out.path().toStdString()) / name).string(); }
+    std::vector<std::string> namesOut() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(out.path().toStdString()))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+    const std::string big = std::string(200'000, 'v');
     QTemporaryDir out;
 };
 
@@ -43,6 +54,7 @@ TEST(SaveCopy, TheDialogOffersPdfFirstAndRemembersTheName) {
     Saving f;
     f.services.saveAnswers = {f.target("kopie.pdf"), std::nullopt};
     f.click(12, 24);
+    f.copyEnds();
     ASSERT_EQ(f.services.saveRequests.size(), 1u);
     const SaveDialogRequest& first = f.services.saveRequests[0];
     EXPECT_EQ(first.filters.front(), "PDF files (*.pdf)");
@@ -65,6 +77,7 @@ TEST(SaveCopy, AnExistingFileIsReplacedWithoutAQuestion) {
     { std::ofstream(f.target("stary.pdf")) << "old contents, longer than the new ones"; }
     f.services.saveAnswers = {f.target("stary.pdf")};
     f.click(12, 24);
+    f.copyEnds();
     EXPECT_EQ(test::readBinary(f.target("stary.pdf")), "%PDF worksheet");
 }
 
@@ -73,7 +86,9 @@ TEST(SaveCopy, AFailedCopySaysSoAndLeavesTheDestinationAlone) {
     { std::ofstream(f.target("zustane.pdf")) << "kept"; }
     f.services.saveAnswers = {f.target("zustane.pdf"), f.target("neni/slozka/x.pdf")};
     f.click(12, 54);  // the source is missing
+    f.copyEnds();
     f.click(12, 24);  // the destination's folder is missing
+    f.copyEnds();
     EXPECT_EQ(f.services.messages, std::vector<std::string>(2, "Soubor se bohužel nepodařilo zkopírovat."));
     EXPECT_EQ(test::readBinary(f.target("zustane.pdf")), "kept");
     // A source outside the lesson folder is refused before any dialog.
@@ -82,6 +97,74 @@ TEST(SaveCopy, AFailedCopySaysSoAndLeavesTheDestinationAlone) {
     ASSERT_EQ(f.services.messages.size(), 1u);
     EXPECT_NE(f.services.messages[0].find("outside the lesson folder"), std::string::npos);
     EXPECT_EQ(f.services.saveRequests.size(), 2u);
+}
+
+// A long copy runs beside the window: the pupil goes on to another page,
+// sees how far it is, and hears how it ended there.
+TEST(SaveCopy, ALongCopyRunsBesideTheWindowAndSaysHowItEndedOnAnyPage) {
+    Saving f;
+    test::HeldCopy held;
+    f.player->afterFirstCopiedBlock = [&](std::stop_token stop) { held.hold(stop); };
+    f.services.saveAnswers = {f.target("velky.pdf"), f.target("druhy.pdf")};
+    f.click(12, 114);
+    held.waitUntilHeld();
+    EXPECT_NE(held.thread, std::this_thread::get_id());
+    f.click(12, 144);
+    f.wait(10);
+    EXPECT_EQ(f.document().currentPage, f.document().pageNumberOf("b")) << "the window answers while the copy runs";
+    f.wait(BackgroundCopy::kProgressAfterMs);
+    ASSERT_FALSE(f.services.progress.empty());
+    EXPECT_EQ(f.services.progress.back(), (std::pair<std::string, int>{"Saving a copy of \"listy/velky.pdf\"...", 32}));
+    // One copy at a time: a second is refused before the pupil is asked.
+    f.click(12, 114);
+    EXPECT_EQ(f.services.messages,
+              std::vector<std::string>{"A copy is still being made; the file can be saved once it is done."});
+    EXPECT_EQ(f.services.saveRequests.size(), 1u);
+    held.release();
+    f.copyEnds();
+    EXPECT_EQ(f.services.progressEnded, f.services.progress.size());
+    ASSERT_EQ(f.services.copied.size(), 1u);
+    EXPECT_EQ(test::readBinary(f.target("velky.pdf")), f.big);
+
+    // A copy that fails says so on the page shown when it ends.
+    f.services.messages.clear();
+    f.player->afterFirstCopiedBlock = [&](std::stop_token) {
+        std::ofstream((f.lesson.root() / "listy/velky.pdf").string(), std::ios::trunc) << "cut";
+    };
+    f.click(12, 114);
+    f.copyEnds();
+    EXPECT_EQ(f.services.messages, std::vector<std::string>{"Soubor se bohužel nepodařilo zkopírovat."});
+    EXPECT_FALSE(std::filesystem::exists(f.target("druhy.pdf")));
+}
+
+TEST(SaveCopy, ThePlayerEndingDuringACopyLeavesTheDestinationAsItWas) {
+    Saving f;
+    { std::ofstream(f.target("list.pdf")) << "kept"; }
+    test::HeldCopy held;
+    f.player->afterFirstCopiedBlock = [&](std::stop_token stop) { held.hold(stop); };
+    f.services.saveAnswers = {f.target("list.pdf")};
+    f.click(12, 114);
+    held.waitUntilHeld();
+    f.input.reset();
+    f.player.reset();  // the held copy is asked to stop and waited for
+    EXPECT_EQ(test::readBinary(f.target("list.pdf")), "kept");
+    EXPECT_EQ(f.namesOut(), std::vector<std::string>{"list.pdf"}) << "no temporary file is left";
+}
+
+// Past the limit a source is refused before the pupil is asked; a sparse
+// file stands for a large one.
+TEST(SaveCopy, ASourcePastTheLimitIsRefusedBeforeTheDialog) {
+    Saving f;
+    std::filesystem::resize_file(f.lesson.root() / "listy/velky.pdf", kCopyFileLimit + 1);
+    f.services.saveAnswers = {f.target("velky.pdf")};
+    f.click(12, 114);
+    EXPECT_EQ(f.services.messages, std::vector<std::string>{"The file \"listy/velky.pdf\" is larger than 512 MB, more "
+                                                            "than a lesson may have copied."});
+    EXPECT_TRUE(f.services.saveRequests.empty());
+    std::filesystem::resize_file(f.lesson.root() / "listy/velky.pdf", kCopyFileLimit);
+    f.click(12, 114);
+    EXPECT_EQ(f.services.saveRequests.size(), 1u) << "a file of the limit's size is copied";
+    f.player->copy.reset();
 }
 
 // A name as the pupil types it, as the dialog hands it on.

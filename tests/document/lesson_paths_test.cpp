@@ -146,6 +146,7 @@ TEST(LessonPaths, ALineIsAppendedToAnExistingPlainFileAndNothingElse) {
     lesson.write("unix.txt", "a\n");
     lesson.write("obr/Log.TXT", "\x9e\r\n");
     std::filesystem::create_symlink(outside.root() / "log.txt", root / "ven.txt");
+    std::filesystem::create_hard_link(outside.root() / "log.txt", root / "spojeny.txt");
     std::filesystem::create_directory(root / "slozka.txt");
     ASSERT_EQ(::mkfifo((root / "roura.txt").c_str(), 0600), 0);
     const LessonFolder folder(root);
@@ -165,6 +166,10 @@ TEST(LessonPaths, ALineIsAppendedToAnExistingPlainFileAndNothingElse) {
         {"slozka.txt", "Cannot open file \"slozka.txt\": Is a directory.", true},
         {"roura.txt", "Cannot open file \"roura.txt\": it is not a plain file.", true},
         {"ven.txt", "The file name \"ven.txt\" leads outside the lesson folder.", true},
+        {"spojeny.txt",
+         "Cannot write file \"spojeny.txt\": it has 2 names (hard links), and the other ones may lie outside the "
+         "lesson folder.",
+         true},
     };
     for (const Case& c : cases) {
         try {

@@ -401,11 +401,16 @@ TEST(RelationSearchPage, TheLogGetsEveryArrangementReachingTheBestAfterItsOldLin
     EXPECT_TRUE(f.log().starts_with(log));
 }
 
-TEST(RelationSearchPage, EveryScoreEqualLogsEveryArrangement) {
+// Every picture related to every other: every arrangement scores 40.
+GridPage everyScoreEqual() {
     GridPage page;
     page.green = item(1, 1);
     for (int n = 1; n <= 25; ++n) page.stredni[n] = "1";
-    Grid f(page, 3);
+    return page;
+}
+
+TEST(RelationSearchPage, EveryScoreEqualLogsEveryArrangement) {
+    Grid f(everyScoreEqual(), 3);
     f.lesson.write("maxbodu.txt", "");
     f.run("resenistredni2");
     f.wait(4);
@@ -417,6 +422,26 @@ TEST(RelationSearchPage, EveryScoreEqualLogsEveryArrangement) {
         distinct.insert(line.arrangement);
     }
     EXPECT_EQ(distinct.size(), lines.size()) << "every tick draws afresh";
+}
+
+// Logging every arrangement, a search would fill the disk: it stops at its
+// bound with one message, and the next search has a bound of its own.
+TEST(RelationSearchPage, ASearchStopsAtItsBoundOfLinesWithOneMessage) {
+    Grid f(everyScoreEqual(), 1000);
+    f.lesson.write("maxbodu.txt", "star\xfd");
+    const std::string stop = "The arrangement search stops: it has written 10000 lines (780000 bytes) to \"maxbodu.txt\", "
+                             "as many as one search may.";
+    f.run("resenistredni2");
+    f.wait(30);
+    EXPECT_EQ(f.services.messages, std::vector<std::string>{stop});
+    EXPECT_FALSE(f.searchTimer().enabled());
+    const std::string log = f.log();
+    EXPECT_EQ(log.size(), 5 + 2 + size_t(kSearchLogLines) * kSearchLogLineBytes);
+    EXPECT_EQ(logLines(log, 5 + 2).size(), size_t(kSearchLogLines));
+    f.run("resenistredni2");
+    f.wait(30);
+    EXPECT_EQ(f.services.messages, std::vector<std::string>(2, stop));
+    EXPECT_EQ(f.log().size(), log.size() + size_t(kSearchLogLines) * kSearchLogLineBytes);
 }
 
 TEST(RelationSearchPage, ASliceEndsShowingItsLastArrangementWithoutMovingAPicture) {

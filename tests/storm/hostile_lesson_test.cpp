@@ -7,13 +7,16 @@
 // and leads on to the next page.
 
 #include "actions/action_interpreter.h"
+#include "exercises/relation_grid.h"
 #include "tests/support/player_fixture.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace zk {
@@ -182,6 +185,64 @@ TEST(HostileLesson, EveryPageSaysWhatItRefusedAndTheLessonGoesOn) {
     EXPECT_NE(f.label("end"), nullptr);
     EXPECT_EQ(f.newMessages(), std::vector<std::string>{});
     EXPECT_FALSE(fs::exists(f.outside.filePath("kopie.pdf").toStdString()));
+}
+
+// The files a lesson writes. The relation grid's search, started as its page
+// is built, on a grid where every arrangement reaches the best, so that it
+// would log every arrangement it draws.
+std::string everyArrangementLogged() {
+    std::string page = "<page pagename=\"mrizka\">\r\n";
+    for (int k = 1; k <= 25; ++k) {
+        const std::string n = std::to_string(k);
+        page += "<text pozice=\"0,0\" obsah=\"\" name=\"odp" + n + "\">\r\n";
+        page += "<text pozice=\"0,0\" obsah=\"\" name=\"zd" + n + "\" stredni=\"1\">\r\n";
+    }
+    return page + "<text pozice=\"0,0\" obsah=\"\" name=\"vztahyzelene\" vztahy=\"[1\x96" "1]\">\r\n" +
+           "<spusti prikaz=\"resenistredni2\">\r\n</page>\r\n";
+}
+
+// The log a hard link to a file outside the lesson: refused, naming it.
+TEST(HostileLesson, ASearchLogWithAnotherNameOutsideIsNotWritten) {
+    test::PlayerFixture f;
+    QTemporaryDir outside;
+    const fs::path elsewhere = outside.filePath("cizi.txt").toStdString();
+    std::ofstream(elsewhere, std::ios::binary) << "cizi\r\n";
+    fs::create_hard_link(elsewhere, f.lesson.root() / "maxbodu.txt");
+    f.start(everyArrangementLogged(), installActions);
+    f.wait(50);
+    EXPECT_EQ(f.services.messages,
+              std::vector<std::string>{"Cannot write file \"maxbodu.txt\": it has 2 names (hard links), and the other "
+                                       "ones may lie outside the lesson folder."});
+    EXPECT_EQ(test::readBinary(elsewhere), "cizi\r\n");
+}
+
+// The headless runner, in a process whose file size limit the log reaches
+// (as a full disk would): the line that does not fit is not written at all,
+// the limit is said as a write error, and the process ends as usual rather
+// than by the signal of the limit.
+TEST(HostileLesson, TheFileSizeLimitIsAWriteErrorAndLeavesNoTornLine) {
+    test::TempLesson lesson;
+    lesson.writeDefinition(everyArrangementLogged());
+    const std::string old(1000, 'x');
+    lesson.write("maxbodu.txt", old + "\r\n");
+    // Room for one more line and part of the next.
+    constexpr rlimit kLimit{1002 + kSearchLogLineBytes + 40, 1002 + kSearchLogLineBytes + 40};
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C");
+    run.setProcessEnvironment(environment);
+    run.setChildProcessModifier([limit = kLimit] { ::setrlimit(RLIMIT_FSIZE, &limit); });
+    run.start(ZK_LESSON_TOOL, {"run", QString::fromStdString(lesson.root().string()), "-"});
+    run.write("wait 20\nstate none\n");
+    run.closeWriteChannel();
+    ASSERT_TRUE(run.waitForFinished(60'000));
+    const std::string out = run.readAllStandardOutput().toStdString();
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << "ended by signal " << run.exitCode();
+    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    EXPECT_NE(out.find("message\tCannot write file \"maxbodu.txt\": File too large.\n"), std::string::npos) << out;
+    const std::string log = test::readBinary(lesson.root() / "maxbodu.txt");
+    EXPECT_EQ(log.size(), old.size() + 2 + kSearchLogLineBytes);
+    EXPECT_TRUE(log.ends_with("-\r\n"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "document/windows1250.h"
 #include "pages/main_window.h"
 #include "pages/player.h"
+#include "platform/file_size_limit.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -375,6 +376,7 @@ int storm(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    zk::ignoreFileSizeSignal();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     Options options;

@@ -73,6 +73,13 @@ struct PlayerFixture {
         scheduler.advanceBy(ms);
         settle();
     }
+    // Waits for the copy under way to be done on its thread, not on time,
+    // then lets the player look at it and say how it ended.
+    void copyEnds() {
+        if (!player->copy) return;
+        player->copy->result().wait();
+        wait(BackgroundCopy::kLookEveryMs);
+    }
     PageRegistry& registry() { return *player->registry; }
     MainWindow& window() { return *player->window; }
     LessonDocument& document() { return *player->document; }

@@ -180,6 +180,9 @@ void HeadlessRun::execute(const std::string& line) {
     } else {
         throw std::runtime_error("unknown command '" + command + "'");
     }
+    // A copy the command started takes no virtual time: the next command
+    // finds it ended and said, so that a run repeats.
+    if (const std::shared_ptr<BackgroundCopy> copy = player_->copy) copy->finishNow();
     out_.flush();
 }
 

@@ -4,6 +4,7 @@
 #include "tools/lesson/verbs.h"
 
 #include "document/lesson_error.h"
+#include "platform/file_size_limit.h"
 
 #include <QApplication>
 #include <memory>
@@ -61,6 +62,7 @@ int failed(const std::string& what) {
 }  // namespace zk::tool
 
 int main(int argc, char** argv) {
+    zk::ignoreFileSizeSignal();
     using namespace zk::tool;
     if (argc < 2) return usageError("no verb given");
     const std::string verb = argv[1];

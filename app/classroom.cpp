@@ -55,6 +55,9 @@ void Classroom::setFullScreen(bool on) {
 }
 
 void Classroom::reload() {
+    // A message of the new page runs the events that came meanwhile, and a
+    // second F5 among them found no player: it waits for this one instead.
+    if (!player_) return;
     const int page = player_->document ? player_->document->currentPage : 0;
     const bool wasFullScreen = fullScreen_;
     setFullScreen(false);
@@ -63,9 +66,15 @@ void Classroom::reload() {
     startPlayer(page);
     player_->window->show();
     setFullScreen(wasFullScreen);
+    reloadPending_ = false;
+    if (quitAfterReload_) quit();
 }
 
 void Classroom::quit() {
+    if (!player_) {
+        quitAfterReload_ = true;
+        return;
+    }
     if (fullScreen_) setFullScreen(false);
     player_->window->close();
 }
@@ -87,6 +96,10 @@ bool Classroom::teacherKey(int key, Qt::KeyboardModifiers modifiers) {
         setFullScreen(false);
         return true;
     case Qt::Key_F5:
+        // An F5 while a reload is pending is ignored: two in a row replaced
+        // the player under the first one's message and crashed.
+        if (reloadPending_) return true;
+        reloadPending_ = true;
         // The page's controls are freed once the key's event is done.
         QMetaObject::invokeMethod(this, &Classroom::reload, Qt::QueuedConnection);
         return true;

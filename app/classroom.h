@@ -56,9 +56,13 @@ private:
     Services& services_;
     Scheduler& scheduler_;
     Options options_;
-    std::unique_ptr<Player> player_;
+    std::unique_ptr<Player> player_;  // none while a reload makes the next one
     std::unique_ptr<Stage> stage_;
     bool fullScreen_ = false;
+    // From F5 until the reload, with the messages its page shows, is done.
+    bool reloadPending_ = false;
+    // Ctrl+Q came while the reload had no player: the window goes after it.
+    bool quitAfterReload_ = false;
 };
 
 }  // namespace zk

@@ -55,9 +55,6 @@ void Classroom::setFullScreen(bool on) {
 }
 
 void Classroom::reload() {
-    // A message of the new page runs the events that came meanwhile, and a
-    // second F5 among them found no player: it waits for this one instead.
-    if (!player_) return;
     const int page = player_->document ? player_->document->currentPage : 0;
     const bool wasFullScreen = fullScreen_;
     setFullScreen(false);

@@ -37,7 +37,9 @@ public:
 
     bool fullScreen() const { return fullScreen_; }
     void setFullScreen(bool on);
-    // Reads the lesson again and shows the page that was shown.
+    // Reads the lesson again and shows the page that was shown. The page's
+    // messages run the events that came meanwhile, while there is no player:
+    // F5 does not call it again before it is done.
     void reload();
     // Closes the window, which ends the program.
     void quit();

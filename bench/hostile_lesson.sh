@@ -1,6 +1,7 @@
 #!/bin/bash
 # Plays a lesson made of hostile files page by page and prints, per page,
-# the player's peak memory, the time the page took and what it said.
+# the player's peak memory, the time the page took and what it said (with
+# how many documents and addresses it handed to the desktop, if any).
 #
 #   bench/hostile_lesson.sh [TOOL]     (default build-bench/tools/lesson/zelenoklas-lesson)
 #
@@ -71,16 +72,21 @@ pages.append('<page pagename="vklada">\r\n' + '<vlozstranu pagename="radek">\r\n
 pages.append('<page pagename="ridky">\r\n<text src="texty/ridky.txt" velikost="600,400">\r\n</page>\r\n')
 pages.append('<page pagename="dlouhy">\r\n<text src="texty/dlouhy.txt" velikost="600,400">\r\n</page>\r\n')
 pages.append('<page pagename="skeny">\r\n<img src="obr/skeny.jpg">\r\n</page>\r\n')
+# A page that opens an address and shows itself again from its own lines.
+pages.append('<page pagename="sama">\r\n<spusti prikaz="spusti-www.example.cz">\r\n'
+             '<spusti prikaz="ns-sama">\r\n</page>\r\n')
 pages.append("".join(f'<page pagename="p{k}">\r\n</page>\r\n' for k in range(5000)))
 open(f"{root}/media/defin1.htm", "w", newline="").write("<page pagename=\"uvod\">\r\n</page>\r\n" + "".join(pages))
 PY
 
 printf '%-10s %10s %9s  %s\n' page peak_MB seconds said
-for page in uvod obri gify buffer0 soucet vklada ridky dlouhy skeny; do
+for page in uvod obri gify buffer0 soucet vklada ridky dlouhy skeny sama; do
   # The first state takes the messages of the start; the page's own come after.
   script="state"
   [ "$page" = buffer0 ] && script=$(echo state; printf 'show buffer%d\n' 0 1 2 3 4 5 6 7; echo state)
   [ "$page" != uvod ] && [ "$page" != buffer0 ] && script=$(printf 'state\nshow %s\nstate' "$page")
+  # Five seconds of virtual time for the page to show itself again and open.
+  [ "$page" = sama ] && script=$(printf 'state\nshow sama\nwait 5000\nstate')
   out=$(mktemp)
   set +e
   ( ulimit -v $((6 * 1024 * 1024)); QT_QPA_PLATFORM=offscreen timeout 60 /usr/bin/time -f '%M %e' -o "$out.time" \
@@ -95,6 +101,9 @@ for page in uvod obri gify buffer0 soucet vklada ridky dlouhy skeny; do
   else
     said=$(awk '/^page\t/ { blocks++ } blocks >= 2 && /^message\t/' "$out" | cut -f2 | cut -c1-70 | paste -sd '|' || true)
   fi
+  # What was handed to the desktop, when anything was.
+  opened=$(grep -c '^open' "$out" || true)
+  [ "$opened" -gt 0 ] && said="opened $opened|${said}"
   [ $status -ne 0 ] && said="ended with status $status ${said}"
   printf '%-10s %10s %9s  %s\n' "$page" $((peak / 1024)) "$seconds" "${said:--}"
   rm -f "$out" "$out.time"

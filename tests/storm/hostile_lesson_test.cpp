@@ -193,13 +193,26 @@ TEST(HostileLesson, APageThatShowsItselfAndOpensIsStopped) {
         SCOPED_TRACE(opens);
         test::PlayerFixture f;
         f.lesson.write("list.pdf", "%PDF-1.4");
+        // Every build of the page runs its line "ns-sama" once.
+        int builds = 0;
         f.start("<page pagename=\"sama\">\r\n"
                 "<text pozice=\"10,40\" obsah=\"again\" name=\"again\" onclick=\"ns-sama\">\r\n"
                 "<spusti prikaz=\"" + opens + "\">\r\n<spusti prikaz=\"ns-sama\">\r\n"
                 "<text pozice=\"10,80\" obsah=\"after\" name=\"after\">\r\n</page>\r\n",
-                installActions);
+                [&builds](Player& player) {
+                    installActions(player);
+                    const auto run = player.events.actionInterpreter;
+                    player.events.actionInterpreter = [&builds, run](const std::string& command, int line) {
+                        if (command == "ns-sama") ++builds;
+                        run(command, line);
+                    };
+                });
         for (int round = 0; round < 2; ++round) {
             f.wait(5000);
+            // Each build runs "ns-sama" once: the start's shows it once more,
+            // then 20 are asked for while a page is built, the next is refused.
+            // The click's run shows it at once, then the same 20.
+            EXPECT_EQ(builds, round == 0 ? 22 : 22 + 21);
             EXPECT_EQ(f.services.opened.size(), 3u * (round + 1));
             ASSERT_EQ(f.services.messages.size(), 2u * (round + 1));
             EXPECT_NE(f.services.messages[2 * round].find("may open 3 documents or addresses a second"),

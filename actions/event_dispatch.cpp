@@ -30,6 +30,7 @@ void runDeferred(Player& player) {
     }
     // Also after a failure: the run is not repeated, and the window takes
     // input again with the normal cursor.
+    player.pagesShownByPages = 0;
     window.deferredTimer->setEnabled(false);
     window.setInputEnabled(true);
     window.setHourglass(false);

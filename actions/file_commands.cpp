@@ -15,11 +15,41 @@ namespace zk {
 
 namespace {
 
+constexpr int kSecondMs = 1000;
+constexpr int kDayMs = 24 * 3600 * 1000;
+
+// Milliseconds from then to now on the time of day, across midnight.
+int msecsSince(int thenMs, int nowMs) { return ((nowMs - thenMs) % kDayMs + kDayMs) % kDayMs; }
+
+// Whether the desktop may open target now. A page that opened an address and
+// showed itself again handed thousands of them to the desktop a second: past
+// a few a second they are refused, and a run of refusals is said once.
+bool mayOpen(Player& player, const std::string& target) {
+    const int now = player.services.msecsSinceMidnight();
+    if (player.opensThisSecond == 0 || msecsSince(player.opensSecondStartMs, now) >= kSecondMs) {
+        player.opensSecondStartMs = now;
+        player.opensThisSecond = 0;
+    }
+    if (player.opensThisSecond < Player::kMostOpensPerSecond) {
+        ++player.opensThisSecond;
+        return true;
+    }
+    const bool firstRefusal =
+        player.openLastRefusedMs < 0 || msecsSince(player.openLastRefusedMs, now) >= kSecondMs;
+    player.openLastRefusedMs = now;
+    if (firstRefusal)
+        player.services.showError(Message::text(
+            "The lesson asks to open \"%1\" and more while it may open %2 documents or addresses a second; "
+            "they are not opened.",
+            {target, std::to_string(Player::kMostOpensPerSecond)}));
+    return false;
+}
+
 // The hourglass and the picture overlay set aside while the desktop is asked.
-template <typename Fn>
-void whileOpening(CommandContext& c, Fn open) {
+void openOnDesktop(CommandContext& c, const std::string& target) {
+    if (!mayOpen(c.player, target)) return;
     c.setOpeningExternal(true);
-    open();
+    c.player.services.openExternal(target);
     c.setOpeningExternal(false);
 }
 
@@ -91,7 +121,7 @@ void cmd::spusti(CommandContext& c) {
     if (scheme == "mailto") address = withoutAttachments(address);
     else if (hidesHost(address))
         throw LessonError(Message::text("The address \"%1\" hides its host behind \"@\".", {win1250::toUtf8(address)}));
-    whileOpening(c, [&] { c.player.services.openExternal(win1250::toUtf8(address)); });
+    openOnDesktop(c, win1250::toUtf8(address));
 }
 
 void cmd::spustifile(CommandContext& c) {
@@ -100,8 +130,7 @@ void cmd::spustifile(CommandContext& c) {
     const std::filesystem::path file = c.player.folder.regularFile(c.item(1));
     if (isProgram(file))
         throw LessonError(Message::text("The file \"%1\" is a program and is not started.", {win1250::toUtf8(c.item(1))}));
-    const std::string path = file.string();
-    whileOpening(c, [&] { c.player.services.openExternal(path); });
+    openOnDesktop(c, file.string());
 }
 
 void cmd::ulozfile(CommandContext& c) {

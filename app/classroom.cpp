@@ -63,9 +63,15 @@ void Classroom::reload() {
     startPlayer(page);
     player_->window->show();
     setFullScreen(wasFullScreen);
+    reloadPending_ = false;
+    if (quitAfterReload_) quit();
 }
 
 void Classroom::quit() {
+    if (!player_) {
+        quitAfterReload_ = true;
+        return;
+    }
     if (fullScreen_) setFullScreen(false);
     player_->window->close();
 }
@@ -87,6 +93,10 @@ bool Classroom::teacherKey(int key, Qt::KeyboardModifiers modifiers) {
         setFullScreen(false);
         return true;
     case Qt::Key_F5:
+        // An F5 while a reload is pending is ignored: two in a row replaced
+        // the player under the first one's message and crashed.
+        if (reloadPending_) return true;
+        reloadPending_ = true;
         // The page's controls are freed once the key's event is done.
         QMetaObject::invokeMethod(this, &Classroom::reload, Qt::QueuedConnection);
         return true;

@@ -37,7 +37,9 @@ public:
 
     bool fullScreen() const { return fullScreen_; }
     void setFullScreen(bool on);
-    // Reads the lesson again and shows the page that was shown.
+    // Reads the lesson again and shows the page that was shown. The page's
+    // messages run the events that came meanwhile, while there is no player:
+    // F5 does not call it again before it is done.
     void reload();
     // Closes the window, which ends the program.
     void quit();
@@ -56,9 +58,13 @@ private:
     Services& services_;
     Scheduler& scheduler_;
     Options options_;
-    std::unique_ptr<Player> player_;
+    std::unique_ptr<Player> player_;  // none while a reload makes the next one
     std::unique_ptr<Stage> stage_;
     bool fullScreen_ = false;
+    // From F5 until the reload, with the messages its page shows, is done.
+    bool reloadPending_ = false;
+    // Ctrl+Q came while the reload had no player: the window goes after it.
+    bool quitAfterReload_ = false;
 };
 
 }  // namespace zk

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Plays a lesson made of hostile files page by page and prints, per page,
-# the player's peak memory, the time the page took and what it said; for
+# the player's peak memory, the time the page took and what it said (with
+# how many documents and addresses it handed to the desktop, if any); for
 # the pages that write, also what they wrote (the search log, the file
 # outside the lesson that the log is a hard link to, the copy).
 #
@@ -83,6 +84,9 @@ pages.append('<page pagename="hledani">\r\n' + "".join(
     '<spusti prikaz="resenistredni2">\r\n</page>\r\n')
 pages.append('<page pagename="kopie">\r\n<text pozice="10,10" velikost="100,20" obsah="kopie" '
              'onclick="ulozfile-doc/velky.pdf">\r\n</page>\r\n')
+# A page that opens an address and shows itself again from its own lines.
+pages.append('<page pagename="sama">\r\n<spusti prikaz="spusti-www.example.cz">\r\n'
+             '<spusti prikaz="ns-sama">\r\n</page>\r\n')
 pages.append("".join(f'<page pagename="p{k}">\r\n</page>\r\n' for k in range(5000)))
 open(f"{root}/media/defin1.htm", "w", newline="", encoding="cp1250").write("<page pagename=\"uvod\">\r\n</page>\r\n" + "".join(pages))
 PY
@@ -91,7 +95,7 @@ printf '%-10s %10s %9s  %s\n' page peak_MB seconds said
 # hledani: the search for 10 s (of virtual time); spojeni: the same with
 # its log a hard link to a file outside the lesson; ulimit: the same with
 # a file size limit of 256 KB on the process, as a full disk would stop it.
-for case in uvod obri gify buffer0 soucet vklada ridky dlouhy skeny hledani spojeni ulimit kopie; do
+for case in uvod obri gify buffer0 soucet vklada ridky dlouhy skeny hledani spojeni ulimit kopie sama; do
   page=$case
   fsize=unlimited
   rm -f "$lesson/maxbodu.txt" "$lesson/ven/cizi.txt" "$lesson/kopie.pdf"
@@ -106,6 +110,8 @@ for case in uvod obri gify buffer0 soucet vklada ridky dlouhy skeny hledani spoj
   [ "$page" != uvod ] && [ "$page" != buffer0 ] && script=$(printf 'state\nshow %s\nstate' "$page")
   [ "$page" = hledani ] && script=$(printf 'state\nshow hledani\nwait 10000\nstate none')
   [ "$page" = kopie ] && script=$(printf 'state\ndialog save %s\nshow kopie\nclick 20 20\nstate none' "$lesson/kopie.pdf")
+  # Five seconds of virtual time for the page to show itself again and open.
+  [ "$page" = sama ] && script=$(printf 'state\nshow sama\nwait 5000\nstate')
   out=$(mktemp)
   set +e
   ( ulimit -v $((6 * 1024 * 1024)); ulimit -f $fsize
@@ -121,6 +127,9 @@ for case in uvod obri gify buffer0 soucet vklada ridky dlouhy skeny hledani spoj
   else
     said=$(awk '/^page\t/ { blocks++ } blocks >= 2 && /^message\t/' "$out" | cut -f2 | cut -c1-70 | paste -sd '|' || true)
   fi
+  # What was handed to the desktop, when anything was.
+  opened=$(grep -c '^open' "$out" || true)
+  [ "$opened" -gt 0 ] && said="opened $opened|${said}"
   [ $status -ne 0 ] && said="ended with status $status ${said}"
   size() { [ -e "$1" ] && stat -c %s "$1" || echo none; }
   case $case in

@@ -94,6 +94,17 @@ public:
     bool deferredAgain = false;
     // Above 0 while lines of a page are being built.
     int pageBuilds = 0;
+    // Pages shown one after another by the lines of the page before, since
+    // the pupil's last input; at kMostPagesShownByPages the next is refused.
+    static constexpr int kMostPagesShownByPages = 20;
+    int pagesShownByPages = 0;
+    // Documents and addresses handed to the desktop in the current second
+    // (on the services' clock), at most kMostOpensPerSecond; and when one was
+    // last refused (-1: none), so that a run of refusals is said once.
+    static constexpr int kMostOpensPerSecond = 3;
+    int opensSecondStartMs = 0;
+    int opensThisSecond = 0;
+    int openLastRefusedMs = -1;
     // Where the last "ondown" pressed its object, in the object's pixels.
     int downX = 0;
     int downY = 0;

@@ -484,6 +484,12 @@
     <message>
         <source>Saving a copy of &quot;%1&quot;...</source>
         <translation>Ukládá se kopie souboru &quot;%1&quot;...</translation>
+        <source>The lesson asks to open &quot;%1&quot; and more while it may open %2 documents or addresses a second; they are not opened.</source>
+        <translation>Lekce chce otevřít &quot;%1&quot; a další, ale za sekundu smí otevřít nejvýš %2 dokumenty nebo adresy; ty se neotevřou.</translation>
+    </message>
+    <message>
+        <source>The lines of the pages showed %1 pages one after another without the pupil doing anything; the page &quot;%2&quot; is not shown again.</source>
+        <translation>Řádky stran zobrazily %1 stran za sebou, aniž by žák cokoli udělal; strana &quot;%2&quot; se už znovu nezobrazí.</translation>
     </message>
 </context>
 </TS>

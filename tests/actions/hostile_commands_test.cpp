@@ -46,5 +46,38 @@ TEST(HostileCommands, ProgramsAreNotStartedAndAddressesHideNothing) {
     EXPECT_EQ(f.run(6), "open mailto:a@b.cz");
 }
 
+// On the services' clock, which starts at 08:00: a few opens a second, the
+// rest refused, one message for a run of refusals, across midnight too.
+TEST(HostileCommands, ALessonOpensAFewDocumentsOrAddressesASecond) {
+    Lesson f({"spusti-www.zelenoklas.cz", "spustifile-doc/list.pdf"});
+    f.lesson.write("doc/list.pdf", "%PDF-1.4");
+    const std::string refused = "message The lesson asks to open \"http://www.zelenoklas.cz\" and more while it may "
+                                "open 3 documents or addresses a second; they are not opened.";
+    const std::string document = "open " + (f.lesson.root() / "doc/list.pdf").string();
+    const struct {
+        int waitMs;  // before the clicks
+        std::vector<int> clicks;
+        std::vector<std::string> said;
+    } steps[] = {
+        {0, {0, 1, 0, 0, 1}, {"open http://www.zelenoklas.cz", document, "open http://www.zelenoklas.cz", refused,
+                              "nothing"}},
+        {999, {0}, {"nothing"}},
+        {1, {1, 0, 0, 0}, {document, "open http://www.zelenoklas.cz", "open http://www.zelenoklas.cz", "nothing"}},
+        {1000, {0, 0, 0, 0}, {"open http://www.zelenoklas.cz", "open http://www.zelenoklas.cz",
+                              "open http://www.zelenoklas.cz", refused}},
+        // To 23:59:59.500; the second goes on past midnight.
+        {16 * 3600 * 1000 - 2500, {0, 0, 0, 0}, {"open http://www.zelenoklas.cz", "open http://www.zelenoklas.cz",
+                                                 "open http://www.zelenoklas.cz", refused}},
+        {999, {0}, {"nothing"}},
+        {1, {0}, {"open http://www.zelenoklas.cz"}},
+    };
+    for (const auto& step : steps) {
+        f.wait(step.waitMs);
+        std::vector<std::string> said;
+        for (int k : step.clicks) said.push_back(f.run(k));
+        EXPECT_EQ(said, step.said) << "after " << step.waitMs << " ms";
+    }
+}
+
 }  // namespace
 }  // namespace zk

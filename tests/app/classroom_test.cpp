@@ -9,6 +9,7 @@
 #include "app/stage.h"
 #include "tests/support/player_fixture.h"
 
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPointingDevice>
 #include <QSettings>
@@ -47,6 +48,26 @@ struct PaintCounter : QObject {
         if (event->type() == QEvent::Paint) ++paints;
         return false;
     }
+};
+
+// Message boxes that, while open, run the events that came before them in
+// an event loop of their own, as a modal box does; off, they only record.
+struct BoxServices : RecordingServices {
+    using RecordingServices::RecordingServices;
+    void showMessage(const std::string& text) override {
+        RecordingServices::showMessage(text);
+        if (modal) runWhileOpen();
+    }
+    void showError(const std::string& text) override {
+        RecordingServices::showError(text);
+        if (modal) runWhileOpen();
+    }
+    static void runWhileOpen() {
+        QEventLoop box;
+        QMetaObject::invokeMethod(&box, &QEventLoop::quit, Qt::QueuedConnection);
+        box.exec();
+    }
+    bool modal = false;
 };
 
 struct ClassroomFixture {
@@ -106,7 +127,7 @@ struct ClassroomFixture {
 
     test::TempLesson lesson;
     VirtualScheduler scheduler;
-    RecordingServices services;
+    BoxServices services;
     std::unique_ptr<Classroom> classroom;
 };
 
@@ -217,6 +238,33 @@ TEST(Classroom, F5ReadsTheLessonAgainOnTheSamePage) {
         ASSERT_TRUE(f.picture("nova"));
         EXPECT_EQ(f.picture("nova")->pos(), QPoint(5, 5));
         EXPECT_EQ(f.classroom->fullScreen(), fullScreen);
+    }
+}
+
+// Keys that came together, as the platform delivers them: every one before
+// anything that the first asked for has run.
+void keysInARow(QWidget& target, std::initializer_list<QKeyCombination> keys) {
+    for (const QKeyCombination key : keys) QTest::keyClick(&target, key.key(), key.keyboardModifiers());
+}
+
+TEST(Classroom, AKeyAfterF5WaitsForTheReloadAndItsMessage) {
+    const std::string shows = "<page pagename=\"jedna\">\r\n<img src=\"obr/chybi.bmp\">\r\n</page>\r\n";
+    for (bool fullScreen : {false, true}) {
+        ClassroomFixture f({1280, 1024}, shows);
+        ASSERT_EQ(f.services.messages.size(), 1u);
+        f.services.modal = true;
+        f.classroom->setFullScreen(fullScreen);
+        keysInARow(f.shown(), {Qt::Key_F5, Qt::Key_F5});
+        f.settle();
+        // The second F5 came while the first was pending: one reload, one message.
+        EXPECT_EQ(f.services.messages.size(), 2u) << fullScreen;
+        EXPECT_EQ(f.classroom->fullScreen(), fullScreen);
+        f.key(Qt::Key_F5);
+        EXPECT_EQ(f.services.messages.size(), 3u) << "F5 works again once the reload is done";
+        keysInARow(f.shown(), {Qt::Key_F5, Qt::ControlModifier | Qt::Key_Q});
+        f.settle();
+        EXPECT_EQ(f.services.messages.size(), 4u);
+        EXPECT_TRUE(f.window().closed()) << "Ctrl+Q closes the reloaded window";
     }
 }
 

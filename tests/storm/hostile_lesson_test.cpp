@@ -245,5 +245,49 @@ TEST(HostileLesson, TheFileSizeLimitIsAWriteErrorAndLeavesNoTornLine) {
     EXPECT_TRUE(log.ends_with("-\r\n"));
 }
 
+// A page that opens something and shows itself again from its own lines, as
+// fast as the deferred run goes: the desktop gets a few, the page stops
+// showing itself after a bounded count, each said once, and the page takes
+// input; a click starts it over.
+TEST(HostileLesson, APageThatShowsItselfAndOpensIsStopped) {
+    for (const std::string opens : {"spusti-www.example.cz", "spustifile-list.pdf"}) {
+        SCOPED_TRACE(opens);
+        test::PlayerFixture f;
+        f.lesson.write("list.pdf", "%PDF-1.4");
+        // Every build of the page runs its line "ns-sama" once.
+        int builds = 0;
+        f.start("<page pagename=\"sama\">\r\n"
+                "<text pozice=\"10,40\" obsah=\"again\" name=\"again\" onclick=\"ns-sama\">\r\n"
+                "<spusti prikaz=\"" + opens + "\">\r\n<spusti prikaz=\"ns-sama\">\r\n"
+                "<text pozice=\"10,80\" obsah=\"after\" name=\"after\">\r\n</page>\r\n",
+                [&builds](Player& player) {
+                    installActions(player);
+                    const auto run = player.events.actionInterpreter;
+                    player.events.actionInterpreter = [&builds, run](const std::string& command, int line) {
+                        if (command == "ns-sama") ++builds;
+                        run(command, line);
+                    };
+                });
+        for (int round = 0; round < 2; ++round) {
+            f.wait(5000);
+            // Each build runs "ns-sama" once: the start's shows it once more,
+            // then 20 are asked for while a page is built, the next is refused.
+            // The click's run shows it at once, then the same 20.
+            EXPECT_EQ(builds, round == 0 ? 22 : 22 + 21);
+            EXPECT_EQ(f.services.opened.size(), 3u * (round + 1));
+            ASSERT_EQ(f.services.messages.size(), 2u * (round + 1));
+            EXPECT_NE(f.services.messages[2 * round].find("may open 3 documents or addresses a second"),
+                      std::string::npos);
+            EXPECT_EQ(f.services.messages[2 * round + 1],
+                      "The lines of the pages showed 20 pages one after another without the pupil doing anything; "
+                      "the page \"sama\" is not shown again.");
+            EXPECT_TRUE(f.window().inputEnabled());
+            ASSERT_NE(f.label("after"), nullptr);
+            const QPoint at = f.label("again")->geometry().center();
+            f.click(at.x(), at.y());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zk

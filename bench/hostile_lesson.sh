@@ -1,6 +1,8 @@
 #!/bin/bash
 # Plays a lesson made of hostile files page by page and prints, per page,
-# the player's peak memory, the time the page took and what it said.
+# the player's peak memory, the time the page took and what it said; then
+# the same for lessons whose definition file itself is hostile (`pages` and
+# `run`), and for `check` on the lesson of hostile side files.
 #
 #   bench/hostile_lesson.sh [TOOL]     (default build-bench/tools/lesson/zelenoklas-lesson)
 #
@@ -14,7 +16,7 @@ cd "$(dirname "$0")/.."
 tool=$(realpath "${1:-build-bench/tools/lesson/zelenoklas-lesson}")
 lesson=$(mktemp -d)
 trap 'rm -rf "$lesson"' EXIT
-mkdir -p "$lesson/media" "$lesson/obr" "$lesson/texty"
+mkdir -p "$lesson/media" "$lesson/obr" "$lesson/texty" "$lesson/hry"
 
 python3 - "$lesson" <<'PY'
 import struct, sys, zlib
@@ -52,7 +54,20 @@ for k in range(6):
     gif(f"{root}/obr/velky{k}.gif", 7000, 7000)
     gif(f"{root}/obr/stredni{k}.gif", 2500, 2500)
 jpeg_with_scans(f"{root}/obr/skeny.jpg", 40000)
-with open(f"{root}/texty/ridky.txt", "wb") as f:
+def sparse(path):
+    with open(path, "wb") as f:
+        f.truncate(2 * 1024 ** 3)
+
+sparse(f"{root}/texty/ridky.txt")
+# The games' side files and a picture, each a sparse 2 GB.
+for name in ("otazky", "stromy", "body"):
+    sparse(f"{root}/hry/{name}.txt")
+sparse(f"{root}/obr/ridky.bmp")
+# A picture whose header claims 8 x 8 pixels, padded to 2 GB.
+with open(f"{root}/obr/dlouhy.bmp", "wb") as f:
+    row = 8 * 3
+    header = b"BM" + struct.pack("<IHHI", 54 + row * 8, 0, 0, 54)
+    f.write(header + struct.pack("<IiiHHIIiiII", 40, 8, 8, 1, 24, 0, row * 8, 2835, 2835, 0, 0) + bytes(row * 8))
     f.truncate(2 * 1024 ** 3)
 open(f"{root}/texty/dlouhy.txt", "wb").write(b"a " * 800_000)
 
@@ -71,25 +86,45 @@ pages.append('<page pagename="vklada">\r\n' + '<vlozstranu pagename="radek">\r\n
 pages.append('<page pagename="ridky">\r\n<text src="texty/ridky.txt" velikost="600,400">\r\n</page>\r\n')
 pages.append('<page pagename="dlouhy">\r\n<text src="texty/dlouhy.txt" velikost="600,400">\r\n</page>\r\n')
 pages.append('<page pagename="skeny">\r\n<img src="obr/skeny.jpg">\r\n</page>\r\n')
+pages.append('<page pagename="otazky">\r\n<otazky src="hry/otazky.txt">\r\n</page>\r\n')
+pages.append('<page pagename="stromy">\r\n<kvizstromy src="hry/stromy.txt">\r\n</page>\r\n')
+pages.append('<page pagename="body">\r\n<spojovani src="hry/body.txt">\r\n</page>\r\n')
+pages.append('<page pagename="ridkybmp">\r\n<img src="obr/ridky.bmp">\r\n</page>\r\n')
+pages.append('<page pagename="dlouhybmp">\r\n<img src="obr/dlouhy.bmp">\r\n</page>\r\n')
 pages.append("".join(f'<page pagename="p{k}">\r\n</page>\r\n' for k in range(5000)))
 open(f"{root}/media/defin1.htm", "w", newline="").write("<page pagename=\"uvod\">\r\n</page>\r\n" + "".join(pages))
 PY
+# Lessons whose definition file is hostile: a sparse 2 GB, and 3,000,001 short lines.
+for name in ridky radky strany; do mkdir -p "$lesson/$name/media"; done
+truncate -s 2G "$lesson/ridky/media/defin1.htm"
+python3 -c 'import sys; open(sys.argv[1], "w").write("<page pagename=\"a\">\n" + "x\n" * 3_000_000)' \
+  "$lesson/radky/media/defin1.htm"
+# The side files on their own, for check.
+mkdir -p "$lesson/strany/hry"
+cp --sparse=always "$lesson"/hry/*.txt "$lesson/strany/hry/"
+printf '<page pagename="a">\r\n<otazky src="hry/otazky.txt">\r\n<kvizstromy src="hry/stromy.txt">\r\n<spojovani src="hry/body.txt">\r\n</page>\r\n' \
+  > "$lesson/strany/media/defin1.htm"
 
-printf '%-10s %10s %9s  %s\n' page peak_MB seconds said
-for page in uvod obri gify buffer0 soucet vklada ridky dlouhy skeny; do
-  # The first state takes the messages of the start; the page's own come after.
-  script="state"
-  [ "$page" = buffer0 ] && script=$(echo state; printf 'show buffer%d\n' 0 1 2 3 4 5 6 7; echo state)
-  [ "$page" != uvod ] && [ "$page" != buffer0 ] && script=$(printf 'state\nshow %s\nstate' "$page")
+# Runs the tool under the ceilings; sets peak (KB), seconds, status and out.
+measure() {
   out=$(mktemp)
   set +e
   ( ulimit -v $((6 * 1024 * 1024)); QT_QPA_PLATFORM=offscreen timeout 60 /usr/bin/time -f '%M %e' -o "$out.time" \
-      "$tool" run "$lesson" - <<<"$script" >"$out" 2>/dev/null )
+      "$tool" "$@" >"$out" 2>"$out.err" )
   status=$?
   set -e
   # time says first how a failing run ended; its figures are on its last line.
   read -r peak seconds < <(tail -n 1 "$out.time" 2>/dev/null) || true
   [[ "${peak:-}" =~ ^[0-9]+$ ]] || { peak=0; seconds=">60"; }
+}
+
+printf '%-10s %10s %9s  %s\n' page peak_MB seconds said
+for page in uvod obri gify buffer0 soucet vklada ridky dlouhy skeny otazky stromy body ridkybmp dlouhybmp; do
+  # The first state takes the messages of the start; the page's own come after.
+  script="state"
+  [ "$page" = buffer0 ] && script=$(echo state; printf 'show buffer%d\n' 0 1 2 3 4 5 6 7; echo state)
+  [ "$page" != uvod ] && [ "$page" != buffer0 ] && script=$(printf 'state\nshow %s\nstate' "$page")
+  measure run "$lesson" - <<<"$script"
   if [ "$page" = uvod ]; then
     said=$(grep '^message' "$out" | cut -f2 | cut -c1-60 | paste -sd '|' | cut -c1-160 || true)
   else
@@ -97,5 +132,22 @@ for page in uvod obri gify buffer0 soucet vklada ridky dlouhy skeny; do
   fi
   [ $status -ne 0 ] && said="ended with status $status ${said}"
   printf '%-10s %10s %9s  %s\n' "$page" $((peak / 1024)) "$seconds" "${said:--}"
-  rm -f "$out" "$out.time"
+  rm -f "$out" "$out.time" "$out.err"
+done
+
+printf '\n%-16s %10s %9s  %s\n' lesson peak_MB seconds said
+for verb in pages run check; do
+  for name in ridky radky strany; do
+    [ "$verb" = check ] && [ "$name" != strany ] && continue
+    [ "$verb" != check ] && [ "$name" = strany ] && continue
+    if [ "$verb" = run ]; then measure run "$lesson/$name" - <<<"state"; else measure "$verb" "$lesson/$name" </dev/null; fi
+    case "$verb" in
+      run) said=$(grep '^message' "$out" | cut -f2 | cut -c1-110 | paste -sd '|' || true) ;;
+      check) said=$(cut -f3 "$out" | cut -c1-80 | paste -sd '|' | cut -c1-240 || true) ;;
+      *) said=$(head -c 110 "$out.err" | tr '\n' ' ') ;;
+    esac
+    [ $status -gt 1 ] && said="ended with status $status ${said}"
+    printf '%-16s %10s %9s  %s\n' "$verb $name" $((peak / 1024)) "$seconds" "${said:--}"
+    rm -f "$out" "$out.time" "$out.err"
+  done
 done

@@ -399,5 +399,17 @@
         <source>The tree file &quot;%1&quot; names %2 trees; the quiz needs %3 at least and shows none.</source>
         <translation>Soubor stromů „%1“ uvádí %2 stromů; kvíz jich potřebuje aspoň %3 a neukáže žádný.</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; has more than %2 lines.</source>
+        <translation>Soubor „%1“ má víc než %2 řádků.</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: the file holds %2 bytes, more than a picture of %3 x %4 pixels may (%5 bytes).</source>
+        <translation>Obrázek „%1“ nelze načíst: soubor má %2 bajtů, víc, než smí mít obrázek o %3 x %4 pixelech (%5 bajtů).</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: the file holds %2 bytes, more than a picture file may (%3 bytes).</source>
+        <translation>Obrázek „%1“ nelze načíst: soubor má %2 bajtů, víc, než smí mít soubor obrázku (%3 bajtů).</translation>
+    </message>
 </context>
 </TS>

@@ -1,9 +1,11 @@
 #!/bin/bash
 # Plays a lesson made of hostile files page by page and prints, per page,
 # the player's peak memory, the time the page took and what it said (with
-# how many documents and addresses it handed to the desktop, if any); for
-# the pages that write, also what they wrote (the search log, the file
-# outside the lesson that the log is a hard link to, the copy).
+# how many documents and addresses it handed to the desktop, if any; for
+# the pages that write, also what they wrote: the search log, the file
+# outside the lesson that the log is a hard link to, the copy); then the
+# same for lessons whose definition file itself is hostile (`pages` and
+# `run`), and for `check` on the lesson of hostile side files.
 #
 #   bench/hostile_lesson.sh [TOOL]     (default build-bench/tools/lesson/zelenoklas-lesson)
 #
@@ -17,7 +19,7 @@ cd "$(dirname "$0")/.."
 tool=$(realpath "${1:-build-bench/tools/lesson/zelenoklas-lesson}")
 lesson=$(mktemp -d)
 trap 'rm -rf "$lesson"' EXIT
-mkdir -p "$lesson/media" "$lesson/obr" "$lesson/texty" "$lesson/doc" "$lesson/ven"
+mkdir -p "$lesson/media" "$lesson/obr" "$lesson/texty" "$lesson/doc" "$lesson/ven" "$lesson/hry"
 
 python3 - "$lesson" <<'PY'
 import struct, sys, zlib
@@ -55,7 +57,20 @@ for k in range(6):
     gif(f"{root}/obr/velky{k}.gif", 7000, 7000)
     gif(f"{root}/obr/stredni{k}.gif", 2500, 2500)
 jpeg_with_scans(f"{root}/obr/skeny.jpg", 40000)
-with open(f"{root}/texty/ridky.txt", "wb") as f:
+def sparse(path):
+    with open(path, "wb") as f:
+        f.truncate(2 * 1024 ** 3)
+
+sparse(f"{root}/texty/ridky.txt")
+# The games' side files and a picture, each a sparse 2 GB.
+for name in ("otazky", "stromy", "body"):
+    sparse(f"{root}/hry/{name}.txt")
+sparse(f"{root}/obr/ridky.bmp")
+# A picture whose header claims 8 x 8 pixels, padded to 2 GB.
+with open(f"{root}/obr/dlouhy.bmp", "wb") as f:
+    row = 8 * 3
+    header = b"BM" + struct.pack("<IHHI", 54 + row * 8, 0, 0, 54)
+    f.write(header + struct.pack("<IiiHHIIiiII", 40, 8, 8, 1, 24, 0, row * 8, 2835, 2835, 0, 0) + bytes(row * 8))
     f.truncate(2 * 1024 ** 3)
 open(f"{root}/texty/dlouhy.txt", "wb").write(b"a " * 800_000)
 with open(f"{root}/doc/velky.pdf", "wb") as f:
@@ -87,15 +102,47 @@ pages.append('<page pagename="kopie">\r\n<text pozice="10,10" velikost="100,20" 
 # A page that opens an address and shows itself again from its own lines.
 pages.append('<page pagename="sama">\r\n<spusti prikaz="spusti-www.example.cz">\r\n'
              '<spusti prikaz="ns-sama">\r\n</page>\r\n')
+pages.append('<page pagename="otazky">\r\n<otazky src="hry/otazky.txt">\r\n</page>\r\n')
+pages.append('<page pagename="stromy">\r\n<kvizstromy src="hry/stromy.txt">\r\n</page>\r\n')
+pages.append('<page pagename="body">\r\n<spojovani src="hry/body.txt">\r\n</page>\r\n')
+pages.append('<page pagename="ridkybmp">\r\n<img src="obr/ridky.bmp">\r\n</page>\r\n')
+pages.append('<page pagename="dlouhybmp">\r\n<img src="obr/dlouhy.bmp">\r\n</page>\r\n')
 pages.append("".join(f'<page pagename="p{k}">\r\n</page>\r\n' for k in range(5000)))
 open(f"{root}/media/defin1.htm", "w", newline="", encoding="cp1250").write("<page pagename=\"uvod\">\r\n</page>\r\n" + "".join(pages))
 PY
+# Lessons whose definition file is hostile: a sparse 2 GB, and 3,000,001 short lines.
+for name in ridky radky strany; do mkdir -p "$lesson/$name/media"; done
+truncate -s 2G "$lesson/ridky/media/defin1.htm"
+python3 -c 'import sys; open(sys.argv[1], "w").write("<page pagename=\"a\">\n" + "x\n" * 3_000_000)' \
+  "$lesson/radky/media/defin1.htm"
+# The side files on their own, for check.
+mkdir -p "$lesson/strany/hry"
+cp --sparse=always "$lesson"/hry/*.txt "$lesson/strany/hry/"
+printf '<page pagename="a">\r\n<otazky src="hry/otazky.txt">\r\n<kvizstromy src="hry/stromy.txt">\r\n<spojovani src="hry/body.txt">\r\n</page>\r\n' \
+  > "$lesson/strany/media/defin1.htm"
+
+# Runs the tool under the ceilings (and a file size limit of fsize blocks);
+# sets peak (KB), seconds, status and out.
+fsize=unlimited
+measure() {
+  out=$(mktemp)
+  set +e
+  ( ulimit -v $((6 * 1024 * 1024)); ulimit -f $fsize
+    QT_QPA_PLATFORM=offscreen timeout 60 /usr/bin/time -f '%M %e' -o "$out.time" \
+      "$tool" "$@" >"$out" 2>"$out.err" )
+  status=$?
+  set -e
+  # time says first how a failing run ended; its figures are on its last line.
+  read -r peak seconds < <(tail -n 1 "$out.time" 2>/dev/null) || true
+  [[ "${peak:-}" =~ ^[0-9]+$ ]] || { peak=0; seconds=">60"; }
+}
 
 printf '%-10s %10s %9s  %s\n' page peak_MB seconds said
 # hledani: the search for 10 s (of virtual time); spojeni: the same with
 # its log a hard link to a file outside the lesson; ulimit: the same with
 # a file size limit of 256 KB on the process, as a full disk would stop it.
-for case in uvod obri gify buffer0 soucet vklada ridky dlouhy skeny hledani spojeni ulimit kopie sama; do
+for case in uvod obri gify buffer0 soucet vklada ridky dlouhy skeny otazky stromy body ridkybmp dlouhybmp \
+            hledani spojeni ulimit kopie sama; do
   page=$case
   fsize=unlimited
   rm -f "$lesson/maxbodu.txt" "$lesson/ven/cizi.txt" "$lesson/kopie.pdf"
@@ -112,16 +159,7 @@ for case in uvod obri gify buffer0 soucet vklada ridky dlouhy skeny hledani spoj
   [ "$page" = kopie ] && script=$(printf 'state\ndialog save %s\nshow kopie\nclick 20 20\nstate none' "$lesson/kopie.pdf")
   # Five seconds of virtual time for the page to show itself again and open.
   [ "$page" = sama ] && script=$(printf 'state\nshow sama\nwait 5000\nstate')
-  out=$(mktemp)
-  set +e
-  ( ulimit -v $((6 * 1024 * 1024)); ulimit -f $fsize
-    QT_QPA_PLATFORM=offscreen timeout 60 /usr/bin/time -f '%M %e' -o "$out.time" \
-      "$tool" run "$lesson" - <<<"$script" >"$out" 2>/dev/null )
-  status=$?
-  set -e
-  # time says first how a failing run ended; its figures are on its last line.
-  read -r peak seconds < <(tail -n 1 "$out.time" 2>/dev/null) || true
-  [[ "${peak:-}" =~ ^[0-9]+$ ]] || { peak=0; seconds=">60"; }
+  measure run "$lesson" - <<<"$script"
   if [ "$page" = uvod ]; then
     said=$(grep '^message' "$out" | cut -f2 | cut -c1-60 | paste -sd '|' | cut -c1-160 || true)
   else
@@ -138,5 +176,23 @@ for case in uvod obri gify buffer0 soucet vklada ridky dlouhy skeny hledani spoj
     kopie) said="copy $(size "$lesson/kopie.pdf") bytes; ${said:--}" ;;
   esac
   printf '%-10s %10s %9s  %s\n' "$case" $((peak / 1024)) "$seconds" "${said:--}"
-  rm -f "$out" "$out.time"
+  rm -f "$out" "$out.time" "$out.err"
+done
+fsize=unlimited
+
+printf '\n%-16s %10s %9s  %s\n' lesson peak_MB seconds said
+for verb in pages run check; do
+  for name in ridky radky strany; do
+    [ "$verb" = check ] && [ "$name" != strany ] && continue
+    [ "$verb" != check ] && [ "$name" = strany ] && continue
+    if [ "$verb" = run ]; then measure run "$lesson/$name" - <<<"state"; else measure "$verb" "$lesson/$name" </dev/null; fi
+    case "$verb" in
+      run) said=$(grep '^message' "$out" | cut -f2 | cut -c1-110 | paste -sd '|' || true) ;;
+      check) said=$(cut -f3 "$out" | cut -c1-80 | paste -sd '|' | cut -c1-240 || true) ;;
+      *) said=$(head -c 110 "$out.err" | tr '\n' ' ') ;;
+    esac
+    [ $status -gt 1 ] && said="ended with status $status ${said}"
+    printf '%-16s %10s %9s  %s\n' "$verb $name" $((peak / 1024)) "$seconds" "${said:--}"
+    rm -f "$out" "$out.time" "$out.err"
+  done
 done

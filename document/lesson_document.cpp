@@ -56,17 +56,28 @@ LineAttributes parseLine(std::string_view original, std::string_view lowered) {
     return list;
 }
 
+std::vector<std::string> readDefinitionFile(MediaStore& store, std::string_view fileName) {
+    // The old reader took a file of any size and any number of lines, and
+    // ran out of memory on a large one; the bounds of the lesson's text
+    // hold for the file itself.
+    store.loadMedia(fileName, LessonDocument::kMaxTextBytes);
+    std::optional<std::vector<std::string>> lines = splitLinesUpTo(
+        std::string_view(store.mediaStream.constData(), static_cast<size_t>(store.mediaStream.size())),
+        LessonDocument::kMaxLines);
+    if (!lines)
+        throw LessonError(Message::text("The file \"%1\" has more than %2 lines.",
+                                        {win1250::toUtf8(fileName), std::to_string(LessonDocument::kMaxLines)}));
+    if (!lines->empty() && lines->front().starts_with(kLineScrambleMark))
+        for (std::string& line : *lines) line = descrambleLine(line);
+    return std::move(*lines);
+}
+
 LessonDocument::LessonDocument(MediaStore& store, MessageSink& messages, std::string_view fileName) {
     pageNames.emplace_back();
-    store.loadMedia(fileName);
-    std::vector<std::string> fileLines =
-        splitLines(std::string_view(store.mediaStream.constData(), static_cast<size_t>(store.mediaStream.size())));
+    std::vector<std::string> fileLines = readDefinitionFile(store, fileName);
     sideSetting = "vpravo";
-    const bool lineScrambled = !fileLines.empty() && fileLines.front().starts_with(kLineScrambleMark);
-    for (std::string& line : fileLines) {
-        if (lineScrambled) line = descrambleLine(line);
+    for (std::string& line : fileLines)
         if (const size_t comment = line.find("//"); comment != std::string::npos) line.resize(comment);
-    }
     readPages(std::move(fileLines), messages);
 }
 

@@ -98,6 +98,13 @@ private:
     std::vector<size_t> lineStarts_;  // one per line, and one past the end
 };
 
+// The definition file's lines, read through the store, their line
+// scrambling undone (comments stay). Throws LessonError when the file cannot
+// be read or holds more than LessonDocument::kMaxTextBytes bytes or
+// kMaxLines lines, which is found before it is read or split whole.
+std::vector<std::string> readDefinitionFile(MediaStore& store,
+                                            std::string_view fileName = LessonDocument::kDefinitionFile);
+
 // The parse of one line (ParseLine), from the line and its lower-cased form.
 LineAttributes parseLine(std::string_view line, std::string_view lowerLine);
 

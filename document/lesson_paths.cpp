@@ -6,6 +6,7 @@
 #include "document/windows1250.h"
 
 #include <QString>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -162,8 +163,23 @@ FileIdentity identityOf(const std::filesystem::path& path, const struct stat& st
 
 }  // namespace
 
+QByteArray FileProbe::read(qint64 offset, qint64 length) const {
+    const qint64 wanted = std::clamp<qint64>(std::min(length, size_ - offset), 0, size_);
+    QByteArray bytes(static_cast<qsizetype>(wanted), Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < wanted) {
+        const ssize_t got = ::pread(fd_, bytes.data() + done, static_cast<size_t>(wanted - done), offset + done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += got;
+    }
+    bytes.truncate(static_cast<qsizetype>(done));
+    return bytes;
+}
+
 QByteArray LessonFolder::readFile(std::string_view lessonName, qint64 sizeLimit,
-                                  std::optional<FileIdentity>* identity) const {
+                                  std::optional<FileIdentity>* identity,
+                                  const std::function<void(const FileProbe&)>& beforeRead) const {
     if (identity) identity->reset();
     const std::filesystem::path path = resolve(lessonName);
     struct stat status {};
@@ -173,6 +189,14 @@ QByteArray LessonFolder::readFile(std::string_view lessonName, qint64 sizeLimit,
         ::close(fd);
         throw LessonError(Message::text("Cannot read file %1: it is larger than %2 bytes.",
                                         {quoted(lessonName), std::to_string(sizeLimit)}));
+    }
+    if (beforeRead) {
+        try {
+            beforeRead(FileProbe(fd, size));
+        } catch (...) {
+            ::close(fd);
+            throw;
+        }
     }
     QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
     qint64 done = 0;

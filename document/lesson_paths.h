@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -17,6 +18,21 @@ struct FileIdentity {
     qint64 device = 0, inode = 0, size = 0;
     qint64 modifiedNs = 0, changedNs = 0;  // modification and status change times
     bool operator==(const FileIdentity&) const = default;
+};
+
+// A plain file opened for reading, before it is read: its size, and any of
+// its bytes on request, so that a reader can refuse it from its size or its
+// first bytes without reading it all.
+class FileProbe {
+public:
+    FileProbe(int fd, qint64 size) : fd_(fd), size_(size) {}
+    qint64 size() const { return size_; }
+    // Up to length bytes from offset on; fewer where the file ends.
+    QByteArray read(qint64 offset, qint64 length) const;
+
+private:
+    int fd_;
+    qint64 size_;
 };
 
 // The lesson folder (the role of AppDir) and the way lesson file names are
@@ -49,9 +65,11 @@ public:
     // The whole file, read at once. Throws LessonError naming the lesson
     // name, also for a file longer than sizeLimit bytes, which is not read.
     // With identity, sets it to the file read, or to nothing when the file
-    // changed while it was read.
+    // changed while it was read. beforeRead looks at the open file first and
+    // may refuse it by throwing; only then is it read.
     QByteArray readFile(std::string_view lessonName, qint64 sizeLimit = std::numeric_limits<qint64>::max(),
-                        std::optional<FileIdentity>* identity = nullptr) const;
+                        std::optional<FileIdentity>* identity = nullptr,
+                        const std::function<void(const FileProbe&)>& beforeRead = {}) const;
 
     // Adds line and CR LF at the end of an existing plain file, in one
     // write, after a CR LF of its own when the file's last line has no line

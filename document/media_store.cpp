@@ -29,7 +29,9 @@ MediaStore::MediaStore(const LessonFolder& folder, MessageSink& messages, qint64
                        qint64 pageDecodeBytes)
     : folder_(folder), messages_(messages), decodedCacheLimit_(decodedCacheBytes), pageDecodeLimit_(pageDecodeBytes) {}
 
-void MediaStore::loadMedia(std::string_view givenName, qint64 sizeLimit) {
+void MediaStore::loadMedia(std::string_view givenName, qint64 sizeLimit) { load(givenName, sizeLimit, false); }
+
+void MediaStore::load(std::string_view givenName, qint64 sizeLimit, bool picture) {
     // The old store cut seven characters off any name that held the prefix
     // anywhere, which made another name of it; the prefix counts at the start.
     auto [name, keep] = mediaKey(givenName);
@@ -50,12 +52,15 @@ void MediaStore::loadMedia(std::string_view givenName, qint64 sizeLimit) {
     constexpr qint64 kScrambledExtra = 256;
     const qint64 fileLimit =
         sizeLimit > std::numeric_limits<qint64>::max() - kScrambledExtra ? sizeLimit : sizeLimit + kScrambledExtra;
-    if (fileLimit != std::numeric_limits<qint64>::max()) {
-        std::error_code error;
-        const auto fileSize = std::filesystem::file_size(folder_.regularFile(name), error);
-        if (!error && static_cast<qint64>(fileSize) > fileLimit) refuseLonger(static_cast<qint64>(fileSize));
-    }
-    QByteArray bytes = folder_.readFile(name, fileLimit, &lastRead_);
+    QByteArray bytes = folder_.readFile(name, std::numeric_limits<qint64>::max(), &lastRead_, [&](const FileProbe& file) {
+        if (file.size() > fileLimit) refuseLonger(file.size());
+        if (picture) refuseUnlikelyPicture(file, name, win1250::toUtf8(givenName));
+        // Said before the file is read: the old store read it first, and the
+        // window stood still before the teacher was told why.
+        if (file.size() > kLargeFileSize)
+            messages_.showMessage("Pozor velky soubor: " + (folder_.root() / win1250::toUtf8(name)).string() + " : " +
+                                  std::to_string(file.size()));
+    });
     ++diskReads_;
     descrambleMedia(name, bytes);
     refuseLonger(bytes.size());
@@ -66,9 +71,6 @@ void MediaStore::loadMedia(std::string_view givenName, qint64 sizeLimit) {
 void MediaStore::descrambleMedia(std::string_view path, QByteArray& stream) {
     if (path.empty()) return;
     const std::string name = mediaKey(path).name;
-    if (stream.size() > kLargeFileSize)
-        messages_.showMessage("Pozor velky soubor: " + (folder_.root() / win1250::toUtf8(name)).string() + " : " +
-                              std::to_string(stream.size()));
     descrambleInPlace(stream, name, win1250::toUtf8(path));
 }
 
@@ -151,9 +153,67 @@ DecodedPicture decodeForStore(PictureKind kind, const QByteArray& stream, const 
     return decoded;
 }
 
+namespace {
+
+// The start of a picture read to find the size its header claims.
+constexpr qint64 kPictureHeadBytes = 64 * 1024;
+
+// The picture's first bytes as the decoder will see them: a scrambled
+// picture keeps its first block before its trailer.
+QByteArray pictureHead(const FileProbe& file) {
+    QByteArray head = file.read(0, kPictureHeadBytes);
+    const qint64 trailer = static_cast<qint64>(kScrambleTrailer.size());
+    if (file.size() >= trailer + kScrambleBlockLength &&
+        file.read(file.size() - trailer, trailer).toStdString() == kScrambleTrailer)
+        head.replace(0, kScrambleBlockLength, file.read(file.size() - trailer - kScrambleBlockLength, kScrambleBlockLength));
+    return head;
+}
+
+}  // namespace
+
+void MediaStore::refuseUnlikelyPicture(const FileProbe& file, const std::string& name, const std::string& shownName) {
+    // The old store read a picture file whole, however large, before the
+    // decoder looked at it: a file far larger than the picture its header
+    // claims, or than any picture may be, is refused unread.
+    if (file.size() <= kPictureFileSlack) return;
+    qint64 most = 0;
+    QSize claimed;
+    const QByteArray head = pictureHead(file);
+    for (const PictureKind kind : {PictureKind::Bmp, PictureKind::Jpeg, PictureKind::Gif, PictureKind::Png}) {
+        const bool asked = kind == PictureKind::Jpeg
+                               ? name.find(".jpg") != std::string::npos || name.find(".jpeg") != std::string::npos
+                               : name.find(std::string(".") + readerName(kind)) != std::string::npos;
+        if (!asked) continue;
+        // An animation's frames are not in its header: only the limit bounds them.
+        const QSize size = kind == PictureKind::Gif ? QSize() : claimedSize(kind, head);
+        if (!size.isValid() || size.isEmpty()) {
+            most = kPictureFileBytes;
+            break;
+        }
+        const qint64 pixels = qint64(size.width()) * size.height();
+        const qint64 bytes = pixels > (kPictureFileBytes - kPictureFileSlack) / kPictureFileBytesPerPixel
+                                 ? kPictureFileBytes
+                                 : kPictureFileSlack + pixels * kPictureFileBytesPerPixel;
+        if (bytes > most) {
+            most = bytes;
+            claimed = size;
+        }
+    }
+    if (most == 0) most = kPictureFileBytes;  // a name no decoder reads
+    if (file.size() <= most) return;
+    if (most < kPictureFileBytes)
+        throw LessonError(Message::text("Cannot read the picture \"%1\": the file holds %2 bytes, more than a picture "
+                                        "of %3 x %4 pixels may (%5 bytes).",
+                                        {shownName, std::to_string(file.size()), std::to_string(claimed.width()),
+                                         std::to_string(claimed.height()), std::to_string(most)}));
+    throw LessonError(Message::text("Cannot read the picture \"%1\": the file holds %2 bytes, more than a picture "
+                                    "file may (%3 bytes).",
+                                    {shownName, std::to_string(file.size()), std::to_string(kPictureFileBytes)}));
+}
+
 void MediaStore::loadPicture(std::string_view givenName) {
     const std::string name = win1250::lower(givenName);
-    loadMedia(name);
+    load(name, std::numeric_limits<qint64>::max(), true);
     decodeLoaded(name, givenName);
 }
 
@@ -184,7 +244,7 @@ QSize centreDecodedSize(PictureKind kind, const QByteArray& stream, QSize most) 
 
 QSize MediaStore::loadPictureCentre(std::string_view givenName, QSize most) {
     const std::string name = win1250::lower(givenName);
-    loadMedia(name);
+    load(name, std::numeric_limits<qint64>::max(), true);
     if (const std::optional<JpegCentre> centre = jpegCentre(onlyPictureKind(name), mediaStream, most)) {
         const std::string shownName = win1250::toUtf8(givenName);
         admitDecoding(centre->part.size(), shownName);

@@ -70,7 +70,8 @@ public:
     MediaStore(const LessonFolder& folder, MessageSink& messages, qint64 decodedCacheBytes = kDecodedCacheBytes,
                qint64 pageDecodeBytes = kPageDecodeBytes);
 
-    // Files above this size get the large-file warning when read from disk.
+    // Files above this size get the large-file warning when read from disk,
+    // before they are read.
     static constexpr qsizetype kLargeFileSize = 3'000'000;
     // The decoded pictures of kept files stay decoded up to this many bytes
     // in all; past it the one used longest ago is decoded again when needed.
@@ -84,9 +85,21 @@ public:
     // control may show (PixelBudget::kControlBytes).
     static constexpr qint64 kPageDecodeBytes = 64LL * 1024 * 1024;
 
-    // Side files and the texts of captions are read up to this many bytes:
-    // more is no text for a page, and laying it out would hold the window.
+    // The texts of captions and the photo games' picture lists are read up
+    // to this many bytes: more is no text for a page, and laying it out
+    // would hold the window.
     static constexpr qint64 kTextFileBytes = 64 * 1024;
+
+    // No picture file is read past this size, nor one far larger than the
+    // picture its header claims: a larger one holds more than the largest
+    // picture that may be decoded (kPictureAllocationLimitMB).
+    static constexpr qint64 kPictureFileBytes = 256LL * 1024 * 1024;
+    // A BMP, JPEG or PNG file may hold this many bytes beyond its pixels
+    // (headers, colour profiles, comments), and this many a pixel its
+    // header claims: more than any of them takes, uncompressed 16-bit PNG
+    // (8 bytes a pixel) included. A GIF's frames are not in its header.
+    static constexpr qint64 kPictureFileSlack = 4LL * 1024 * 1024;
+    static constexpr qint64 kPictureFileBytesPerPixel = 16;
 
     // Names are Windows-1250 lesson names. Both throw LessonError; loadMedia
     // also for a file longer than sizeLimit bytes.
@@ -117,7 +130,7 @@ public:
     int prefetchedUses() const { return prefetchedUses_; }
 
     // Undo the scrambling of stream in place; path is the file's name, which
-    // decides the kind of scrambling and is shown in the large-file warning.
+    // decides the kind of scrambling.
     void descrambleMedia(std::string_view path, QByteArray& stream);
 
     QByteArray mediaStream;  // the file loaded last, descrambled
@@ -143,6 +156,9 @@ private:
     void keepDecoded(const std::string& key, Decoded decoded);
     // loadPicture's decoding of the file loadMedia has just read.
     void decodeLoaded(const std::string& lowerName, std::string_view givenName);
+    // loadMedia; a picture's file is first weighed against its header.
+    void load(std::string_view name, qint64 sizeLimit, bool picture);
+    static void refuseUnlikelyPicture(const FileProbe& file, const std::string& lowerName, const std::string& shownName);
     // ready: the picture decoded ahead, used in place of the decoder's work.
     void decode(const std::string& lowerName, const std::string& shownName, const DecodedPicture* ready);
     // The picture decoded ahead for the file just read from disk, if any.

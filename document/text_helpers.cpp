@@ -79,6 +79,10 @@ NumberList parseNumberList(std::string_view text, std::string_view sideSetting) 
 }
 
 std::vector<std::string> splitLines(std::string_view bytes) {
+    return *splitLinesUpTo(bytes, std::numeric_limits<size_t>::max());
+}
+
+std::optional<std::vector<std::string>> splitLinesUpTo(std::string_view bytes, size_t mostLines) {
     // The next CR and the next LF are each looked for again only once the
     // line start has passed them, so every byte is scanned at most twice
     // whatever mix of line ends the text has.
@@ -92,6 +96,7 @@ std::vector<std::string> splitLines(std::string_view bytes) {
     size_t nextCr = next('\r', 0);
     size_t nextLf = next('\n', 0);
     while (start < size) {
+        if (lines.size() == mostLines) return std::nullopt;
         if (nextCr < start) nextCr = next('\r', start);
         if (nextLf < start) nextLf = next('\n', start);
         size_t end = std::min(nextCr, nextLf);

@@ -39,6 +39,9 @@ NumberList parseNumberList(std::string_view text, std::string_view sideSetting);
 // Lines of a text ended by CR LF, LF or CR. A line end at the very end makes
 // no further empty line.
 std::vector<std::string> splitLines(std::string_view bytes);
+// The same, but nothing for a text of more than mostLines lines, found
+// without making the lines past them.
+std::optional<std::vector<std::string>> splitLinesUpTo(std::string_view bytes, size_t mostLines);
 
 // A size for the messages of the limits: whole megabytes, rounded up ("3 MB").
 std::string megabytes(long long bytes);

@@ -490,6 +490,16 @@
     <message>
         <source>The lines of the pages showed %1 pages one after another without the pupil doing anything; the page &quot;%2&quot; is not shown again.</source>
         <translation>Řádky stran zobrazily %1 stran za sebou, aniž by žák cokoli udělal; strana &quot;%2&quot; se už znovu nezobrazí.</translation>
+        <source>The file &quot;%1&quot; has more than %2 lines.</source>
+        <translation>Soubor „%1“ má víc než %2 řádků.</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: the file holds %2 bytes, more than a picture of %3 x %4 pixels may (%5 bytes).</source>
+        <translation>Obrázek „%1“ nelze načíst: soubor má %2 bajtů, víc, než smí mít obrázek o %3 x %4 pixelech (%5 bajtů).</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: the file holds %2 bytes, more than a picture file may (%3 bytes).</source>
+        <translation>Obrázek „%1“ nelze načíst: soubor má %2 bajtů, víc, než smí mít soubor obrázku (%3 bajtů).</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,8 @@
 #include "document/scrambling.h"
 #include "tests/support/temp_lesson.h"
 
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace zk {
@@ -238,6 +240,54 @@ TEST(LessonDocument, MissingDefinitionIsAnErrorNamingTheFile) {
     } catch (const LessonError& error) {
         EXPECT_NE(std::string(error.what()).find("defin1.htm"), std::string::npos) << error.what();
     }
+}
+
+// The definition file is weighed before it is read, and its lines counted
+// while they are split, with the bound's own message: the old reader took
+// any file whole and ran out of memory.
+TEST(LessonDocument, ADefinitionFilePastItsBoundsIsRefusedUnread) {
+    const std::string page = "<page pagename=\"a\">\n";
+    const struct {
+        const char* what;
+        std::function<void(const TempLesson&)> write;
+        std::string message;
+    } cases[] = {
+        {"bytes",
+         [](const TempLesson& lesson) {
+             lesson.writeDefinition("<page pagename=\"a\">\n");
+             // Past the bound by more than a scrambled file's trailer.
+             std::filesystem::resize_file(lesson.root() / "media/defin1.htm", LessonDocument::kMaxTextBytes + 1024);
+         },
+         "The file \"media\\defin1.htm\" is longer than 33554432 bytes."},
+        {"lines",
+         [&](const TempLesson& lesson) {
+             std::string lines = page;
+             for (size_t k = 1; k <= LessonDocument::kMaxLines; ++k) lines += "x\n";
+             lesson.writeDefinition(lines);
+         },
+         "The file \"media\\defin1.htm\" has more than 1000000 lines."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document doc;
+        c.write(doc.lesson);
+        try {
+            doc.read();
+            ADD_FAILURE() << "read";
+        } catch (const LessonError& error) {
+            EXPECT_EQ(std::string(error.what()), c.message);
+        }
+        EXPECT_EQ(doc.messages.shown, std::vector<std::string>{});
+    }
+    // Exactly as many lines as the bound: read.
+    TempLesson lesson;
+    std::string lines = page;
+    for (size_t k = 2; k <= LessonDocument::kMaxLines; ++k) lines += "x\r\n";
+    lesson.writeDefinition(lines);
+    const LessonFolder folder(lesson.root());
+    RecordedMessages messages;
+    MediaStore store(folder, messages);
+    EXPECT_EQ(readDefinitionFile(store).size(), LessonDocument::kMaxLines);
 }
 
 TEST(LessonDocument, LineScrambledFileReadsAsThePlainOne) {

@@ -7,6 +7,8 @@
 #include <QBuffer>
 #include <QImageWriter>
 #include <QPainter>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace zk {
@@ -102,6 +104,41 @@ TEST(MediaStore, TheLargeFileWarningShowsTheFolderAndTheLowerCaseName) {
         ASSERT_EQ(s.messages.shown.size(), 1u) << c.name;
         EXPECT_EQ(s.messages.shown[0], "Pozor velky soubor: " + (s.lesson.root() / c.shown).string() + " : 3000001");
     }
+}
+
+// The warning is said before the file is read, so that the teacher knows
+// why the window waits: the file read is the one as it stands once the
+// warning was seen (here rewritten in its place by the one who saw it).
+TEST(MediaStore, TheLargeFileWarningComesBeforeTheRead) {
+    TempLesson lesson;
+    const std::filesystem::path path = lesson.root() / "velky.txt";
+    struct Rewriting : MessageSink {
+        std::filesystem::path file;
+        int shown = 0;
+        void showMessage(const std::string&) override {
+            ++shown;
+            std::fstream(file, std::ios::in | std::ios::out | std::ios::binary) << "seen";
+        }
+    } messages;
+    messages.file = path;
+    lesson.write("velky.txt", std::string(MediaStore::kLargeFileSize + 1, 'x'));
+    const LessonFolder folder(lesson.root());
+    MediaStore store(folder, messages);
+    store.loadMedia("velky.txt");
+    EXPECT_EQ(messages.shown, 1);
+    EXPECT_EQ(store.mediaStream.left(5), "seenx");
+}
+
+// A file the lesson only reads may be a hard link: it is the file itself,
+// which whoever made the link could already read (see the README).
+TEST(MediaStore, AHardLinkedFileIsReadAsTheFileItIs) {
+    Store s;
+    TempLesson elsewhere;
+    elsewhere.write("otazky.txt", "x:3");
+    std::filesystem::create_directories(s.lesson.root() / "hry");
+    std::filesystem::create_hard_link(elsewhere.root() / "otazky.txt", s.lesson.root() / "hry/otazky.txt");
+    s.store.loadMedia("hry/otazky.txt");
+    EXPECT_EQ(s.store.mediaStream, "x:3");
 }
 
 TEST(MediaStore, LargeByteScrambledFileLoadsExactly) {
@@ -462,6 +499,78 @@ TEST(MediaStore, AKeptPictureFoundDecodedCostsNothingEveryFrameOfAnAnimationCoun
     const std::vector<QImage>& frames = s.store.workingGif.frames;
     ASSERT_GT(frames.size(), 1u);
     EXPECT_EQ(s.store.pageDecodedBytes(), static_cast<qint64>(frames.size()) * 2 * 2 * 4);
+}
+
+}  // namespace
+}  // namespace zk
+
+namespace zk {
+namespace {
+
+// The picture's bytes, then nothing up to size: a sparse file, costing no disk.
+void writePadded(const TempLesson& lesson, const std::string& name, const std::string& bytes, qint64 size) {
+    lesson.write(name, bytes);
+    std::filesystem::resize_file(lesson.root() / name, static_cast<std::uintmax_t>(size));
+}
+
+// A picture file is weighed against the picture its header claims, and
+// against what any picture may be, before it is read whole: the old store
+// read a file of any size before the decoder looked at it.
+TEST(MediaStore, APictureFileFarLargerThanItsPictureIsRefusedUnread) {
+    const std::string bmp = encode(sample(8, 8), "bmp");
+    const qint64 most = MediaStore::kPictureFileSlack + 8 * 8 * MediaStore::kPictureFileBytesPerPixel;
+    const std::string eightByEight = "the file holds " + std::to_string(most + 1) +
+                                     " bytes, more than a picture of 8 x 8 pixels may (" + std::to_string(most) +
+                                     " bytes).";
+    const std::string anyPicture = "the file holds 2147483648 bytes, more than a picture file may (268435456 bytes).";
+    const qint64 sparse = 2LL * 1024 * 1024 * 1024;
+    const struct {
+        std::string name;
+        std::string bytes;
+        qint64 size;
+        std::string refusal;  // the end of the message; empty: decoded
+        bool scrambled = false;
+    } cases[] = {
+        {"obr/presne.bmp", bmp, most, ""},
+        {"obr/delsi.bmp", bmp, most + 1, eightByEight},
+        {"obr/delsi.png", encode(sample(8, 8), "png"), most + 1, eightByEight},
+        {"obr/delsi.jpg", encode(sample(8, 8), "jpeg"), most + 1, eightByEight},
+        {"obr/ridky.bmp", "", sparse, anyPicture},  // no header at all
+        {"obr/obri.bmp", encode(sample(8, 8), "bmp").replace(18, 8, std::string("\x00\x7d\x00\x00\x00\x7d\x00\x00", 8)),
+         sparse, anyPicture},  // 32000 x 32000 pixels claimed
+        {"obr/ridky.dat", "", sparse, anyPicture},  // a name no decoder reads
+        // An animation's frames are not in its header: only the bound of any picture holds.
+        {"obr/delsi.gif", claimingGif(8, 8), most + 1, ""},
+        // A scrambled picture's header is in its block at the end.
+        {"obr/sifra.bmp", bmp, most + 1, eightByEight, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store s;
+        if (c.scrambled) {
+            // The plain picture padded to its size, then scrambled: the first
+            // block goes after the padding, before the trailer.
+            const std::string block = c.bytes.substr(0, kScrambleBlockLength);
+            const qint64 plainSize = c.size - kScrambleBlockLength - qint64(kScrambleTrailer.size());
+            writePadded(s.lesson, c.name, std::string(kScrambleBlockLength, '\0') + c.bytes.substr(block.size()), plainSize);
+            std::ofstream(s.lesson.root() / c.name, std::ios::binary | std::ios::app) << block << kScrambleTrailer;
+        } else {
+            writePadded(s.lesson, c.name, c.bytes, c.size);
+        }
+        if (c.refusal.empty()) {
+            ASSERT_NO_THROW(s.store.loadPicture(c.name));
+            EXPECT_EQ(s.store.workingBitmap.size(), QSize(8, 8));
+            continue;
+        }
+        try {
+            s.store.loadPicture(c.name);
+            ADD_FAILURE() << "decoded";
+        } catch (const LessonError& error) {
+            EXPECT_EQ(std::string(error.what()), "Cannot read the picture \"" + c.name + "\": " + c.refusal);
+        }
+        EXPECT_EQ(s.store.diskReads(), 0);
+        EXPECT_EQ(s.messages.shown, std::vector<std::string>{}) << "no large-file warning for a file not read";
+    }
 }
 
 }  // namespace

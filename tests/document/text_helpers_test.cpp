@@ -96,6 +96,19 @@ TEST(SplitLines, EveryLineEndForm) {
     for (const auto& c : cases) EXPECT_EQ(splitLines(c.bytes), c.lines);
 }
 
+TEST(SplitLines, UpToACountOfLines) {
+    const struct {
+        std::string bytes;
+        std::optional<Pieces> lines;  // nothing: more than two lines
+    } cases[] = {
+        {"a\nb", Pieces{"a", "b"}},
+        {"a\r\nb\r\n", Pieces{"a", "b"}},  // the last line end makes no third line
+        {"a\nb\nc", std::nullopt},
+        {"\n\n\n", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(splitLinesUpTo(c.bytes, 2), c.lines) << c.bytes;
+}
+
 TEST(Megabytes, WholeMegabytesRoundedUp) {
     const struct {
         long long bytes;

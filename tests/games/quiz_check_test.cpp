@@ -6,8 +6,10 @@
 
 #include "document/lesson_document.h"
 #include "document/media_store.h"
+#include "games/side_file.h"
 #include "tests/support/temp_lesson.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace zk::tool {
@@ -69,6 +71,28 @@ TEST(QuizCheck, ReportsTreeFilesOfTooFewTreesLinesWithoutPicturesAndMissingPictu
         "7 a " + kMissing + " missing file \"dreviny/mk/buk2.jpg\" (tree \"Buk\" of \"hry/stromy.txt\")",
     };
     EXPECT_EQ(findingsOf(lesson), expected);
+}
+
+// The games' side files are read within their limit, as the games read them:
+// one past it is named and not read; one at it is read.
+TEST(QuizCheck, ASideFilePastItsLimitIsNamedUnread) {
+    test::TempLesson lesson;
+    lesson.writeDefinition("<page pagename=\"a\">\r\n<otazky src=\"hry/otazky.txt\">\r\n"
+                           "<kvizstromy src=\"hry/stromy.txt\">\r\n<spojovani src=\"hry/body.txt\">\r\n"
+                           "<spojovani src=\"hry/presne.txt\">\r\n</page>\r\n");
+    for (const char* name : {"hry/otazky.txt", "hry/stromy.txt", "hry/body.txt", "hry/presne.txt"}) {
+        lesson.write(name, "");
+        std::filesystem::resize_file(lesson.root() / name, kSideFileBytes + (name != std::string("hry/presne.txt")));
+    }
+    std::vector<std::string> unread;
+    for (const std::string& finding : findingsOf(lesson))
+        if (finding.find("cannot be read") != std::string::npos) unread.push_back(finding);
+    const std::vector<std::string> expected = {
+        "1 a " + kMissing + " file \"hry/otazky.txt\" cannot be read: The file \"hry/otazky.txt\" is longer than 1048576 bytes.",
+        "2 a " + kMissing + " file \"hry/stromy.txt\" cannot be read: The file \"hry/stromy.txt\" is longer than 1048576 bytes.",
+        "3 a " + kMissing + " file \"hry/body.txt\" cannot be read: The file \"hry/body.txt\" is longer than 1048576 bytes.",
+    };
+    EXPECT_EQ(unread, expected);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // A hostile lesson, written at run time: links that lead out of the lesson
 // folder, a pipe for a picture, a link to a device as a copy's source, a
 // sparse caption file of 2 GB, a picture of a huge size, a page of kept
-// pictures past what one page may decode, and inclusions that would grow
-// the lesson without end. Played page by page: every page says what it
+// pictures past what one page may decode, inclusions that would grow the
+// lesson without end, the games' side files and pictures each a sparse
+// 2 GB, and definition files past their bounds. Played page by page: every page says what it
 // refused and nothing more, is built up to the refused line, takes input,
 // and leads on to the next page.
 
@@ -23,6 +24,8 @@ namespace zk {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::uintmax_t kSparseBytes = 2ULL * 1024 * 1024 * 1024;
 
 // Small kept GIFs, four to a page, of which a page may decode two and a half.
 constexpr int kGifSide = 64;
@@ -73,8 +76,13 @@ struct HostileLesson : test::PlayerFixture {
         fs::create_directories(root / "doc");
         fs::create_symlink("/dev/zero", root / "doc/nuly.pdf");
         fs::create_directories(root / "texty");
-        std::ofstream(root / "texty/ridky.txt");
-        fs::resize_file(root / "texty/ridky.txt", 2LL * 1024 * 1024 * 1024);
+        const auto sparse = [&](const std::string& name, const std::string& start) {
+            lesson.write(name, start);
+            fs::resize_file(root / name, kSparseBytes);
+        };
+        sparse("texty/ridky.txt", "");
+        for (const char* name : {"hry/otazky.txt", "hry/stromy.txt", "hry/body.txt", "obr/ridky.bmp"}) sparse(name, "");
+        sparse("obr/dlouhy.bmp", test::encoded(test::filled({8, 8}, Qt::blue), "bmp"));
         for (int k = 0; k < 4; ++k) lesson.write("obr/gif" + std::to_string(k) + ".gif", claimingGif(kGifSide));
         // Were the copy's source read, the dialog would answer with this file.
         services.saveAnswers = {outside.filePath("kopie.pdf").toStdString()};
@@ -99,7 +107,12 @@ struct HostileLesson : test::PlayerFixture {
                   faultPage("gify", "zaplava", keptGifs) +
                   // Each inclusion of "dlouha" adds 1 MB: the 32nd would pass the lesson's text bound.
                   "<page pagename=\"dlouha\">\r\n" + std::string(1 << 20, 'x') + "\r\n</page>\r\n" +
-                  faultPage("zaplava", "konec", inclusions) +
+                  faultPage("zaplava", "otazky", inclusions) +
+                  faultPage("otazky", "stromy", "<otazky src=\"hry/otazky.txt\">\r\n") +
+                  faultPage("stromy", "body", "<kvizstromy src=\"hry/stromy.txt\">\r\n") +
+                  faultPage("body", "ridkybmp", "<spojovani src=\"hry/body.txt\">\r\n") +
+                  faultPage("ridkybmp", "dlouhybmp", "<img src=\"obr/ridky.bmp\" pozice=\"200,100\">\r\n") +
+                  faultPage("dlouhybmp", "konec", "<img src=\"obr/dlouhy.bmp\" pozice=\"200,100\">\r\n") +
                   "<page pagename=\"konec\">\r\n<text pozice=\"10,40\" obsah=\"the end\" name=\"end\">\r\n</page>\r\n",
               [](Player& player) {
                   installActions(player);
@@ -161,6 +174,12 @@ TEST(HostileLesson, EveryPageSaysWhatItRefusedAndTheLessonGoesOn) {
              for (const char* refused : {"g2", "g3"}) EXPECT_EQ(l.picture(refused), nullptr) << refused;
          }},
         {"zaplava", nullptr, true, {}},
+        {"otazky", "The file \"hry/otazky.txt\" is longer than 1048576 bytes.", false, {}},
+        {"stromy", "The file \"hry/stromy.txt\" is longer than 1048576 bytes.", false, {}},
+        {"body", "The file \"hry/body.txt\" is longer than 1048576 bytes.", false, {}},
+        {"ridkybmp", "\"obr/ridky.bmp\": the file holds 2147483648 bytes, more than a picture file may", false, {}},
+        {"dlouhybmp", "\"obr/dlouhy.bmp\": the file holds 2147483648 bytes, more than a picture of 8 x 8 pixels",
+         false, {}},
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(p.page);
@@ -286,6 +305,40 @@ TEST(HostileLesson, APageThatShowsItselfAndOpensIsStopped) {
             const QPoint at = f.label("again")->geometry().center();
             f.click(at.x(), at.y());
         }
+    }
+}
+
+// A definition file of 2 GB (sparse) or of 3,000,001 short lines: the
+// lesson cannot start, and says which bound its file passes.
+TEST(HostileLesson, ADefinitionFilePastItsBoundsIsNamedAndNotRead) {
+    const struct {
+        const char* what;
+        std::function<void(const test::TempLesson&)> write;
+        const char* message;
+    } cases[] = {
+        {"sparse",
+         [](const test::TempLesson& lesson) {
+             lesson.writeDefinition("");
+             fs::resize_file(lesson.root() / "media/defin1.htm", kSparseBytes);
+         },
+         "cannot start: The file \"media\\defin1.htm\" is longer than 33554432 bytes."},
+        {"lines",
+         [](const test::TempLesson& lesson) {
+             std::string lines = "<page pagename=\"a\">\n";
+             for (int k = 0; k < 3'000'000; ++k) lines += "x\n";
+             lesson.writeDefinition(lines);
+         },
+         "cannot start: The file \"media\\defin1.htm\" has more than 1000000 lines."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::PlayerFixture f;
+        c.write(f.lesson);
+        f.start("");
+        // The 6 MB of lines get the large-file warning first; the sparse file is not read at all.
+        ASSERT_EQ(f.services.messages.size(), c.what == std::string("lines") ? 2u : 1u);
+        EXPECT_NE(f.services.messages.back().find(c.message), std::string::npos) << f.services.messages.back();
+        EXPECT_FALSE(f.player->started());
     }
 }
 

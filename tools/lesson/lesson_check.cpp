@@ -9,6 +9,7 @@
 #include "games/photo/photo_branches.h"
 #include "games/puzzle/puzzle_rules.h"
 #include "games/uncover/uncover_page.h"
+#include "games/side_file.h"
 #include "games/team_quiz/question_file.h"
 #include "games/team_quiz/team_quiz.h"
 #include "games/tree_quiz/tree_file.h"
@@ -402,7 +403,7 @@ private:
 
     void checkPhotoList(const std::string& list, const std::string& folder, bool skipsNe) {
         if (!checkStoreFile(list)) return;
-        const std::optional<std::vector<std::string>> lines = sideFileLines(list);
+        const std::optional<std::vector<std::string>> lines = sideFileLines(list, MediaStore::kTextFileBytes);
         if (!lines) return;
         const std::vector<std::string>& photos = *lines;
         const std::string context = " (listed in " + inQuotes(list) + ")";
@@ -472,17 +473,17 @@ private:
                    : "uncover game of " + size + " cells: more than the 600 cells it can have, so it does not start");
     }
 
-    // The lines of a side file that is there, read as its game reads it;
-    // nothing when it is missing (already said) or cannot be read (said here).
-    std::optional<std::vector<std::string>> sideFileLines(const std::string& name) {
+    // The lines of a side file that is there, read as its game reads it
+    // (within sizeLimit bytes); nothing when it is missing (already said) or
+    // cannot be read (said here).
+    std::optional<std::vector<std::string>> sideFileLines(const std::string& name, qint64 sizeLimit = kSideFileBytes) {
         if (fileProblem(storeName(name), name)) return std::nullopt;
         try {
-            store_.loadMedia(name);
+            return readSideFile(store_, name, sizeLimit);
         } catch (const LessonError& error) {
             add(FindingKind::MissingFile, "file " + inQuotes(name) + " cannot be read: " + error.what());
             return std::nullopt;
         }
-        return splitLines(std::string_view(store_.mediaStream.constData(), static_cast<size_t>(store_.mediaStream.size())));
     }
 
     // The question file as the team quiz reads it, and the pictures of both
@@ -802,14 +803,7 @@ private:
 
 }  // namespace
 
-std::vector<std::string> definitionFileLines(MediaStore& store) {
-    store.loadMedia(LessonDocument::kDefinitionFile);
-    std::vector<std::string> lines =
-        splitLines(std::string_view(store.mediaStream.constData(), static_cast<size_t>(store.mediaStream.size())));
-    if (!lines.empty() && lines.front().starts_with(kLineScrambleMark))
-        for (std::string& line : lines) line = descrambleLine(line);
-    return lines;
-}
+std::vector<std::string> definitionFileLines(MediaStore& store) { return readDefinitionFile(store); }
 
 std::vector<Finding> checkLesson(const LessonDocument& document, MediaStore& store, const std::vector<std::string>& fileLines) {
     return Checker(document, store, fileLines).run();

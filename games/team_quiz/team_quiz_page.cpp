@@ -65,8 +65,10 @@ void hideRow(Player& player, const std::string& name) {
 
 // The final label shows the result; the question and its rows go.
 void endContest(Player& player, const std::string& result) {
-    // An ended contest takes no answer.
+    // An ended contest takes no answer and no next question (the old player
+    // went on, and a team that had won could pass five).
     player.games.turnAnswered = true;
+    player.games.contestEnded = true;
     setShownByName(player, "aktivnipole1", false);
     setShownByName(player, "aktivnipole2", false);
     setShownByName(player, "otazka", false);
@@ -90,6 +92,7 @@ void startContest(Player& player) {
     games.questionAsked.assign(static_cast<size_t>(games.questionCount) + 1, 0);
     games.turnRightOption.assign(static_cast<size_t>(games.questionCount) + 1, 0);
     games.turnNumber = 0;
+    games.contestEnded = false;
     setShownByName(player, "konecna", false);
     // The last result goes with its contest (the old player showed it again
     // with the first answer of the next one).
@@ -120,6 +123,7 @@ void buildQuestions(Player& player, WorkingLine& line, QWidget&) {
 void showQuestion(Player& player, bool first) {
     GameState& games = player.games;
     if (first) startContest(player);
+    else if (games.contestEnded) return;
     const std::optional<int> drawn = drawQuestion(games.questionAsked, games.questionCount, player.services.random());
     if (!drawn) {
         // The old player drew for ever once every question was asked. A team

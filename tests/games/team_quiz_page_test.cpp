@@ -100,6 +100,27 @@ TEST(TeamQuizPage, AFifthRightAnswerInTheLastTurnOfAnOddCountWins) {
     EXPECT_FALSE(f.shown("otazka"));
 }
 
+TEST(TeamQuizPage, AnEndedContestTakesNoNextQuestion) {
+    Quiz f(questions(12, "x:3", kFirstRight));
+    f.run("zacatekotazek");
+    for (int turn = 1; turn <= 10; ++turn) {
+        f.choose(turn % 2 == 1 ? 1 : 2);
+        if (turn < 10) f.run("novaotazka");
+    }
+    ASSERT_EQ(f.text("konecna"), QString::fromUtf8("VYHRÁL TÝM A!"));
+    // Two questions are left, but no team may pass five.
+    f.run("novaotazka");
+    actionInterpreter(*f.player, "volbaotazkovnik-1", -1);
+    EXPECT_EQ(f.games().turnNumber, 10);
+    EXPECT_EQ(f.games().scoreA, 5);
+    EXPECT_TRUE(f.shown("konecna"));
+    EXPECT_EQ(f.text("konecna"), QString::fromUtf8("VYHRÁL TÝM A!"));
+    // A new contest plays again.
+    f.run("zacatekotazek");
+    f.choose(1);
+    EXPECT_EQ(f.games().scoreA, 1);
+}
+
 TEST(TeamQuizPage, ANewContestClearsTheResultAndShowsEveryRowTheEndHid) {
     Quiz f(questions(1, "x:2", "v:*a\r\nv:b\r\n"));
     f.run("zacatekotazek");

@@ -1,9 +1,10 @@
-// The team quiz on a page, through real clicks on its option rows: one
-// answer a turn, the right option of a question marked twice, the end after
+// A judged answer's look, and the team quiz on a page, through real clicks
+// on its option rows: one answer a turn, the right option of a question marked twice, the end after
 // an odd count of questions, a new contest after an end, and a header that
 // asks for more rows than a question may have.
 
 #include "actions/action_interpreter.h"
+#include "games/game_objects.h"
 #include "tests/support/player_fixture.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,26 @@ struct Quiz : test::PlayerFixture {
     QString text(const std::string& name) { return label(name)->caption; }
     bool shown(const std::string& name) { return !label(name)->isHidden(); }
 };
+
+TEST(JudgedAnswers, ARightAnswerKeepsTheStyleItHadAndAWrongOneIsStruckOut) {
+    VirtualScheduler scheduler;
+    RecordingServices services(scheduler);
+    LabelControl label(nullptr, services);
+    QFont font = label.font();
+    font.setStrikeOut(true);
+    font.setBold(true);
+    label.setFont(font);
+    markAnswer(label, true);
+    EXPECT_TRUE(label.font().strikeOut());
+    EXPECT_TRUE(label.font().bold());
+    EXPECT_EQ(label.fontColour, QColor(54, 179, 54));
+    font.setStrikeOut(false);
+    label.setFont(font);
+    markAnswer(label, false);
+    EXPECT_TRUE(label.font().strikeOut());
+    EXPECT_TRUE(label.font().bold());
+    EXPECT_EQ(label.fontColour, QColor(255, 0, 0));
+}
 
 TEST(TeamQuizPage, ATurnTakesOneAnswer) {
     Quiz f(questions(4, "x:3", kFirstRight));

@@ -20,6 +20,7 @@
 #include "document/scrambling.h"
 #include "document/text_helpers.h"
 #include "document/windows1250.h"
+#include "actions/action_interpreter.h"
 #include "exercises/relation_grid.h"
 #include "games/pairs/coordinate_file.h"
 #include "games/pairs/pairs_page.h"
@@ -31,7 +32,10 @@
 #include "games/team_quiz/team_quiz.h"
 #include "games/tree_quiz/tree_file.h"
 #include "games/tree_quiz/tree_quiz.h"
+#include "pages/player.h"
 #include "platform/canvas.h"
+#include "platform/recording_services.h"
+#include "platform/scheduler.h"
 
 #include <QByteArray>
 #include <QColorSpace>
@@ -467,15 +471,50 @@ inline std::vector<std::string> sideFileLinesOf(const ScratchFolder& scratch, co
     return lines;
 }
 
+// The quiz page over the question file: a page with every option row a
+// question may have, the contest started and played, each turn answered
+// twice, until no question is left. Every command must end at once (a
+// refused header once left 2147483647 rows to walk), a turn takes one
+// answer, and the contest ends.
+inline void playQuestionFile(const ScratchFolder& scratch, const std::string& source) {
+    std::string page = "<page pagename=\"a\">\r\n<otazky src=\"" + source + "\">\r\n"
+                       "<text pozice=\"0,0\" velikost=\"600,20\" name=\"otazka\">\r\n";
+    for (int i = 1; i <= kMostOptionsPerQuestion; ++i) {
+        const std::string n = std::to_string(i), at = "pozice=\"0," + std::to_string(30 * i) + "\" velikost=\"20,20\"";
+        for (const char* row : {"volba", "volbaa", "tecka"}) page += "<text " + at + " name=\"" + row + n + "\">\r\n";
+    }
+    page += "<text pozice=\"0,300\" velikost=\"600,20\" name=\"konecna\">\r\n</page>\r\n";
+    scratch.write("media/defin1.htm", QByteArray::fromStdString(page));
+    VirtualScheduler scheduler;
+    RecordingServices services(scheduler);
+    Player player(services, scheduler, scratch.root(), [](Player& p) {
+        installActions(p);
+        p.prefetchPictures = false;
+    });
+    check(player.started(), "the quiz page starts");
+    const GameState& games = player.games;
+    check(games.optionsPerQuestion >= 1 && games.optionsPerQuestion <= kMostOptionsPerQuestion,
+          "the rows the quiz walks are rows a question may have");
+    actionInterpreter(player, "zacatekotazek", -1);
+    for (int turn = 1; turn <= games.questionCount && !games.contestEnded; ++turn) {
+        const int scores = games.scoreA + games.scoreB;
+        actionInterpreter(player, "volbaotazkovnik-" + std::to_string(1 + turn % games.optionsPerQuestion), -1);
+        actionInterpreter(player, "volbaotazkovnik-" + std::to_string(1 + turn % games.optionsPerQuestion), -1);
+        check(games.scoreA + games.scoreB <= scores + 1, "a turn takes one answer");
+        check(games.scoreA <= kWinningScore && games.scoreB <= kWinningScore, "no team passes five");
+        actionInterpreter(player, "novaotazka", -1);
+    }
+    check(games.contestEnded, "the contest ends once the questions are used up");
+}
+
 inline void feedQuestionFile(const ScratchFolder& scratch, const uint8_t* data, size_t size) {
     if (size == 0) return;
     const std::vector<std::string> lines = sideFileLinesOf(scratch, data, size, "otazky.txt");
     const QuestionFile file = readQuestionFile(lines, "otazky.txt");
     check(file.questionCount >= 0 && file.questionCount <= kMostQuestions, "questions within the records");
-    check(file.questionCount == 0 ||
-              (file.optionsPerQuestion >= 1 && file.optionsPerQuestion <= kMostOptionsPerQuestion),
-          "questions only with an option count that can be shown");
-    check(file.items.size() == size_t(file.questionCount) * size_t(std::max(file.optionsPerQuestion, 0) + 1),
+    check(file.optionsPerQuestion >= 1 && file.optionsPerQuestion <= kMostOptionsPerQuestion,
+          "an option count that can be shown, whatever the header asks for");
+    check(file.items.size() == size_t(file.questionCount) * size_t(file.optionsPerQuestion + 1),
           "a text and every option for each question");
     for (const std::string& item : file.items)
         check(item.find_first_of("\r\n") == std::string::npos, "no line end inside a text");
@@ -492,6 +531,7 @@ inline void feedQuestionFile(const ScratchFolder& scratch, const uint8_t* data, 
         }
     }
     check(!drawQuestion(asked, file.questionCount, random), "no question once every one is asked");
+    playQuestionFile(scratch, data[0] % 3 == 2 ? "buffer:otazky.txt" : "otazky.txt");
 }
 
 inline void feedTreeFile(const ScratchFolder& scratch, const uint8_t* data, size_t size) {

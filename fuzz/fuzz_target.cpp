@@ -2,7 +2,7 @@
 
 #include "fuzz/fuzz_entries.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <cstring>
 #include <memory>
 
@@ -17,12 +17,13 @@ const zk::fuzz::Feed& thisFeed() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    // The player's Qt as the player has it: a GUI application on the
-    // offscreen platform, made once, before the first input.
+    // The player's Qt as the player has it: a widgets application on the
+    // offscreen platform (the question file's feed plays its page), made
+    // once, before the first input.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int qtArgc = 1;
     static char* qtArgv[] = {(*argv)[0], nullptr};
-    static std::unique_ptr<QGuiApplication> app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
+    static std::unique_ptr<QApplication> app = std::make_unique<QApplication>(qtArgc, qtArgv);
     (void)argc;
     return 0;
 }

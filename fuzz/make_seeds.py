@@ -237,7 +237,8 @@ def side_files():
     for k, path in enumerate(p for p in questions if p.name not in tree_files):
         write("fuzz_question_file", f"questions-{k:02}", bytes([k % 3]) + path.read_bytes())
     for k, text in enumerate([b"x:8\no:Q\nv:a\nv:b\nv:c\nv:d\nv:e\nv:f\nv:g\nv:*h\no:konec",
-                              b"x:0\no:Q\nv:a\no:konec", b"x\ro:Q\rV:*a\rv\r\rO:KONEC", b""]):
+                              b"x:0\no:Q\nv:a\no:konec", b"x\ro:Q\rV:*a\rv\r\rO:KONEC", b"",
+                              b"Otazky:2147483647\r\no:Q\r\nv:*a\r\nv:b\r\nv:c\r\no:konec\r\n"]):
         write("fuzz_question_file", f"questions-made-{k:02}", bytes([k % 3]) + text)
     for k, path in enumerate(trees):
         write("fuzz_tree_file", f"trees-{k:02}", bytes([k % 3]) + path.read_bytes())

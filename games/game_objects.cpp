@@ -15,14 +15,19 @@ LabelControl* gameTextNamed(const Player& player, const std::string& name) {
     return justifiedLabelOfLine(player, line);
 }
 
+void setStrikeOut(LabelControl& label, bool struck) {
+    QFont font = label.font();
+    font.setStrikeOut(struck);
+    label.setFont(font);
+}
+
 void setShownByName(const Player& player, const std::string& name, bool shown) {
     if (Control* object = gameObjectNamed(player, name)) object->setVisible(shown);
 }
 
 void markAnswer(LabelControl& label, bool right) {
-    QFont font = label.font();
-    font.setStrikeOut(!right);
-    label.setFont(font);
+    // A right answer keeps the style it had: only a wrong one is struck out.
+    if (!right) setStrikeOut(label, true);
     label.fontColour = right ? kRightAnswerColour : kWrongAnswerColour;
     label.update();
 }

@@ -21,7 +21,8 @@ void setShownByName(const Player& player, const std::string& name, bool shown);
 // The colours of judged answers.
 inline const QColor kRightAnswerColour(54, 179, 54);
 inline const QColor kWrongAnswerColour(255, 0, 0);
-// A label judged right (green, not struck out) or wrong (red, struck out).
+// A label judged right (green, its style as it was) or wrong (red, struck out).
 void markAnswer(LabelControl& label, bool right);
+void setStrikeOut(LabelControl& label, bool struck);
 
 }  // namespace zk

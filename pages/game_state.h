@@ -63,6 +63,13 @@ struct GameState {
     int scoreA = 0;
     int scoreB = 0;
     int treeSet = 0;
+    // Whether the turn shown has had its answer (or the contest its end):
+    // a turn takes one answer. Whether the contest has ended: it then takes
+    // no next question until a new one starts.
+    bool turnAnswered = false;
+    bool contestEnded = false;
+    // The option rows the end of the last contest hid, shown again by the next.
+    std::vector<std::string> rowsHiddenByEnd;
 
     // The tree quiz: the variant of the last build (-1 before the first) and
     // the answers counted across pages, with the right ones among them.

@@ -1,7 +1,10 @@
 #include "platform/canvas.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace zk {
 
@@ -22,17 +25,48 @@ void drawRectangleOutline(QImage& image, int left, int top, int right, int botto
     painter.fillRect(QRect(start(x1), outerTop, penWidth, outerBottom - outerTop), pen);   // right
 }
 
-void drawLine(QImage& image, QPoint from, QPoint to, QRgb colour, int penWidth) {
+namespace {
+
+// The rows of a pen's tip around its pixel: for each row from the top, the
+// first column and the count, relative to the pixel. A square tip fills its
+// square; a round one the pixels whose centres lie in the circle of the
+// pen's width around the square's centre.
+std::vector<std::pair<int, int>> penRows(int penWidth, PenTip tip) {
+    const int first = -(penWidth / 2);
+    const double centre = first + (penWidth - 1) / 2.0, radius = penWidth / 2.0;
+    std::vector<std::pair<int, int>> rows;
+    for (int dy = first; dy < first + penWidth; ++dy) {
+        int left = first, count = penWidth;
+        if (tip == PenTip::Round) {
+            const double across = radius * radius - (dy - centre) * (dy - centre);
+            while (count > 0 && (left - centre) * (left - centre) > across) {
+                ++left;
+                count -= 2;
+            }
+        }
+        rows.emplace_back(left, std::max(count, 0));
+    }
+    return rows;
+}
+
+}  // namespace
+
+void drawLine(QImage& image, QPoint from, QPoint to, QRgb colour, int penWidth, PenTip tip) {
     if (penWidth < 1) penWidth = 1;
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const QColor pen = QColor::fromRgb(colour);
-    // Bresenham's walk over the centre line; the pen's square at each step.
+    const std::vector<std::pair<int, int>> rows = penRows(penWidth, tip);
+    const int firstRow = -(penWidth / 2);
+    // Bresenham's walk over the centre line; the pen's tip at each step.
     const int dx = std::abs(to.x() - from.x()), dy = -std::abs(to.y() - from.y());
     const int stepX = from.x() < to.x() ? 1 : -1, stepY = from.y() < to.y() ? 1 : -1;
     int x = from.x(), y = from.y(), error = dx + dy;
     for (;;) {
-        painter.fillRect(QRect(x - penWidth / 2, y - penWidth / 2, penWidth, penWidth), pen);
+        if (tip == PenTip::Square) painter.fillRect(QRect(x - penWidth / 2, y - penWidth / 2, penWidth, penWidth), pen);
+        else
+            for (int row = 0; row < penWidth; ++row)
+                painter.fillRect(QRect(x + rows[size_t(row)].first, y + firstRow + row, rows[size_t(row)].second, 1), pen);
         if (x == to.x() && y == to.y()) break;
         const int doubled = 2 * error;
         if (doubled >= dy) {

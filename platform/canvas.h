@@ -15,9 +15,13 @@ namespace zk {
 // exclusive, with a pen of the given width and colour. No fill.
 void drawRectangleOutline(QImage& image, int left, int top, int right, int bottom, QRgb colour, int penWidth);
 
+// The tip of a pen that draws lines: the square of its width, or the round
+// tip of the old platform's wide pens.
+enum class PenTip { Square, Round };
+
 // A straight line from one point to the other, both ends included, with a
-// square pen of the given width and colour centred on it as the outline's is.
-void drawLine(QImage& image, QPoint from, QPoint to, QRgb colour, int penWidth);
+// pen of the given width, colour and tip centred on it as the outline's is.
+void drawLine(QImage& image, QPoint from, QPoint to, QRgb colour, int penWidth, PenTip tip = PenTip::Square);
 // Lines from each point to the next.
 void drawPolyline(QImage& image, std::initializer_list<QPoint> points, QRgb colour, int penWidth);
 

@@ -1121,9 +1121,9 @@ mys='fill #9e9e9e ellipse 36,36 16,10 0,360 circle 20,30 26,30 fill #f8bbd0 circ
 kuna='fill #6d4c2f ellipse 36,34 22,8 0,360 polygon 56,32 72,22 70,30 58,38 circle 16,30 24,30
   fill #fff3e0 ellipse 18,36 6,4 0,360 fill #212121 circle 12,28 13.5,28'
 words=()
-chainpoint 130 520 'Tráva' "$jetel"; chainpoint 560 520 'Žalud' "$oriesek"
-chainpoint 80 320 'Zajíc' "$zajic"; chainpoint 330 330 'Myš' "$mys"; chainpoint 620 320 'Veverka' "$veverka"
-chainpoint 180 110 'Liška' "$liskaobecna"; chainpoint 430 100 'Sova' "$sova"; chainpoint 680 110 'Kuna' "$kuna"
+chainpoint 210 545 'Tráva' "$jetel"; chainpoint 560 545 'Žalud' "$oriesek"
+chainpoint 60 300 'Zajíc' "$zajic"; chainpoint 380 300 'Myš' "$mys"; chainpoint 680 330 'Veverka' "$veverka"
+chainpoint 180 52 'Liška' "$liskaobecna"; chainpoint 430 52 'Sova' "$sova"; chainpoint 680 160 'Kuna' "$kuna"
 "$convert" -size 760x600 xc:'#f4f9ec' +antialias -fill '#e3f0d2' -draw 'rectangle 0,430 759,599' "${words[@]}" \
   "${plain[@]}" "$media/obr/spoj/plocha.gif"
 # pairnote FILE X Y TEXT: a clear picture of the surface's size with a note.
@@ -1137,14 +1137,14 @@ pairnote prop13 4 572 'Zajíc spásá trávu'
 pairnote prop46 232 30 'Liška loví myši'
 pairnote prop47 482 30 'Sova loví v noci'
 cp1250 "$media/texty/retezec.txt" <<'TEXT'
-1:Tráva:130,520:
-2:Žalud:560,520:
-3:Zajíc:80,320:1
-4:Myš:330,330:1,2
-5:Veverka:620,320:2
-6:Liška:180,110:3,4
-7:Sova:430,100:4
-8:Kuna:680,110:5
+1:Tráva:210,545:
+2:Žalud:560,545:
+3:Zajíc:60,300:1
+4:Myš:380,300:1,2
+5:Veverka:680,330:2
+6:Liška:180,52:3,4
+7:Sova:430,52:4
+8:Kuna:680,160:5
 TEXT
 box 12 64 796 700; box 804 64 1012 700
 button 820 470 176 30; button 820 510 176 30
@@ -1218,7 +1218,9 @@ background "$media/pozadi/cvukryty.bmp"
 names2=('Veverka' 'Datel' 'Liška' 'Žába')
 words=()
 for k in 0 1 2 3; do read -r x y <<< "${spots2[$k]}"; plaintext 15 '#1e3c1e' $((x + 8)) $((y + 3)) "${names2[$k]}"; done
-"$convert" "$media/pozadi/cvukryty.bmp" +antialias "${words[@]}" "${plain[@]}" "PNG24:$media/obr/mapa/ukryty.png"
+# The names alone on a clear ground: a right label's name is painted as it
+# shows over the background.
+"$convert" -size 1024x768 xc:none +antialias "${words[@]}" "${plain[@]}" "PNG32:$media/obr/mapa/ukryty.png"
 for k in 0 1 2 3; do maplabel "zvire$((k + 1))" "${names2[$k]}"; done
 # The pictures shown for right labels: the animal in its place; dotek3, shown
 # after every right label, is the praise.
@@ -1503,7 +1505,26 @@ for entry in "dub broad 80,70" "buk broad 70,86" "briza broad 46,80" "javor broa
       if [ -n "${broadleaf_crown[$k]}" ]; then
         draw+=(-fill "${broadleaf_crown[$k]}" -draw "ellipse 100,110 $shape 0,360")
       else
-        draw+=(-stroke "$bark" -strokewidth 3 -draw 'line 100,150 60,70' -draw 'line 100,140 140,64' -draw 'line 100,120 100,40' -stroke none)
+        # Bare in winter, each as it is told apart then: the oak's crooked
+        # spreading boughs keep some dry brown leaves, the beech's grey
+        # branches sweep up, the maple forks in pairs and keeps its winged seeds.
+        case $base in
+          dub) draw+=(-stroke "$bark" -strokewidth 5 -draw 'line 100,150 50,118' -draw 'line 100,138 152,108'
+                      -strokewidth 3 -draw 'line 50,118 26,84' -draw 'line 50,118 40,150' -draw 'line 152,108 178,80'
+                      -draw 'line 152,108 170,140' -draw 'line 100,124 86,70' -draw 'line 86,70 104,44' -stroke none
+                      -fill '#8d5a2b' -draw 'circle 28,82 33,82' -draw 'circle 176,78 181,78' -draw 'circle 104,44 109,44'
+                      -draw 'circle 42,150 46,150' -draw 'circle 168,140 172,140') ;;
+          buk) draw+=(-fill '#9aa3a8' -draw 'rectangle 92,120 108,262' -stroke '#9aa3a8' -strokewidth 3
+                      -draw 'line 100,150 72,40' -draw 'line 100,140 128,36' -draw 'line 100,124 100,24'
+                      -draw 'line 86,96 70,70' -draw 'line 114,90 132,64' -stroke none) ;;
+          javor) draw+=(-stroke "$bark" -strokewidth 3 -draw 'line 100,150 66,112' -draw 'line 100,150 134,112'
+                        -draw 'line 66,112 54,70' -draw 'line 66,112 86,76' -draw 'line 134,112 146,70' -draw 'line 134,112 114,76'
+                        -draw 'line 100,130 100,60' -stroke none -fill '#c8a24a'
+                        -draw 'polygon 54,74 46,92 52,94' -draw 'polygon 54,74 62,92 56,94'
+                        -draw 'polygon 146,74 138,92 144,94' -draw 'polygon 146,74 154,92 148,94'
+                        -draw 'polygon 100,64 92,82 98,84' -draw 'polygon 100,64 108,82 102,84') ;;
+          *) draw+=(-stroke "$bark" -strokewidth 3 -draw 'line 100,150 60,70' -draw 'line 100,140 140,64' -draw 'line 100,120 100,40' -stroke none) ;;
+        esac
       fi
     else
       draw+=(-fill "$bark" -draw 'rectangle 94,200 106,262' \
@@ -2550,7 +2571,7 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <textjst pozice="820,80" velikost="176,170" namefont="Tahoma" size="-15" obsah="Kdo koho jí? Stiskni myš u potravy a táhni šipku k tomu, kdo ji jí. Správná šipka zůstane zelená, špatná zmizí. Když najedeš na obrázek, ukáže se jeho jméno.">
 <text pozice="820,470" velikost="176,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Ukázat řešení" onclick="spravnepropojeni">
 <text pozice="820,510" velikost="176,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Začít znovu" onclick="ns-potravní řetězec">
-<textjst pozice="820,560" velikost="176,132" namefont="Tahoma" size="-11" obsah="Pro autory lekcí: spojovani čte body ze souboru src, kreslí na obrázek namearea1 a čistou kopii drží v namearea0. Řešení ukáže všechny správné šipky v obrázku pruh1, šipky žáka světlejší zelenou.">
+<textjst pozice="820,560" velikost="176,132" namefont="Tahoma" size="-11" obsah="Pro autory lekcí: spojovani čte body ze souboru src, kreslí na obrázek namearea1 a čistou kopii drží v namearea0. Řešení ukáže všechny správné šipky v obrázku pruh1, šipky žáka světlejší zelenou. Body blíž než dvakrát 91 px (veverka a kuna) dostanou šipku přes prostřední polovinu cesty.">
 </page>
 
 // Mapa se jmény: štítek je správně, když barva mapy barev resenigif těsně za jeho pravým okrajem (v půlce
@@ -2584,7 +2605,7 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <text pozice="790,20" namefont="Tahoma" size="-18" style="bold" color="#1E5A1E" obsah="další: Hledej na mapě »" onclick="ns-hledej na mapě">
 <img src="media/obr/mapa/ukryty.png" pozice="0,0" visible="no" name="nazvy">
 <img src="media/obr/mapa/dotek1.png" pozice="190,110" visible="no" name="dotek1">
-<img src="media/obr/mapa/dotek2.png" pozice="200,300" visible="no" name="dotek2">
+<img src="media/obr/mapa/dotek2.png" pozice="200,286" visible="no" name="dotek2">
 <img src="media/obr/mapa/dotek3.bmp" pozice="30,80" visible="no" name="dotek3">
 <img src="media/obr/mapa/dotek4.png" pozice="540,420" visible="no" name="dotek4">
 <img src="media/obr/mapa/zvire1.png" pozice="690,84" presouvani="on" onup="vyhodnotpangea2-1" spravne="60,90,220,170" spravne2="300,120,96,24" name="stit1">
@@ -2592,7 +2613,7 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <img src="media/obr/mapa/zvire3.png" pozice="690,164" presouvani="on" onup="vyhodnotpangea2-3" spravne="250,560,160,80" spravne2="420,620,96,24" name="stit3">
 <img src="media/obr/mapa/zvire4.png" pozice="690,204" presouvani="on" onup="vyhodnotpangea2-4" spravne="410,430,220,80" spravne2="420,390,96,24" name="stit4">
 <textjst pozice="676,260" velikost="320,120" namefont="Tahoma" size="-15" obsah="Kde se zvíře schová? Přetáhni jeho jméno doprostřed úkrytu: do koruny stromu, do dutiny, do nory, nebo k rybníku.">
-<textjst pozice="676,400" velikost="320,150" namefont="Tahoma" size="-11" obsah="Pro autory lekcí: štítky stit1 až stit4 mají onup=vyhodnotpangea2-N, spravne x,y,šířka,výška (obdélník, do kterého patří střed štítku) a spravne2 (místo jména). Po správném štítku se ukáže dotekN a vždy i dotek3, proto je dotek3 pochvala. Řešení vyhodnotpangea2-0 platí pro štítky 1 až 4.">
+<textjst pozice="676,400" velikost="320,150" namefont="Tahoma" size="-11" obsah="Pro autory lekcí: štítky stit1 až stit4 mají onup=vyhodnotpangea2-N, spravne x,y,šířka,výška (obdélník, do kterého patří střed štítku) a spravne2 (místo jména). Po správném štítku se ukáže dotekN a vždy i dotek3, proto je dotek3 pochvala. Řešení vyhodnotpangea2-0 platí pro štítky 1 až 4. Obrázek jmen je tu průhledný: jméno se namaluje, jak ho obrázek ukazuje nad pozadím.">
 <text pozice="676,636" velikost="152,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Ukázat řešení" onclick="vyhodnotpangea2-0">
 <text pozice="844,636" velikost="152,30" namefont="Tahoma" size="-15" style="bold" align="c" valign="m" color="#1E5A1E" obsah="Začít znovu" onclick="ns-úkryty zvířat">
 </page>
@@ -2654,7 +2675,7 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <text pozice="36,470" velikost="300,30" namefont="Tahoma" size="-22" style="bold" color="#1E5A1E" obsah="» Další otázka" onclick="novaotazka" visible="no" name="aktivnipole2">
 <text pozice="36,520" velikost="600,50" namefont="Arial" size="-32" style="bold" color="#C0392B" obsah="" name="konecna">
 <text pozice="36,620" velikost="300,30" namefont="Tahoma" size="-22" style="bold" color="#1E5A1E" obsah="» Začít soutěž" onclick="zacatekotazek" name="zacni">
-<textjst pozice="676,470" velikost="336,200" namefont="Tahoma" size="-14" obsah="Za každou správnou odpověď tomu týmu povyroste strom. Vyhrává tým, který první odpoví správně pětkrát; rozhoduje se vždy až po tahu týmu B. Pro autory lekcí: otázky jsou v souboru otazky.txt, první řádek říká počet možností, správná možnost začíná hvězdičkou a řádek bez o: nebo v: pokračuje předchozím.">
+<textjst pozice="676,470" velikost="336,200" namefont="Tahoma" size="-14" obsah="Za každou správnou odpověď tomu týmu povyroste strom. Vyhrává tým, který první odpoví správně pětkrát; rozhoduje se vždy až po tahu týmu B. Každý tah bere jen první odpověď: další kliknutí na možnost už nic nezmění. Pro autory lekcí: otázky jsou v souboru otazky.txt, první řádek říká počet možností, správná možnost začíná hvězdičkou a řádek bez o: nebo v: pokračuje předchozím.">
 </page>
 
 <page pagename="Poznáváme stromy" src="media\pozadi\kviz.gif">

@@ -44,15 +44,18 @@ bool colourRight(const Player& player, const PictureControl& label, int line) {
 }
 
 // The label's name, the rectangle spravne2 of the names picture, copied into
-// the background at the same place.
+// the background at the same place as the names picture shows it over the
+// background: where it is clear the background stays (a plain copy of its
+// alpha left black boxes in the background).
 void paintName(Player& player, int line) {
     const PictureControl* names = pictureNamed(player, "nazvy");
     if (!names || line < 0) return;
     const NumberList area = player.document->attributeNumbers(line, "spravne2");
-    const QImage shown = names->canvas.isNull() ? names->shownGraphic() : QImage();
-    const QImage& pixels = names->canvas.isNull() ? shown : names->canvas;
+    const QImage shown = names->shownGraphic();
+    const QRect part = QRect(area[0], area[1], area[2], area[3]).intersected(shown.rect());
+    if (part.isEmpty()) return;
     PictureControl& background = *player.window->background;
-    copyRect(pixels, QRect(area[0], area[1], area[2], area[3]), background.ensureCanvas(), {area[0], area[1]});
+    QPainter(&background.ensureCanvas()).drawImage(part.topLeft(), shown, part);
     background.canvasChanged();
 }
 

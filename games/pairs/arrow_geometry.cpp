@@ -36,8 +36,10 @@ double lineAngle(QPoint from, QPoint to) {
 ArrowHead arrowHead(QPoint start, QPoint tip, int back) {
     const double along = length(start, tip) - back;
     const double radius = std::sqrt(along * along + static_cast<double>(back) * back);
-    // Never 0 for a head with wings: the radius is at least `back`.
-    const double spread = std::asin(back / radius);
+    // Never 0 for a head with wings: the radius is at least `back`. A line
+    // shorter than `back` has its wings behind its start; the old head then
+    // stood in front of the tip and pointed back.
+    const double spread = along >= 0 ? std::asin(back / radius) : std::numbers::pi - std::asin(back / radius);
     const double angle = lineAngle(start, tip);
     return {offsetBy(start, radius, angle + spread), offsetBy(start, radius, angle - spread)};
 }
@@ -66,7 +68,11 @@ std::optional<std::pair<QPoint, QPoint>> clipSegment(const QRect& area, QPoint f
 std::optional<PairArrow> pairArrow(QPoint a, QPoint b, int hitRadius) {
     const double distance = length(a, b);
     if (distance == 0) return std::nullopt;
-    const double share = hitRadius / distance;
+    // Points closer than two hit radii would have their ends cross, and the
+    // old arrow pointed back from b to a (or, at exactly two radii, had no
+    // length): both ends are then shortened by a quarter of the distance, so
+    // that the arrow keeps its direction.
+    const double share = distance <= 2.0 * hitRadius ? kShortArrowShare : hitRadius / distance;
     const int ox = rounded(share * (static_cast<double>(b.x()) - a.x()));
     const int oy = rounded(share * (static_cast<double>(b.y()) - a.y()));
     const QPoint start = pointAt(a.x() + double(ox), a.y() + double(oy)), tip = pointAt(b.x() - double(ox), b.y() - double(oy));

@@ -14,8 +14,9 @@ namespace zk {
 // A head's two wing points, `back` pixels back from the tip along the line
 // and `back` pixels to either side of it. They are reckoned from the line's
 // start: at the distance sqrt((L - back)^2 + back^2) from it, at the line's
-// angle plus and minus asin(back / that distance), each offset rounded to
-// the nearest pixel. back is above 0.
+// angle plus and minus asin(back / that distance) (on a line shorter than
+// back, behind its start), each offset rounded to the nearest pixel. back is
+// above 0.
 struct ArrowHead {
     QPoint wing1;
     QPoint wing2;
@@ -29,7 +30,8 @@ double lineAngle(QPoint from, QPoint to);
 
 // The permanent arrow from point a to point b: it starts and ends the hit
 // radius short of the two points, with an outer head 12 back and an inner
-// one 8 back.
+// one 8 back. Points no further apart than twice the hit radius get an
+// arrow over the middle half of the way from a to b.
 struct PairArrow {
     QPoint start;
     QPoint tip;
@@ -48,5 +50,8 @@ std::optional<std::pair<QPoint, QPoint>> clipSegment(const QRect& area, QPoint f
 inline constexpr int kRubberBandHead = 12;
 inline constexpr int kOuterHead = 12;
 inline constexpr int kInnerHead = 8;
+// What each end of an arrow between close points is shortened by, as a share
+// of the distance between them.
+inline constexpr double kShortArrowShare = 0.25;
 
 }  // namespace zk

@@ -33,7 +33,8 @@ constexpr int kClipMargin = 64;
 // The line from `from` to `to`, cut to the picture and its margin.
 void drawClippedLine(QImage& image, QPoint from, QPoint to, QRgb colour, int pen) {
     const QRect area = image.rect().adjusted(-kClipMargin, -kClipMargin, kClipMargin, kClipMargin);
-    if (const auto part = clipSegment(area, from, to)) drawLine(image, part->first, part->second, colour, pen);
+    // The platform's wide pens are round: an arrow's ends and corners are too.
+    if (const auto part = clipSegment(area, from, to)) drawLine(image, part->first, part->second, colour, pen, PenTip::Round);
 }
 
 // The picture's own bitmap, the one drawn on. A picture that shows a PNG or

@@ -41,6 +41,9 @@ QuestionFile readQuestionFile(const std::vector<std::string>& lines, const std::
         file.faults.push_back(Message::text("The question file \"%1\" asks for %2 options per question; from 1 to %3 "
                                             "can be shown, so no question is read.",
                                             {name, number(options), number(kMostOptionsPerQuestion)}));
+        // The refused count is not kept: the quiz's commands walk the rows
+        // it gives (the old player walked 2147483647 of them).
+        file.optionsPerQuestion = kDefaultOptionsPerQuestion;
         return file;
     }
     const size_t count = lines.size();

@@ -20,6 +20,8 @@ inline constexpr int kMostOptionsPerQuestion = 8;
 inline constexpr int kMostQuestions = 1000;
 
 struct QuestionFile {
+    // Always 1 to kMostOptionsPerQuestion: a header asking for a count
+    // outside them is said, and the default kept.
     int optionsPerQuestion = kDefaultOptionsPerQuestion;
     // For each question in file order its text, then its options, the right
     // one still marked by its leading "*".

@@ -23,12 +23,13 @@ void buildQuestions(Player& player, WorkingLine& line, QWidget& parent);
 
 // "zacatekotazek" (first: a new contest) and "novaotazka": the next
 // question, drawn among those not yet asked. When none is left the contest
-// ends with the questions used up.
+// ends, with a team at five as the winner or the questions used up. After
+// an end "novaotazka" does nothing until a new contest starts.
 void showQuestion(Player& player, bool first);
 
 // "volbaotazkovnik": the option the argument numbers judged against the
 // turn's right one, the team's tree grown, and after team B's turn the end
-// test.
+// test. A turn takes one answer; an ended contest none.
 void answerQuestion(Player& player, const std::string& argument);
 
 }  // namespace zk

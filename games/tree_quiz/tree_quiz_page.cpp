@@ -70,6 +70,7 @@ void evaluateTreeQuiz(Player& player) {
         const bool right = nameRight(games, number, label->x() + label->width() / 2, label->y() + label->height() / 2);
         ++games.totalAnswers;
         if (right) ++games.correctAnswers;
+        if (right) setStrikeOut(*label, false);  // the quiz takes the strike-out off a right name
         markAnswer(*label, right);
     }
     showAnswerStatistics(player);
@@ -81,6 +82,7 @@ void showTreeSolution(Player& player) {
         LabelControl* label = gameTextNamed(player, numbered("odpoved", number));
         const int slot = slotOfLabel(player.games, number);
         if (!label || slot == 0) continue;
+        setStrikeOut(*label, false);
         markAnswer(*label, true);
         const QRect area = answerRectangle(slot);
         label->move((area.width() - label->width()) / 2 + area.x(), area.y() + area.height() - 70);

@@ -45,7 +45,8 @@ QImage information() {
 }
 
 struct Labels : test::PlayerFixture {
-    explicit Labels(const std::string& lines) {
+    // withoutMap: a page without resenigif; namesPicture: the names picture's file.
+    explicit Labels(const std::string& lines, bool withoutMap = false, const std::string& namesPicture = "nazvy.png") {
         lesson.write("pozadi.bmp", test::encoded(test::filled({1024, 768}, Qt::white), "bmp"));
         lesson.write("stit.png", test::encoded(labelPicture(), "png"));
         lesson.write("mapa.bmp", test::encoded(colourMap(), "bmp"));
@@ -55,10 +56,17 @@ struct Labels : test::PlayerFixture {
         lesson.write("nazvy.png", test::encoded(nazvy, "png"));
         lesson.write("otaz.bmp", test::encoded(test::filled({40, 20}, Qt::blue), "bmp"));
         lesson.write("bitm/info.png", test::encoded(information(), "png"));
-        start("<page pagename=\"a\" src=\"pozadi.bmp\">\r\n"
-              "<img src=\"mapa.bmp\" pozice=\"500,500\" visible=\"no\" name=\"resenigif\">\r\n"
-              "<img src=\"nazvy.png\" pozice=\"0,0\" visible=\"no\" name=\"nazvy\">\r\n" +
-                  lines + "</page>\r\n",
+        // Names on a clear ground: the first one at 0, 0 (20 x 10), its
+        // right half clear too.
+        QImage clear(1024, 768, QImage::Format_ARGB32);
+        clear.fill(Qt::transparent);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x) clear.setPixel(x, y, qRgba(0, 0, 255, 255));
+        lesson.write("jmena.png", test::encoded(clear, "png"));
+        start("<page pagename=\"a\" src=\"pozadi.bmp\">\r\n" +
+                  std::string(withoutMap ? "" : "<img src=\"mapa.bmp\" pozice=\"500,500\" visible=\"no\" name=\"resenigif\">\r\n") +
+                  "<img src=\"" + namesPicture + "\" pozice=\"0,0\" visible=\"no\" name=\"nazvy\">\r\n" + lines +
+                  "</page>\r\n",
               installActions);
         // The commands the checks run without a line, in order.
         const auto run = player->events.actionInterpreter;
@@ -228,6 +236,87 @@ TEST(LabelFinding, TheInformationPictureShowsExactlyThePartBehindInfop) {
     // A label that is not there changes nothing.
     actionInterpreter(*f.player, "zkras-7", -1);
     EXPECT_EQ(f.commands.size(), 1u);
+}
+
+TEST(LabelFinding, ANamesPictureWithAClearGroundIsPaintedAsItShows) {
+    Labels f(label(1, "700,50", "vyhodnotpangea", "50,50", "0,0,20,10"), false, "jmena.png");
+    f.dropLabel("stit1", 199, 385);
+    ASSERT_TRUE(f.picture("stit1")->isHidden());
+    EXPECT_EQ(f.background(0, 0), rgb(0, 0, 255));
+    EXPECT_EQ(f.background(9, 9), rgb(0, 0, 255));
+    // Where the names picture is clear the background stays (the old copy
+    // left black there).
+    EXPECT_EQ(f.background(10, 0), kWhite);
+    EXPECT_EQ(f.background(19, 9), kWhite);
+}
+
+TEST(LabelFinding, WithoutAColourMapNoLabelIsRight) {
+    Labels f(label(1, "700,50", "vyhodnotkras", "50,50") + label(2, "700,100", "vyhodnotpangea", "50,50", "0,0,10,10"),
+             true);
+    // Where the map would say right: every drop gets the red mark.
+    f.dropLabel("stit1", 120, 200);
+    EXPECT_EQ(f.picture("stit1")->png().pixel(95, 15) & 0xFFFFFFu, kRed);
+    f.dropLabel("stit2", 120, 250);
+    EXPECT_FALSE(f.picture("stit2")->isHidden());
+    EXPECT_EQ(f.background(5, 5), kWhite);
+    // The solution moves the label to its place, and finds nothing there.
+    actionInterpreter(*f.player, "vyhodnotkras-0", -1);
+    EXPECT_EQ(f.picture("stit1")->pos(), QPoint(-50, 35));
+    EXPECT_EQ(f.picture("stit1")->png().pixel(95, 15) & 0xFFFFFFu, kRed);
+    EXPECT_TRUE(f.commands.empty());
+    EXPECT_TRUE(f.services.messages.empty());
+}
+
+TEST(LabelFinding, AFoundLabelNoLongerMovesNorIsJudgedAgain) {
+    Labels f(label(5, "700,50", "vyhodnotkras", "50,50"));
+    f.dropLabel("stit5", 150, 300);
+    PictureControl& stit = *f.picture("stit5");
+    ASSERT_EQ(f.commands, (std::vector<std::string>{"onobr-naleznete", "onobr-otaz5"}));
+    // Dragged into the other region and let go: it stays, green, and its
+    // release judges nothing.
+    f.drag(210, 310, 660, 400, 4);
+    EXPECT_EQ(stit.pos(), QPoint(150, 300));
+    EXPECT_EQ(stit.png().pixel(95, 15) & 0xFFFFFFu, kFound);
+    EXPECT_EQ(f.commands.size(), 2u);
+}
+
+TEST(LabelFinding, TheMarkedSolutionTakesSixteenLabels) {
+    Labels f(label(16, "700,50", "vyhodnotkras", "50,50") + label(17, "700,100", "vyhodnotkras", "50,50"));
+    actionInterpreter(*f.player, "vyhodnotkras-0", -1);
+    EXPECT_EQ(f.picture("stit16")->pos(), QPoint(-50, 35));
+    EXPECT_EQ(f.picture("stit16")->png().pixel(95, 15) & 0xFFFFFFu, kFound);
+    EXPECT_EQ(f.picture("stit17")->pos(), QPoint(700, 100));
+    EXPECT_EQ(f.commands, (std::vector<std::string>{"onobr-naleznete", "onobr-otaz16"}));
+}
+
+TEST(LabelFinding, AnOddSizedLabelsCentreAndPlace) {
+    // A label 101 x 31: its centre is x + 50, y + 15, its reference point's
+    // row y + 15, so the solution puts its top 15 above its spravne point.
+    QImage odd(101, 31, QImage::Format_ARGB32);
+    odd.fill(Qt::white);
+    Labels f("<img src=\"liche.png\" pozice=\"700,50\" presouvani=\"on\" onup=\"vyhodnotkras-1\" spravne=\"150,50\" "
+             "name=\"stit1\">\r\n");
+    f.lesson.write("liche.png", test::encoded(odd, "png"));
+    f.show("a");
+    actionInterpreter(*f.player, "vyhodnotkras-0", -1);
+    EXPECT_EQ(f.picture("stit1")->pos(), QPoint(49, 35));
+    struct Case {
+        QRect label;
+        int x, y, width, height;
+        bool right;
+    };
+    const Case cases[] = {
+        {{0, 0, 11, 11}, 5, 5, 0, 0, true},   // centre 5, 5
+        {{0, 0, 11, 11}, 0, 0, 5, 5, true},   // on the right and bottom edges
+        {{0, 0, 11, 11}, 6, 0, 5, 5, false},
+        {{0, 0, 11, 11}, 0, 6, 5, 5, false},
+        {{0, 0, 11, 11}, 0, 0, 4, 5, false},
+        {{0, 0, 11, 11}, 0, 0, 5, 4, false},
+        {{10, 20, 101, 31}, 60, 35, 0, 0, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(centreInArea(c.label, c.x, c.y, c.width, c.height), c.right)
+            << c.label.width() << " at " << c.x << "," << c.y << " " << c.width << "x" << c.height;
 }
 
 TEST(LabelFinding, PureRules) {

@@ -197,20 +197,43 @@ TEST(ArrowGeometry, SegmentsCutToAnArea) {
         EXPECT_EQ(clipSegment(area, c.from, c.to), c.part) << c.from.x() << "," << c.from.y() << " " << c.to.x() << "," << c.to.y();
 }
 
+TEST(ArrowGeometry, ArrowsBetweenClosePointsPointFromStartToEnd) {
+    struct Case {
+        QPoint a, b, start, tip;
+    };
+    const Case cases[] = {
+        // Up to twice the radius apart, each end a quarter of the way in.
+        {{0, 0}, {182, 0}, {46, 0}, {136, 0}},      // at two radii the old arrow had no length
+        {{350, 150}, {350, 40}, {350, 122}, {350, 68}},  // the old one ran back from 59 to 131
+        {{0, 0}, {-40, 30}, {-10, 8}, {-30, 22}},
+        {{0, 0}, {183, 0}, {91, 0}, {92, 0}},       // beyond: the radius short, as always
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.b.x()) + "," + std::to_string(c.b.y()));
+        const std::optional<PairArrow> arrow = pairArrow(c.a, c.b, 91);
+        ASSERT_TRUE(arrow);
+        EXPECT_EQ(arrow->start, c.start);
+        EXPECT_EQ(arrow->tip, c.tip);
+        // Both heads lie behind the tip, seen from the start.
+        const QPoint way = c.b - c.a;
+        for (const ArrowHead& head : {arrow->outer, arrow->inner})
+            for (const QPoint wing : {head.wing1, head.wing2})
+                EXPECT_LT(QPoint::dotProduct(wing - arrow->tip, way), 0) << wing.x() << "," << wing.y();
+    }
+    // A head on a line shorter than itself: its wings behind the start.
+    const ArrowHead shortHead = arrowHead({100, 100}, {104, 100}, 12);
+    EXPECT_EQ(shortHead.wing1, QPoint(92, 112));
+    EXPECT_EQ(shortHead.wing2, QPoint(92, 88));
+}
+
 TEST(ArrowGeometry, DegenerateArrowsStayNumbers) {
     // Two points at the same place: no arrow.
     EXPECT_FALSE(pairArrow({5, 5}, {5, 5}, 91));
-    // Points 182 apart: the arrow has length 0 and points down; its wings
-    // lie 45 degrees to either side.
-    const std::optional<PairArrow> arrow = pairArrow({0, 0}, {182, 0}, 91);
-    ASSERT_TRUE(arrow);
-    EXPECT_EQ(arrow->start, QPoint(91, 0));
-    EXPECT_EQ(arrow->tip, QPoint(91, 0));
-    EXPECT_EQ(arrow->outer.wing1, QPoint(79, 12));
-    EXPECT_EQ(arrow->outer.wing2, QPoint(103, 12));
-    // The rubber band on its own start, and far-off points.
-    EXPECT_EQ(arrowHead({100, 100}, {100, 100}, 12).wing1, QPoint(88, 112));
-    EXPECT_EQ(arrowHead({100, 100}, {100, 100}, 12).wing2, QPoint(112, 112));
+    // The rubber band on its own start counts as pointing down: its wings
+    // lie above the tip, 45 degrees to either side.
+    EXPECT_EQ(arrowHead({100, 100}, {100, 100}, 12).wing1, QPoint(88, 88));
+    EXPECT_EQ(arrowHead({100, 100}, {100, 100}, 12).wing2, QPoint(112, 88));
+    // Far-off points.
     EXPECT_EQ(arrowHead({100, 100}, {200, 100}, 12).wing1, QPoint(188, 112));
     const std::optional<PairArrow> far = pairArrow({-1000000000, 0}, {1000000000, 5}, 91);
     ASSERT_TRUE(far);

@@ -190,8 +190,17 @@ TEST(PairsPage, TheSolutionDrawsThePupilsArrowsInTheLighterGreen) {
     f.settle();
     EXPECT_EQ(f.surface(200, 150), kLightGreen);  // 1 -> 2, found
     EXPECT_EQ(f.clean(200, 150), kLightGreen);
-    // 2 -> 3 is 110 long: its arrow runs back from y 59 to 131.
+    // 2 -> 3 is 110 long: its arrow runs up the middle half, from y 122 to
+    // 68, its head at the top (the old one ran back from 59 to 131).
     EXPECT_EQ(f.surface(350, 100), kGreen);
+    EXPECT_EQ(f.surface(350, 124), kGreen);
+    EXPECT_EQ(f.surface(350, 125), kGround);
+    EXPECT_EQ(f.surface(362, 80), kGreen);  // the outer head's wings, 12 below the tip
+    EXPECT_EQ(f.surface(338, 80), kGreen);
+    EXPECT_EQ(f.surface(362, 110), kGround);
+    // 1 -> 2 points from 1 to 2: its heads at 2's end.
+    EXPECT_EQ(f.surface(247, 138), kLightGreen);
+    EXPECT_EQ(f.surface(153, 138), kGround);
     // 4 -> 2, the second partner of 2: from 136,79 to 264,121.
     EXPECT_EQ(f.surface(200, 100), kGreen);
     // 3 -> 5 over the picture it did not get: the pupil did not draw it.
@@ -200,6 +209,37 @@ TEST(PairsPage, TheSolutionDrawsThePupilsArrowsInTheLighterGreen) {
     // Later drags still work and draw over it.
     f.connect(50, 150, 350, 150);
     EXPECT_EQ(f.surface(200, 150), kGreen);
+}
+
+TEST(PairsPage, ArrowsAreDrawnWithARoundPen) {
+    Pairs f;
+    f.connect(50, 150, 345, 150);
+    // The line from 141 to 259, pen 5: its ends are round, its corners clear.
+    EXPECT_EQ(f.surface(139, 150), kGreen);
+    EXPECT_EQ(f.surface(139, 149), kGreen);
+    EXPECT_EQ(f.surface(139, 148), kGround);
+    EXPECT_EQ(f.surface(140, 148), kGreen);
+    EXPECT_EQ(f.surface(139, 152), kGround);
+    // The tip at 259: the line's square end would cover 261, 152.
+    EXPECT_EQ(f.surface(261, 152), kGround);
+    EXPECT_EQ(f.surface(261, 151), kGreen);
+}
+
+TEST(PairsPage, APageBuiltAgainForgetsItsConnections) {
+    Pairs f;
+    f.connect(50, 150, 350, 150);
+    ASSERT_TRUE(f.player->games.connectionDone[1][2]);
+    f.show("a");
+    EXPECT_FALSE(f.player->games.connectionDone[1][2]);
+    EXPECT_EQ(f.surface(200, 150), kGround);
+    EXPECT_EQ(f.clean(200, 150), kGround);
+    // The solution then draws every arrow in the darker green.
+    actionInterpreter(*f.player, "spravnepropojeni", -1);
+    f.settle();
+    EXPECT_EQ(f.surface(200, 150), kGreen);
+    // And the game plays again.
+    f.connect(50, 150, 350, 150);
+    EXPECT_TRUE(f.player->games.connectionDone[1][2]);
 }
 
 TEST(PairsPage, ConnectedPointsAtOnePlaceDrawNoArrow) {
@@ -292,7 +332,7 @@ TEST(PairsDrawing, FarOffPointsAreDrawnAsTheirLinesCrossThePicture) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from.x()) + "," + std::to_string(c.from.y()));
         const QImage cut = drawn([&](QImage& image) { drawPairArrow(image, {c.from, c.to, {c.to, c.to}, {c.to, c.to}}, 0xFF008000u); });
-        const QImage whole = drawn([&](QImage& image) { drawLine(image, c.from, c.to, 0xFF008000u, kArrowPen); });
+        const QImage whole = drawn([&](QImage& image) { drawLine(image, c.from, c.to, 0xFF008000u, kArrowPen, PenTip::Round); });
         EXPECT_EQ(cut, whole);
     }
     // A line that passes the picture by draws nothing.

@@ -94,9 +94,11 @@ TEST(QuestionFile, SaysWhatItCannotReadAndKeepsTheQuestionsReadWhole) {
          2,
          {"ends before"}},
         {"lines that end inside a question's text", {"x:1", "o:Q1", "v:a", "o:Q2", "more"}, 1, 1, {"ends before"}},
-        {"nine options", {"x:9", "o:Q", "v:a", "o:konec"}, 9, 0, {"asks for 9 options"}},
-        {"no options: the old reader never moved on", {"x:0", "o:Q", "v:a", "o:konec"}, 0, 0, {"asks for 0 options"}},
-        {"a negative count", {"x:-2", "o:Q", "v:a", "o:konec"}, -2, 0, {"asks for -2 options"}},
+        // A refused count is said and not kept: the default stands.
+        {"nine options", {"x:9", "o:Q", "v:a", "o:konec"}, 3, 0, {"asks for 9 options"}},
+        {"no options: the old reader never moved on", {"x:0", "o:Q", "v:a", "o:konec"}, 3, 0, {"asks for 0 options"}},
+        {"a negative count", {"x:-2", "o:Q", "v:a", "o:konec"}, 3, 0, {"asks for -2 options"}},
+        {"the largest count", {"Otazky:2147483647", "o:Q", "v:a", "o:konec"}, 3, 0, {"asks for 2147483647 options"}},
     };
     for (const Case& c : cases) {
         const QuestionFile file = readQuestionFile(c.lines, "hry/ot\xE1zky.txt");

@@ -79,6 +79,27 @@ TEST(TreeQuiz, ClearsAVariantsFlagsWhenFewerThanThreeOfItsTreesAreLeft) {
     (void)first;
 }
 
+TEST(TreeQuiz, SixTreesShowEveryTreeInAVariantBeforeItsFlagsAreCleared) {
+    GameState games;
+    RandomSource random(9);
+    const auto shownInVariant1 = [&] {
+        int shown = 0;
+        for (int tree = 1; tree <= 6; ++tree) shown += games.treeUsed[static_cast<size_t>(tree)][0];
+        return shown;
+    };
+    setUpTreeDraw(games, 6, random);
+    const std::set<int> first = treesOf(games.slotTree);
+    for (int build = 2; build <= 4; ++build) setUpTreeDraw(games, 6, random);
+    // Build 5, variant 1: three trees are left, just enough, so nothing is cleared.
+    setUpTreeDraw(games, 6, random);
+    EXPECT_EQ(shownInVariant1(), 6);
+    for (const int tree : treesOf(games.slotTree)) EXPECT_FALSE(first.count(tree)) << tree;
+    // Build 9, variant 1: none left, the flags go first.
+    for (int build = 6; build <= 9; ++build) setUpTreeDraw(games, 6, random);
+    EXPECT_EQ(games.treeVariant, 1);
+    EXPECT_EQ(shownInVariant1(), 3);
+}
+
 TEST(TreeQuiz, ClearsEveryFlagOnTheFirstBuildOfTheRun) {
     GameState games;
     for (auto& flags : games.treeUsed) flags.fill(1);  // as if a file of another lesson had used them

@@ -18,9 +18,14 @@ void copyOntoBackground(Player& player, const QImage& source, const QRect& from,
     background.canvasChanged();
 }
 
+// The part as the finished picture shows it, in PNG too (which has no own
+// bitmap); where it is clear the background stays.
 void revealFinishedPart(Player& player, const QRect& from, QPoint to) {
-    if (const PictureControl* finished = pictureNamed(player, "obr2"))
-        copyOntoBackground(player, finished->canvas, from, to);
+    const PictureControl* finished = pictureNamed(player, "obr2");
+    if (!finished) return;
+    PictureControl& background = *player.window->background;
+    drawRectOver(finished->shownGraphic(), from, background.ensureCanvas(), to);
+    background.canvasChanged();
 }
 
 bool inside(QPoint point, const QRect& area) {

@@ -265,6 +265,17 @@ TEST(DisplayCommands, ZfCentresThePictureOverTheWholeWindow) {
     }
 }
 
+TEST(DisplayCommands, ZfShowsAPngOverWhite) {
+    Page f({"zf-pul.png"}, "");
+    f.lesson.write("pul.png", test::encoded(test::leftHalfOnly({100, 50}, Qt::red), "png"));
+    f.run(0);
+    ASSERT_TRUE(f.services.messages.empty()) << f.services.messages.front();
+    ASSERT_EQ(f.window().infoPicture->geometry(), QRect(462, 359, 100, 50));
+    const QImage shown = f.windowImage();
+    EXPECT_EQ(shown.pixel(470, 370), QColor(Qt::red).rgb());
+    EXPECT_EQ(shown.pixel(550, 370), QColor(Qt::white).rgb());
+}
+
 TEST(WindowCommands, MinimAndKk) {
     Page f({"minim", "kk"}, "");
     f.run(0);

@@ -35,6 +35,14 @@ inline QImage filled(QSize size, QColor colour, QImage::Format format = QImage::
     return image;
 }
 
+// A picture with alpha: its left half in colour, its right half clear.
+inline QImage leftHalfOnly(QSize size, QColor colour) {
+    QImage image = filled(size, Qt::transparent, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width() / 2; ++x) image.setPixelColor(x, y, colour);
+    return image;
+}
+
 struct PlayerFixture {
     explicit PlayerFixture(QSize screen = {1280, 1024}) : services(scheduler, screen) {}
     ~PlayerFixture() {

@@ -233,6 +233,21 @@ TEST(DisplayCommands, TheLabelPictureCycleCountsStitOneToEightOnly) {
         for (const char* name : {"stit1", "stit2", "stit7", "stit8"})
             EXPECT_EQ(f.shown(name), std::string(name) == c.shown) << c.command << " from stit8: " << name;
     }
+    // With two shown, the cycle goes on from the higher one.
+    const struct {
+        const char* command;
+        const char* first;
+        const char* second;
+        const char* shown;
+    } fromTwo[] = {{"rightpopis", "stit1", "stit7", "stit8"}, {"leftpopis", "stit2", "stit8", "stit7"}};
+    for (const auto& c : fromTwo) {
+        Page f({c.command}, objects);
+        f.picture(c.first)->show();
+        f.picture(c.second)->show();
+        f.run(0);
+        for (const char* name : {"stit1", "stit2", "stit7", "stit8"})
+            EXPECT_EQ(f.shown(name), std::string(name) == c.shown) << c.command << " from two: " << name;
+    }
 }
 
 TEST(DisplayCommands, ZfCentresThePictureOverTheWholeWindow) {

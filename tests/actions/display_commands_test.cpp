@@ -291,6 +291,18 @@ TEST(DisplayCommands, ZfShowsAPngOverWhite) {
     EXPECT_EQ(shown.pixel(550, 370), QColor(Qt::white).rgb());
 }
 
+TEST(DisplayCommands, TheDemosLakeOverTheWindowIsAPngWithClearCorners) {
+    test::PlayerFixture f;
+    f.startOn(test::sourcePath("examples/demo"), installActions);
+    f.show("p\xf8\xedkazy");
+    f.click(100, 620);  // the small lake
+    ASSERT_TRUE(f.services.messages.empty()) << f.services.messages.front();
+    ASSERT_EQ(f.window().infoPicture->geometry(), QRect(112, 104, 800, 560));
+    const QImage shown = f.windowImage();
+    EXPECT_EQ(shown.pixel(113, 105), QColor(Qt::white).rgb());  // a clear corner
+    EXPECT_EQ(shown.pixel(512, 120), qRgb(0xbf, 0xe3, 0xf5));    // the sky
+}
+
 TEST(WindowCommands, MinimAndKk) {
     Page f({"minim", "kk"}, "");
     f.run(0);

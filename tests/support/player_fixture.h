@@ -54,7 +54,11 @@ struct PlayerFixture {
     // gives the page objects their command handlers.
     void start(const std::string& definition, const std::function<void(Player&)>& installHandlers = {}) {
         if (!definition.empty()) lesson.writeDefinition(definition);
-        player = std::make_unique<Player>(services, scheduler, lesson.root(), installHandlers);
+        startOn(lesson.root(), installHandlers);
+    }
+    // Starts the player on a lesson folder of the source tree's, such as the demo.
+    void startOn(const std::filesystem::path& folder, const std::function<void(Player&)>& installHandlers) {
+        player = std::make_unique<Player>(services, scheduler, folder, installHandlers);
         player->window->show();
         input.emplace(*player->window, scheduler, [this] { settle(); });
         settle();

@@ -185,6 +185,10 @@ TEST(RelationGridPage, TheBordersAreSeenOnAGridPictureInPng) {
     EXPECT_EQ(shown.pixel(50 + 79, 100 + 40) & 0xFFFFFFu, kGreen);
     EXPECT_EQ(shown.pixel(50 + 40, 100 + 40) & 0xFFFFFFu, kGrey);  // the picture itself
     EXPECT_EQ(shown.pixel(50 + 300, 100 + 40) & 0xFFFFFFu, kWhite);  // its clear half, on white
+    // Where it shows: from its corner, the grey half ends at x 199.
+    EXPECT_EQ(shown.pixel(50, 100) & 0xFFFFFFu, kGrey);
+    EXPECT_EQ(shown.pixel(50 + 199, 100) & 0xFFFFFFu, kGrey);
+    EXPECT_EQ(shown.pixel(50 + 200, 100) & 0xFFFFFFu, kWhite);
 }
 
 TEST(RelationGridPage, DraggedPicturesAreJudgedByTheirRelationNumbers) {

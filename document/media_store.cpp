@@ -103,11 +103,19 @@ std::optional<PictureKind> onlyPictureKind(std::string_view name) {
     return bmp ? PictureKind::Bmp : jpeg ? PictureKind::Jpeg : gif ? PictureKind::Gif : PictureKind::Png;
 }
 
-qint64 DecodedPicture::bytes() const {
-    qint64 total = bitmap.sizeInBytes() + png.sizeInBytes() + gif.bytes.size();
+namespace {
+
+// The memory a decoded picture holds; a PNG's bitmap is the PNG, held once.
+qint64 heldBytes(const QImage& bitmap, const QImage& png, const GifImage& gif) {
+    qint64 total = bitmap.sizeInBytes() + gif.bytes.size();
+    if (png.cacheKey() != bitmap.cacheKey()) total += png.sizeInBytes();
     for (const QImage& frame : gif.frames) total += frame.sizeInBytes();
     return total;
 }
+
+}  // namespace
+
+qint64 DecodedPicture::bytes() const { return heldBytes(bitmap, png, gif); }
 
 namespace {
 
@@ -144,10 +152,11 @@ DecodedPicture decodeForStore(PictureKind kind, const QByteArray& stream, const 
     case PictureKind::Png:
         decoded.png = decodePicture(stream, "png", shownName).convertToFormat(QImage::Format_ARGB32);
         decoded.countedBytes = pixelBytes(decoded.png.size());
-        // Callers size their controls from the working bitmap; the PNG itself
-        // is drawn from workingPng, so the bitmap stays blank (white).
-        decoded.bitmap = QImage(decoded.png.size(), QImage::Format_RGB32);
-        decoded.bitmap.fill(Qt::white);
+        // The working bitmap is the PNG itself (shared, alpha and all), not a
+        // blank one of its size: whoever draws the working bitmap (a page's
+        // background, the picture over the window, a photo frame) shows what
+        // the PNG shows, over what lies beneath it.
+        decoded.bitmap = decoded.png;
         break;
     }
     return decoded;
@@ -293,8 +302,7 @@ void MediaStore::decodeLoaded(const std::string& name, std::string_view givenNam
 }
 
 void MediaStore::keepDecoded(const std::string& key, Decoded decoded) {
-    decoded.bytes = decoded.bitmap.sizeInBytes() + decoded.pngImage.sizeInBytes() + decoded.gifImage.bytes.size();
-    for (const QImage& frame : decoded.gifImage.frames) decoded.bytes += frame.sizeInBytes();
+    decoded.bytes = heldBytes(decoded.bitmap, decoded.pngImage, decoded.gifImage);
     if (decoded.bytes > decodedCacheLimit_) return;  // decoded at every use
     while (decodedBytes_ + decoded.bytes > decodedCacheLimit_ && !decodedOrder_.empty()) {
         const auto oldest = decodedCache_.find(decodedOrder_.back());

@@ -121,7 +121,7 @@ int evaluateRelationGrid(Player& player) {
         if (const int line = numberedLine(player, "odp", k); line >= 0) values[size_t(k - 1)] = player.document->stateValue(line);
     const BorderRelations relations = classifyBorders(relationListsOf(player), values);
     if (PictureControl* grid = pictureNamed(player, "sraf")) {
-        drawRelationBorders(grid->ensureCanvas(), relations);
+        drawRelationBorders(grid->drawingCanvas(), relations);  // seen on a grid picture in PNG too
         grid->canvasChanged();
     }
     const int score = relationScore(relations);

@@ -27,14 +27,17 @@ void loadDescriptionInto(Player& player, PictureControl& frame, int line) {
         size = QSize(std::max(given[0], 0), std::max(given[1], 0));
     }
     frame.resize(size);
+    // The description as it was loaded, whatever its kind: the store's PNG
+    // would be the last PNG loaded, another photo's description.
+    const QImage& description = store.workingBitmap;
     if (document.attributeValue(line, "posun").empty()) {
-        frame.showPng(store.workingPng);
+        frame.showPng(description.convertToFormat(QImage::Format_ARGB32));
         return;
     }
     const NumberList shift = document.attributeNumbers(line, "posun");
     QImage part(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
     part.fill(Qt::transparent);
-    copyPngRect(store.workingPng, part, shift[0], shift[1], size.width(), size.height());
+    copyPngRect(description, part, shift[0], shift[1], size.width(), size.height());
     frame.showPng(part);
 }
 

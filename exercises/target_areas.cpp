@@ -7,6 +7,8 @@
 #include "platform/canvas.h"
 
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace zk {
 
@@ -34,22 +36,31 @@ bool fitsInt(long long value) {
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
 
-// Copies the part of the source at "from" onto the background at "to". An
-// empty part copies nothing, and neither does one that reaches past the
-// range of int: it lies past every picture too.
-void copyPart(Player& player, const QImage& source, const Area& from, long long toLeft, long long toTop) {
-    if (from.width <= 0 || from.height <= 0) return;
+// The part at "from" as rectangles of int; nothing for an empty part or one
+// that reaches past the range of int: it lies past every picture too.
+std::optional<std::pair<QRect, QPoint>> intPart(const Area& from, long long toLeft, long long toTop) {
+    if (from.width <= 0 || from.height <= 0) return std::nullopt;
     for (long long value : {from.left, from.top, from.left + from.width, from.top + from.height, toLeft, toTop,
                             toLeft + from.width, toTop + from.height})
-        if (!fitsInt(value)) return;
-    copyOntoBackground(player, source,
-                       QRect(int(from.left), int(from.top), int(from.width), int(from.height)),
-                       QPoint(int(toLeft), int(toTop)));
+        if (!fitsInt(value)) return std::nullopt;
+    return std::pair(QRect(int(from.left), int(from.top), int(from.width), int(from.height)),
+                     QPoint(int(toLeft), int(toTop)));
 }
 
+// Copies the part of the source at "from" onto the background at "to".
+void copyPart(Player& player, const QImage& source, const Area& from, long long toLeft, long long toTop) {
+    if (const auto part = intPart(from, toLeft, toTop)) copyOntoBackground(player, source, part->first, part->second);
+}
+
+// The part as the finished picture shows it, in PNG too (which has no own
+// bitmap); where it is clear the background stays.
 void revealFinishedPart(Player& player, const Area& from, long long toLeft, long long toTop) {
-    if (const PictureControl* finished = pictureNamed(player, "obr2"))
-        copyPart(player, finished->canvas, from, toLeft, toTop);
+    const PictureControl* finished = pictureNamed(player, "obr2");
+    const auto part = intPart(from, toLeft, toTop);
+    if (!finished || !part) return;
+    PictureControl& background = *player.window->background;
+    drawRectOver(finished->shownGraphic(), part->first, background.ensureCanvas(), part->second);
+    background.canvasChanged();
 }
 
 }  // namespace

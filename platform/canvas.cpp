@@ -88,14 +88,26 @@ void drawPolyline(QImage& image, std::initializer_list<QPoint> points, QRgb colo
     }
 }
 
-void copyRect(const QImage& source, const QRect& from, QImage& target, QPoint to) {
+namespace {
+
+void drawRect(const QImage& source, const QRect& from, QImage& target, QPoint to, QPainter::CompositionMode mode) {
     const QRect inside = from.intersected(source.rect());
     if (inside.isEmpty() || target.isNull()) return;
     // A copy first: source and target may overlap in the same picture.
     const QImage part = source.copy(inside);
     QPainter painter(&target);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setCompositionMode(mode);
     painter.drawImage(to + (inside.topLeft() - from.topLeft()), part);
+}
+
+}  // namespace
+
+void copyRect(const QImage& source, const QRect& from, QImage& target, QPoint to) {
+    drawRect(source, from, target, to, QPainter::CompositionMode_Source);
+}
+
+void drawRectOver(const QImage& source, const QRect& from, QImage& target, QPoint to) {
+    drawRect(source, from, target, to, QPainter::CompositionMode_SourceOver);
 }
 
 void copyPngRect(const QImage& source, QImage& target, int x, int y, int width, int rows) {

@@ -29,6 +29,8 @@ void drawPolyline(QImage& image, std::initializer_list<QPoint> points, QRgb colo
 // to, colour and alpha alike. Parts outside either picture are skipped; the
 // two may be the same picture.
 void copyRect(const QImage& source, const QRect& from, QImage& target, QPoint to);
+// The same part drawn over target: where source is clear, target stays.
+void drawRectOver(const QImage& source, const QRect& from, QImage& target, QPoint to);
 
 // Copies the rectangle at (x, y) of source, width by rows, to (0, 0) of
 // target, colour and alpha alike. Parts outside either picture are skipped.

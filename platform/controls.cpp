@@ -152,6 +152,17 @@ QImage& PictureControl::ensureCanvas() {
     return canvas;
 }
 
+QImage& PictureControl::drawingCanvas() {
+    if (!png_.isNull() || !gif_.isEmpty()) {
+        const QImage shown = shownGraphic();
+        showPng(QImage());
+        charge(kCanvas, 0);
+        canvas = QImage();
+        if (!shown.isNull()) drawOnCanvas(0, 0, shown);
+    }
+    return ensureCanvas();
+}
+
 QImage& PictureControl::ensureOverlay() {
     if (overlay_.isNull()) {
         charge(kOverlay, bytesOf(size()));

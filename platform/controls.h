@@ -110,6 +110,10 @@ public:
     void drawOnCanvas(int x, int y, const QImage& image);
     // The canvas is made of the control's size (white) when it is not there.
     QImage& ensureCanvas();
+    // The canvas to draw on where the drawing must be seen: a picture that
+    // shows a PNG or an animation takes what it shows (over white) as its
+    // canvas first.
+    QImage& drawingCanvas();
     void canvasChanged();
 
     // Shows a PNG with its alpha instead of the canvas or an animation.

@@ -404,8 +404,12 @@ done
   -fill '#4fa3d9' -draw 'ellipse 400,430 260,70 0,360' -fill '#90caf9' -draw 'ellipse 360,410 120,14 0,360' \
   -fill '#6d4c2f' -draw 'rectangle 90,360 100,420' -fill '#2e7d32' -draw 'circle 95,350 95,310' \
   "$work/jezero.png"
+# The large one is a PNG whose corners are clear: on the white page over
+# the window they show white, as the PNG shows them.
 words=(); caption 22 '#1e3c1e' South 0 12 'Lesní jezero (kliknutím zavřete)'
-"$convert" "$work/jezero.png" "${words[@]}" -quality 75 "${plain[@]}" "$media/obr/jezero.jpg"
+"$convert" "$work/jezero.png" "${words[@]}" \
+  \( -size 800x560 xc:none +antialias -fill white -draw 'roundrectangle 0,0 799,559 64,64' \) \
+  -compose DstIn -composite "${plain[@]}" "PNG32:$media/obr/jezero.png"
 "$convert" "$work/jezero.png" -resize 160x112 -quality 80 "${plain[@]}" "$media/obr/jezeromale.jpg"
 
 # The strip of trees, 1600x140: ten kinds of trees 160 pixels apart. Their
@@ -1943,8 +1947,8 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <text pozice="730,474" velikost="272,56" namefont="Tahoma" size="-11" obsah="Pod kamenem je text Střevlík, jeho kliknutí ukáže popis. První onoffobrenab kámen skryje, druhé ho ukáže; kámen pak nebere myš a kliknutí na něj dostane text pod ním.">
 // Obrázek přes celé okno: zavře se kliknutím.
 <text pozice="22,546" namefont="Arial" size="-15" style="bold" color="#1E3C1E" obsah="Obrázek přes celé okno: zf">
-<img src="media/obr/jezeromale.jpg" pozice="24,572" name="jezero" onclick="zf-media/obr/jezero.jpg">
-<text pozice="196,572" velikost="192,118" namefont="Tahoma" size="-12" obsah="Klikni na obrázek jezera: zf-media/obr/jezero.jpg ukáže velký obrázek 800×560 uprostřed okna na bílé ploše přes celou stranu. Kliknutím se zase zavře.">
+<img src="media/obr/jezeromale.jpg" pozice="24,572" name="jezero" onclick="zf-media/obr/jezero.png">
+<text pozice="196,572" velikost="192,118" namefont="Tahoma" size="-12" obsah="Klikni na obrázek jezera: zf-media/obr/jezero.png ukáže velký obrázek PNG 800×560 s průhlednými rohy uprostřed okna na bílé ploše přes celou stranu. Kliknutím se zase zavře.">
 // Okénko: řádky strany Okénko se postaví nad touto stranou.
 <text pozice="418,546" namefont="Arial" size="-15" style="bold" color="#1E3C1E" obsah="Okénko: panelon, paneloff">
 <text pozice="418,574" velikost="280,26" namefont="Tahoma" size="-13" style="bold" align="c" valign="m" color="#1E5A1E" obsah="panelon: otevřít okénko o houbách" onclick="panelon-okénko">

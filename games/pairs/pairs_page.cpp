@@ -37,19 +37,6 @@ void drawClippedLine(QImage& image, QPoint from, QPoint to, QRgb colour, int pen
     if (const auto part = clipSegment(area, from, to)) drawLine(image, part->first, part->second, colour, pen, PenTip::Round);
 }
 
-// The picture's own bitmap, the one drawn on. A picture that shows a PNG or
-// an animation takes what it shows as its bitmap first, so that what is
-// drawn is seen.
-QImage& ownCanvas(PictureControl& picture) {
-    if (!picture.png().isNull() || picture.showsGif()) {
-        QImage shown = picture.shownGraphic();
-        picture.showPng(QImage());
-        picture.canvas = QImage();
-        if (!shown.isNull()) picture.drawOnCanvas(0, 0, shown);
-    }
-    return picture.ensureCanvas();
-}
-
 QPoint pointOf(const ExerciseTable& table, int k) { return {table.at(k, kXField), table.at(k, kYField)}; }
 
 PictureControl* cleanPicture(const Player& player) {
@@ -59,7 +46,7 @@ PictureControl* cleanPicture(const Player& player) {
 // The clean picture onto the surface's bitmap, which wipes the rubber band.
 void paintClean(PictureControl& surface, PictureControl& clean) {
     // A lesson may name one picture for both.
-    if (&surface != &clean) QPainter(&ownCanvas(surface)).drawImage(0, 0, ownCanvas(clean));
+    if (&surface != &clean) QPainter(&surface.drawingCanvas()).drawImage(0, 0, clean.drawingCanvas());
 }
 
 void wipe(PictureControl& surface, PictureControl& clean) {
@@ -80,7 +67,7 @@ void drawArrowOnClean(Player& player, PictureControl& clean, int from, int to, Q
     const ExerciseTable& table = player.exercises;
     const std::optional<PairArrow> arrow = pairArrow(pointOf(table, from), pointOf(table, to), table.at(0, kHitRadiusField));
     if (!arrow) return;  // two points at the same place: no direction to draw in
-    drawPairArrow(ownCanvas(clean), *arrow, colour);
+    drawPairArrow(clean.drawingCanvas(), *arrow, colour);
     clean.canvasChanged();
 }
 
@@ -140,7 +127,7 @@ void pairsMove(Player& player, Control& surface, const MouseInfo& mouse) {
         auto* picture = qobject_cast<PictureControl*>(&surface);
         if (start <= 0 || !clean || !picture) return;
         paintClean(*picture, *clean);
-        drawRubberBand(ownCanvas(*picture), pointOf(table, start), {mouse.x, mouse.y});
+        drawRubberBand(picture->drawingCanvas(), pointOf(table, start), {mouse.x, mouse.y});
         picture->canvasChanged();
         return;
     }
@@ -169,7 +156,7 @@ void pairsRelease(Player& player, Control& surface, const MouseInfo& mouse) {
             if (PictureControl* prop = pictureOfLine(player, propLine)) {
                 const QImage shown = prop->shownGraphic();
                 if (!shown.isNull()) {
-                    QPainter(&ownCanvas(*clean)).drawImage(0, 0, shown);
+                    QPainter(&clean->drawingCanvas()).drawImage(0, 0, shown);
                     clean->canvasChanged();
                 }
             }

@@ -223,6 +223,21 @@ TEST(DisplayCommands, TheLabelPictureCycleCountsStitOneToEightOnly) {
         for (const char* name : {"stit1", "stit2", "stit7", "stit8"})
             EXPECT_EQ(f.shown(name), std::string(name) == c.shown) << c.command << " from stit8: " << name;
     }
+    // With two shown, the cycle goes on from the higher one.
+    const struct {
+        const char* command;
+        const char* first;
+        const char* second;
+        const char* shown;
+    } fromTwo[] = {{"rightpopis", "stit1", "stit7", "stit8"}, {"leftpopis", "stit2", "stit8", "stit7"}};
+    for (const auto& c : fromTwo) {
+        Page f({c.command}, objects);
+        f.picture(c.first)->show();
+        f.picture(c.second)->show();
+        f.run(0);
+        for (const char* name : {"stit1", "stit2", "stit7", "stit8"})
+            EXPECT_EQ(f.shown(name), std::string(name) == c.shown) << c.command << " from two: " << name;
+    }
 }
 
 TEST(DisplayCommands, ZfCentresThePictureOverTheWholeWindow) {
@@ -269,6 +284,29 @@ TEST(AnswerStatistics, OnlyTheWordZeroResetsTheCounts) {
     f.run(2);
     EXPECT_NE(caption().find("otázek: 0\r\n"), std::string::npos) << caption();
     EXPECT_EQ(f.player->games.correctAnswers, 0);
+}
+
+TEST(DisplayCommands, ZfShowsAPngOverWhite) {
+    Page f({"zf-pul.png"}, "");
+    f.lesson.write("pul.png", test::encoded(test::leftHalfOnly({100, 50}, Qt::red), "png"));
+    f.run(0);
+    ASSERT_TRUE(f.services.messages.empty()) << f.services.messages.front();
+    ASSERT_EQ(f.window().infoPicture->geometry(), QRect(462, 359, 100, 50));
+    const QImage shown = f.windowImage();
+    EXPECT_EQ(shown.pixel(470, 370), QColor(Qt::red).rgb());
+    EXPECT_EQ(shown.pixel(550, 370), QColor(Qt::white).rgb());
+}
+
+TEST(DisplayCommands, TheDemosLakeOverTheWindowIsAPngWithClearCorners) {
+    test::PlayerFixture f;
+    f.startOn(test::sourcePath("examples/demo"), installActions);
+    f.show("p\xf8\xedkazy");
+    f.click(100, 620);  // the small lake
+    ASSERT_TRUE(f.services.messages.empty()) << f.services.messages.front();
+    ASSERT_EQ(f.window().infoPicture->geometry(), QRect(112, 104, 800, 560));
+    const QImage shown = f.windowImage();
+    EXPECT_EQ(shown.pixel(113, 105), QColor(Qt::white).rgb());  // a clear corner
+    EXPECT_EQ(shown.pixel(512, 120), qRgb(0xbf, 0xe3, 0xf5));    // the sky
 }
 
 TEST(WindowCommands, MinimAndKk) {

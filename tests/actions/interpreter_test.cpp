@@ -99,6 +99,37 @@ TEST(Interpreter, EventAttributesAndTheirHandlers) {
     EXPECT_TRUE(f.player->moveAllObjects);
 }
 
+TEST(Interpreter, TheCommandWordIsMatchedInItsOwnLetterCase) {
+    const struct {
+        const char* command;
+        int page;
+    } cases[] = {{"ns-b", 2}, {"NS-b", 1}, {"Ns-b", 1}, {"ns-B", 2}};  // page names in any case
+    for (const auto& c : cases) {
+        Commands f(std::string("<text pozice=\"10,20\" obsah=\"Na b\" onclick=\"") + c.command + "\" name=\"t\">\r\n");
+        f.click(12, 24);
+        f.wait(1);
+        EXPECT_EQ(f.document().currentPage, c.page) << c.command;
+        EXPECT_TRUE(f.window().inputEnabled()) << c.command;
+    }
+}
+
+TEST(Interpreter, ThePressPointIsKnownToTheCommandItRuns) {
+    // zapnipresunluz centres the substitute on the press: the point of this
+    // very press, in page coordinates.
+    test::PlayerFixture f;
+    f.lesson.write("a.bmp", test::encoded(test::filled({40, 40}, Qt::red), "bmp"));
+    f.lesson.write("z.bmp", test::encoded(test::filled({60, 50}, Qt::blue), "bmp"));
+    f.start("<page pagename=\"a\">\r\n"
+            "<img src=\"a.bmp\" pozice=\"200,100\" name1=\"kytka\" ondown=\"zapnipresunluz\" name=\"kytka\">\r\n"
+            "<img src=\"z.bmp\" pozice=\"650,600\" name1=\"zkytka\" visible=\"no\" name=\"nahrada\">\r\n</page>\r\n",
+            installActions);
+    f.mouse(QEvent::MouseButtonPress, 215, 117);
+    EXPECT_EQ(f.player->downX, 215);
+    EXPECT_EQ(f.player->downY, 117);
+    EXPECT_EQ(f.picture("nahrada")->pos(), QPoint(185, 92));
+    f.mouse(QEvent::MouseButtonRelease, 215, 117);
+}
+
 TEST(Interpreter, PointerComingGoingAndMovingRunTheirOwnAttributes) {
     Commands f(
         "<text pozice=\"300,300\" velikost=\"100,40\" obsah=\"Nad\" onover=\"onobr-znak\" onout=\"offobr-znak\" "

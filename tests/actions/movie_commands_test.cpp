@@ -13,6 +13,7 @@ namespace {
 struct Movies : test::PlayerFixture {
     explicit Movies(const std::string& lines) {
         lesson.write("film.swf", test::tinyMovie(200, 100, 10, 50).toStdString());
+        lesson.write("dlouhy.swf", test::tinyMovie(200, 100, 10, 200).toStdString());
         start("<page pagename=\"a\">\r\n" + lines + "</page>\r\n", installActions);
     }
     MovieControl& movie(size_t k) { return *registry().flashes.at(k); }
@@ -90,6 +91,24 @@ TEST(MovieCommands, FramePlayAndPlace) {
     f.click(12, 395);
     ASSERT_EQ(f.services.messages.size(), 1u);
     EXPECT_NE(f.services.messages[0].find("\"sedm\""), std::string::npos);
+}
+
+TEST(MovieButtons, TheFirstMovieOfThePageGivesTheFrame) {
+    // Button 2 of the first table shows past frame 58.
+    Movies f(
+        "<flash src=\"dlouhy.swf\" pozice=\"10,20\" velikost=\"200,100\" timer=\"animace1\" name=\"prvni\">\r\n"
+        "<flash src=\"dlouhy.swf\" pozice=\"300,20\" velikost=\"200,100\" name=\"druhy\">\r\n"
+        "<text pozice=\"10,300\" obsah=\"Dal\" name1=\"tlacitko\" name=\"2\">\r\n");
+    const struct {
+        int first, second;
+        bool shown;
+    } cases[] = {{10, 100, false}, {59, 10, true}, {58, 100, false}};
+    for (const auto& c : cases) {
+        f.movie(0).setFrameNum(c.first);
+        f.movie(1).setFrameNum(c.second);
+        f.wait(500);
+        EXPECT_EQ(f.label("2")->isHidden(), !c.shown) << c.first << " " << c.second;
+    }
 }
 
 }  // namespace

@@ -177,8 +177,8 @@ TEST(MediaStore, PicturesByExtension) {
     }
     s.store.loadPicture("obr/a.png");
     EXPECT_EQ(s.store.workingPng.convertToFormat(QImage::Format_RGB32), picture);
-    ASSERT_EQ(s.store.workingBitmap.size(), QSize(7, 5));  // blank but sized
-    EXPECT_EQ(s.store.workingBitmap.pixel(3, 3), qRgb(255, 255, 255));
+    // The bitmap is the PNG itself, alpha and all: drawn, it shows what the PNG shows.
+    EXPECT_EQ(s.store.workingBitmap, s.store.workingPng);
     s.store.loadPicture("obr/a.txt");
     EXPECT_TRUE(s.store.workingBitmap.isNull());
     EXPECT_EQ(s.store.workingPng.size(), QSize(7, 5));  // kept until the next PNG
@@ -214,10 +214,10 @@ TEST(MediaStore, ACachedPictureComesBackWhole) {
     const GifImage gif = s.store.workingGif;
     const QImage gifBitmap = s.store.workingBitmap;
     s.store.loadPicture("b.png");
-    // From the cache: the PNG, its blank bitmap and the GIF as they were decoded.
+    // From the cache: the PNG, its bitmap and the GIF as they were decoded.
     s.store.loadPicture("a.png");
     EXPECT_EQ(s.store.workingPng.convertToFormat(QImage::Format_RGB32), first);
-    EXPECT_EQ(s.store.workingBitmap.size(), first.size());
+    EXPECT_EQ(s.store.workingBitmap, s.store.workingPng);
     s.store.loadPicture("BUFFER:C.GIF");
     EXPECT_EQ(s.store.workingBitmap, gifBitmap);
     EXPECT_EQ(s.store.workingGif.frames.size(), gif.frames.size());

@@ -120,6 +120,7 @@ struct Grid : test::PlayerFixture {
     explicit Grid(const GridPage& page, int slice = 64) {
         lesson.write("kus.bmp", test::encoded(test::filled({70, 70}, Qt::blue), "bmp"));
         lesson.write("sraf.bmp", test::encoded(test::filled({4, 4}, Qt::black), "bmp"));
+        lesson.write("sraf.png", test::encoded(test::leftHalfOnly({400, 395}, QColor(kGrey)), "png"));
         start(definitionOf(page), installActions);
         player->games.searchSliceArrangements = slice;
     }
@@ -169,6 +170,25 @@ TEST(RelationGridPage, TheEvaluationDrawsEachBorderByItsListAndShowsTheScore) {
     f.run("vyhodnocenistrednihra");
     EXPECT_EQ(f.gridAt(79, 40), kWhite);
     EXPECT_EQ(f.score(), "3");
+}
+
+TEST(RelationGridPage, TheBordersAreSeenOnAGridPictureInPng) {
+    GridPage page;
+    page.green = item(11, 12);
+    page.without = {"sraf"};
+    page.extra = "<img src=\"sraf.png\" pozice=\"50,100\" name=\"sraf\">\r\n";
+    Grid f(page);
+    f.slotState(1) = 11;
+    f.slotState(2) = 12;
+    f.run("vyhodnocenistrednihra");
+    const QImage shown = f.windowImage();
+    EXPECT_EQ(shown.pixel(50 + 79, 100 + 40) & 0xFFFFFFu, kGreen);
+    EXPECT_EQ(shown.pixel(50 + 40, 100 + 40) & 0xFFFFFFu, kGrey);  // the picture itself
+    EXPECT_EQ(shown.pixel(50 + 300, 100 + 40) & 0xFFFFFFu, kWhite);  // its clear half, on white
+    // Where it shows: from its corner, the grey half ends at x 199.
+    EXPECT_EQ(shown.pixel(50, 100) & 0xFFFFFFu, kGrey);
+    EXPECT_EQ(shown.pixel(50 + 199, 100) & 0xFFFFFFu, kGrey);
+    EXPECT_EQ(shown.pixel(50 + 200, 100) & 0xFFFFFFu, kWhite);
 }
 
 TEST(RelationGridPage, DraggedPicturesAreJudgedByTheirRelationNumbers) {

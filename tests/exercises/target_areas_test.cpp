@@ -19,13 +19,22 @@ QImage gradient(QSize size, int blue) {
     return image;
 }
 
+// The finished picture as a PNG, clear from x = 440 on.
+QImage finishedPng() {
+    QImage image = gradient({1024, 768}, 200).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 440; x < image.width(); ++x) image.setPixel(x, y, qRgba(0, 0, 0, 0));
+    return image;
+}
+
 struct Areas : test::PlayerFixture {
-    explicit Areas(const std::string& lines) {
+    explicit Areas(const std::string& lines, const std::string& finishedSource = "hotovo.bmp") {
         lesson.write("pozadi.bmp", test::encoded(gradient({1024, 768}, 0), "bmp"));
         lesson.write("hotovo.bmp", test::encoded(gradient({1024, 768}, 200), "bmp"));
+        lesson.write("hotovo.png", test::encoded(finishedPng(), "png"));
         lesson.write("kus.bmp", test::encoded(test::filled({40, 40}, Qt::red), "bmp"));
         start("<page pagename=\"a\" src=\"pozadi.bmp\">\r\n"
-              "<img src=\"hotovo.bmp\" pozice=\"0,0\" visible=\"no\" name=\"obr2\">\r\n" +
+              "<img src=\"" + finishedSource + "\" pozice=\"0,0\" visible=\"no\" name=\"obr2\">\r\n" +
                   lines + "</page>\r\n",
               installActions);
     }
@@ -145,6 +154,16 @@ TEST(TargetAreas, AColumnHoldsItsEdges) {
     }
 }
 
+TEST(TargetAreas, AFinishedPictureInPngRevealsWhatItShows) {
+    Areas f(kSources, "hotovo.png");
+    f.drag(15, 505, 305, 105);
+    f.click(410, 705);
+    ASSERT_EQ(f.state("p3"), 1);
+    EXPECT_EQ(f.background(400, 670), Areas::finished(400, 670));
+    EXPECT_EQ(f.background(439, 699), Areas::finished(439, 699));
+    EXPECT_EQ(f.background(440, 670), Areas::original(440, 670));  // clear: the background stays
+}
+
 TEST(TargetAreas, AColumnPictureRevealsOneOrTwoPartsFromTheSameCorner) {
     Areas f(
         "<img src=\"kus.bmp\" pozice=\"10,500\" name1=\"1\" onup=\"vyhodnothorni\" spravne=\"b\" misto=\"10,20\" "
@@ -185,10 +204,11 @@ TEST(SectionDescription, TheSectionPageLendsItsPictureToTheFrame) {
         for (int x = 0; x < 40; ++x) description.setPixel(x, y, qRgba(x * 6, y * 8, 0, 200));
     f.lesson.write("popis.png", test::encoded(description, "png"));
     f.lesson.write("ram.bmp", test::encoded(test::filled({10, 10}, Qt::gray), "bmp"));
+    f.lesson.write("jedle.bmp", test::encoded(test::filled({12, 8}, Qt::green), "bmp"));
     f.start(
         "<page pagename=\"hra\">\r\n<img src=\"ram.bmp\" pozice=\"100,100\" visible=\"no\" name=\"ramecek3\">\r\n</page>\r\n"
         "<page pagename=\"pramenna2\">\r\n<img src=\"popis.png\" name1=\"dsmrk\" velikost=\"20,10\" posun=\"5,6\">\r\n"
-        "<img src=\"popis.png\" name1=\"ddub\">\r\n</page>\r\n",
+        "<img src=\"popis.png\" name1=\"ddub\">\r\n<img src=\"jedle.bmp\" name1=\"djedle\">\r\n</page>\r\n",
         installActions);
     PictureControl& frame = *f.picture("ramecek3");
     for (const char* none : {"xxsmrk.jpg", "prbuk.jpg", "pr.jpg"}) {
@@ -203,6 +223,10 @@ TEST(SectionDescription, TheSectionPageLendsItsPictureToTheFrame) {
     showSectionDescription(*f.player, "prdub.jpg");
     EXPECT_EQ(frame.size(), QSize(40, 30));
     EXPECT_EQ(frame.png().pixel(39, 29), description.pixel(39, 29));
+    // A description that is no PNG is its own picture, not the PNG loaded last.
+    showSectionDescription(*f.player, "prjedle.jpg");
+    EXPECT_EQ(frame.size(), QSize(12, 8));
+    EXPECT_EQ(frame.png().pixel(11, 7), QColor(Qt::green).rgb());
 }
 
 }  // namespace

@@ -96,6 +96,19 @@ TEST(MainWindow, ShowingAPageRebuildsItFromScratch) {
     EXPECT_EQ(f.window().background->canvas.pixel(500, 500), QColor(Qt::blue).rgb());
 }
 
+TEST(MainWindow, APngBackgroundShowsItsPictureOverThePreviousBackground) {
+    PlayerFixture f("<page pagename=\"jedna\" src=\"obr/velke.bmp\">\r\n</page>\r\n"
+                    "<page pagename=\"dva\" src=\"obr/pul.png\">\r\n</page>\r\n");
+    f.lesson.write("obr/pul.png", test::encoded(test::leftHalfOnly({100, 50}, Qt::red), "png"));
+    f.show("dva");
+    const QImage& canvas = f.window().background->canvas;
+    EXPECT_EQ(canvas.pixel(20, 20), QColor(Qt::red).rgb());
+    EXPECT_EQ(canvas.pixel(80, 20), QColor(Qt::blue).rgb());  // clear: the page before shows through
+    EXPECT_EQ(canvas.pixel(500, 500), QColor(Qt::blue).rgb());
+    EXPECT_EQ(f.windowImage().pixel(f.window().background->mapTo(&f.window(), QPoint(20, 20))),
+              QColor(Qt::red).rgb());
+}
+
 TEST(MainWindow, AMissingPageChangesNothingButAddsAStrip) {
     PlayerFixture f(kTwoPages);
     f.show("nikde");

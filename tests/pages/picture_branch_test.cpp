@@ -172,6 +172,17 @@ TEST(PictureBranch, TransparencyByTheTopLeftPixelShowsWhatLiesBehind) {
     EXPECT_EQ(shown.pixel(310, 310), qRgb(0, 255, 0));
 }
 
+TEST(PictureBranch, TheFrameIsDrawnBeforeTheColourKeyIsTaken) {
+    // The frame's colour lies at the top left pixel, so it is the key: the
+    // frame is clear and the picture's magenta inside it shows.
+    Pictures f("<img src=\"klic.bmp\" pozice=\"300,300\" ramecek=\"#FF0000-2\" transparent=\"1\" name=\"k\">\r\n");
+    const QImage shown = f.windowImage();
+    EXPECT_EQ(shown.pixel(300, 300), qRgb(0, 0, 200));
+    EXPECT_EQ(shown.pixel(319, 310), qRgb(0, 0, 200));
+    EXPECT_EQ(shown.pixel(305, 305), qRgb(255, 0, 255));
+    EXPECT_EQ(shown.pixel(310, 310), qRgb(0, 255, 0));
+}
+
 TEST(PictureBranch, CentrovatAndCenterCentreTheControlInTheirBox) {
     // The 40x30 picture at 100,100; divisions truncate toward zero.
     const struct {

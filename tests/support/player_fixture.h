@@ -45,6 +45,14 @@ inline int zOrder(const QWidget& widget) {
     return -1;
 }
 
+// A picture with alpha: its left half in colour, its right half clear.
+inline QImage leftHalfOnly(QSize size, QColor colour) {
+    QImage image = filled(size, Qt::transparent, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width() / 2; ++x) image.setPixelColor(x, y, colour);
+    return image;
+}
+
 struct PlayerFixture {
     explicit PlayerFixture(QSize screen = {1280, 1024}) : services(scheduler, screen) {}
     ~PlayerFixture() {
@@ -56,7 +64,11 @@ struct PlayerFixture {
     // gives the page objects their command handlers.
     void start(const std::string& definition, const std::function<void(Player&)>& installHandlers = {}) {
         if (!definition.empty()) lesson.writeDefinition(definition);
-        player = std::make_unique<Player>(services, scheduler, lesson.root(), installHandlers);
+        startOn(lesson.root(), installHandlers);
+    }
+    // Starts the player on a lesson folder of the source tree's, such as the demo.
+    void startOn(const std::filesystem::path& folder, const std::function<void(Player&)>& installHandlers) {
+        player = std::make_unique<Player>(services, scheduler, folder, installHandlers);
         player->window->show();
         input.emplace(*player->window, scheduler, [this] { settle(); });
         settle();

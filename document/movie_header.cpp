@@ -1,5 +1,7 @@
 #include "document/movie_header.h"
 
+#include "document/movie_reader.h"
+
 #include "document/lesson_error.h"
 #include "document/message.h"
 #include "document/pictures.h"
@@ -18,6 +20,7 @@
 namespace zk {
 namespace {
 
+
 constexpr qint64 kPictureByteLimit = qint64(kPictureAllocationLimitMB) * 1024 * 1024;
 constexpr int kHeaderLength = 8;                // signature, version, file length
 constexpr int kShortestBody = 1 + 2 + 2;        // an empty RECT, frame rate, frame count
@@ -32,10 +35,6 @@ constexpr int kDefineBitsJpeg2 = 21;
 constexpr int kDefineBitsJpeg3 = 35;
 constexpr int kDefineBitsLossless2 = 36;
 constexpr int kDefineBitsJpeg4 = 90;
-
-[[noreturn]] void refuse(const std::string& name, const std::string& why) {
-    throw LessonError(Message::text("Cannot read the movie \"%1\": %2.", {name, why}));
-}
 
 // The reason in a refusal worded as refusalText ("... \"%1\": %2.", in the
 // language the program runs in), without the words around it.
@@ -53,68 +52,6 @@ std::string sizeText(qint64 width, qint64 height) {
     return Message::text("%1 x %2 pixels", {std::to_string(width), std::to_string(height)});
 }
 
-// Bytes and bit fields of one span of memory, read front to back. Nothing is
-// read past the span's end: a field that does not fit refuses the movie with
-// the reason given for "cut short".
-class Reader {
-public:
-    Reader(const char* data, qsizetype size, const std::string& name, std::string cutShort)
-        : data_(data), size_(size), name_(name), cutShort_(std::move(cutShort)) {}
-
-    qsizetype remaining() const { return size_ - at_; }
-
-    quint8 u8() { return quint8(*take(1)); }
-    quint16 u16() {
-        const auto* b = reinterpret_cast<const uchar*>(take(2));
-        return quint16(b[0] | b[1] << 8);
-    }
-    quint32 u32() {
-        const auto* b = reinterpret_cast<const uchar*>(take(4));
-        return quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24;
-    }
-    const char* take(qsizetype count) {
-        align();
-        if (count < 0 || count > remaining()) refuse(name_, cutShort_);
-        const char* at = data_ + at_;
-        at_ += count;
-        return at;
-    }
-
-    // Bit fields run from the most significant bit of each byte down.
-    quint32 bits(int count) {
-        quint32 value = 0;
-        for (int i = 0; i < count; ++i) {
-            if (at_ >= size_) refuse(name_, cutShort_);
-            value = value << 1 | ((uchar(data_[at_]) >> (7 - bit_)) & 1u);
-            if (++bit_ == 8) {
-                bit_ = 0;
-                ++at_;
-            }
-        }
-        return value;
-    }
-    qint32 signedBits(int count) {
-        if (count == 0) return 0;
-        quint32 value = bits(count);
-        if (count < 32 && (value & (1u << (count - 1)))) value |= ~0u << count;
-        return qint32(value);
-    }
-    // Fields after bit fields start at the next whole byte.
-    void align() {
-        if (bit_ == 0) return;
-        bit_ = 0;
-        ++at_;
-    }
-
-private:
-    const char* data_;
-    qsizetype size_;
-    qsizetype at_ = 0;
-    int bit_ = 0;
-    const std::string& name_;
-    std::string cutShort_;
-};
-
 // Exactly `outSize` bytes inflated from a zlib stream; what the stream holds
 // beyond that is never inflated. `what` names the data in the messages.
 QByteArray inflateExactly(const char* in, qsizetype inSize, qsizetype outSize, const std::string& name,
@@ -122,7 +59,7 @@ QByteArray inflateExactly(const char* in, qsizetype inSize, qsizetype outSize, c
     QByteArray out(outSize, Qt::Uninitialized);
     if (outSize == 0) return out;
     z_stream zs{};
-    if (inflateInit(&zs) != Z_OK) refuse(name, Message::text("there is not enough memory to decompress %1", {what}));
+    if (inflateInit(&zs) != Z_OK) refuseMovie(name, Message::text("there is not enough memory to decompress %1", {what}));
     zs.next_out = reinterpret_cast<Bytef*>(out.data());
     zs.avail_out = uInt(outSize);  // at most the decompression limit
     const char* next = in;
@@ -142,23 +79,23 @@ QByteArray inflateExactly(const char* in, qsizetype inSize, qsizetype outSize, c
         if (result == Z_BUF_ERROR && zs.avail_in == 0) continue;  // wants more input
         if (result != Z_OK) {
             inflateEnd(&zs);
-            refuse(name, Message::text("%1 are damaged", {what}));
+            refuseMovie(name, Message::text("%1 are damaged", {what}));
         }
     }
     const bool full = zs.avail_out == 0;
     inflateEnd(&zs);
-    if (!full) refuse(name, Message::text("%1 are cut short", {what}));
+    if (!full) refuseMovie(name, Message::text("%1 are cut short", {what}));
     return out;
 }
 
 // Exactly `outSize` bytes decoded from raw LZMA data with the given five
 // property bytes.
 QByteArray unpackLzma(const char* properties, const char* in, qsizetype inSize, qsizetype outSize,
-                      const std::string& name) {
+                      const std::string& name, bool lengthKnown = true) {
     lzma_filter filters[2] = {{LZMA_FILTER_LZMA1, nullptr}, {LZMA_VLI_UNKNOWN, nullptr}};
     if (lzma_properties_decode(&filters[0], nullptr, reinterpret_cast<const uint8_t*>(properties),
                                kLzmaPropertiesLength) != LZMA_OK)
-        refuse(name, Message::text("its compression settings are damaged"));
+        refuseMovie(name, Message::text("its compression settings are damaged"));
     const std::unique_ptr<lzma_options_lzma, decltype(&std::free)> options(
         static_cast<lzma_options_lzma*>(filters[0].options), &std::free);
     // The decoder never looks back further than it has written: a file that
@@ -167,7 +104,7 @@ QByteArray unpackLzma(const char* properties, const char* in, qsizetype inSize, 
                                               uint32_t(std::max<qsizetype>(outSize, LZMA_DICT_SIZE_MIN)));
 
     lzma_stream stream = LZMA_STREAM_INIT;
-    if (lzma_raw_decoder(&stream, filters) != LZMA_OK) refuse(name, Message::text("its compression settings are not supported"));
+    if (lzma_raw_decoder(&stream, filters) != LZMA_OK) refuseMovie(name, Message::text("its compression settings are not supported"));
     QByteArray out(outSize, Qt::Uninitialized);
     stream.next_in = reinterpret_cast<const uint8_t*>(in);
     stream.avail_in = size_t(inSize);
@@ -179,47 +116,69 @@ QByteArray unpackLzma(const char* properties, const char* in, qsizetype inSize, 
         if (result == LZMA_STREAM_END || result == LZMA_BUF_ERROR) break;  // ended, or no input left
         if (result != LZMA_OK) {
             lzma_end(&stream);
-            refuse(name, result == LZMA_MEM_ERROR ? Message::text("there is not enough memory to decompress it")
+            refuseMovie(name, result == LZMA_MEM_ERROR ? Message::text("there is not enough memory to decompress it")
                                                   : Message::text("the movie's data are damaged"));
         }
     }
     const bool full = stream.avail_out == 0;
     lzma_end(&stream);
-    if (!full) refuse(name, Message::text("the movie's data are cut short"));
+    if (!lengthKnown) {
+        // The stream's own end is the movie's; one that goes on to the
+        // bound is more than a movie may have.
+        if (full && result != LZMA_STREAM_END)
+            refuseMovie(name, Message::text("it decompresses to more than the %1 MB a movie may have",
+                                            {std::to_string(kMovieDecompressedLimit / (1024 * 1024))}));
+        out.truncate(outSize - qsizetype(stream.avail_out));
+        if (out.size() < kShortestBody) refuseMovie(name, Message::text("the movie's data are cut short"));
+        return out;
+    }
+    if (!full) refuseMovie(name, Message::text("the movie's data are cut short"));
     return out;
 }
 
 // The movie's data after the eight header bytes, decompressed.
 QByteArray movieBody(const QByteArray& file, const std::string& name) {
-    if (file.isEmpty()) refuse(name, Message::text("the file is empty"));
+    if (file.isEmpty()) refuseMovie(name, Message::text("the file is empty"));
     const QByteArray signature = file.left(3);
     const bool known = signature == "FWS" || signature == "CWS" || signature == "ZWS";
     if (!known) {
         // Too short to tell: cut short if what is there could start a movie.
         for (const char* start : {"FWS", "CWS", "ZWS"})
-            if (file.size() < 3 && QByteArray(start).startsWith(signature)) refuse(name, Message::text("the file is cut short"));
-        refuse(name, Message::text("it is not a Flash movie"));
+            if (file.size() < 3 && QByteArray(start).startsWith(signature)) refuseMovie(name, Message::text("the file is cut short"));
+        refuseMovie(name, Message::text("it is not a Flash movie"));
     }
-    if (file.size() < kHeaderLength) refuse(name, Message::text("the file is cut short"));
-    Reader header(file.constData() + 4, 4, name, Message::text("the file is cut short"));
+    if (file.size() < kHeaderLength) refuseMovie(name, Message::text("the file is cut short"));
+    MovieReader header(file.constData() + 4, 4, name, Message::text("the file is cut short"));
     const quint32 fileLength = header.u32();
-    if (fileLength < kHeaderLength + kShortestBody)
-        refuse(name, Message::text("the file length it gives (%1 bytes) is too short for a movie", {std::to_string(fileLength)}));
-    if (qint64(fileLength) > kMovieDecompressedLimit)
-        refuse(name, Message::text("the file length it gives (%1 bytes) is more than the %2 MB a movie may have",
-                                   {std::to_string(fileLength), std::to_string(kMovieDecompressedLimit / (1024 * 1024))}));
-    const qsizetype bodyLength = qsizetype(fileLength) - kHeaderLength;
     const char* after = file.constData() + kHeaderLength;
     const qsizetype afterLength = file.size() - kHeaderLength;
+    // LZMA movies are known to be saved with a length that is not the
+    // movie's; their stream says where they end, within the bound.
+    const bool lzmaLengthWrong = signature == "ZWS" && (fileLength < kHeaderLength + kShortestBody ||
+                                                         qint64(fileLength) > kMovieDecompressedLimit);
+    if (lzmaLengthWrong) {
+        MovieReader lzmaHeader(after, afterLength, name, Message::text("the file is cut short"));
+        lzmaHeader.u32();
+        const char* properties = lzmaHeader.take(kLzmaPropertiesLength);
+        const qsizetype packed = lzmaHeader.remaining();
+        return unpackLzma(properties, lzmaHeader.take(packed), packed, kMovieDecompressedLimit - kHeaderLength, name,
+                          false);
+    }
+    if (fileLength < kHeaderLength + kShortestBody)
+        refuseMovie(name, Message::text("the file length it gives (%1 bytes) is too short for a movie", {std::to_string(fileLength)}));
+    if (qint64(fileLength) > kMovieDecompressedLimit)
+        refuseMovie(name, Message::text("the file length it gives (%1 bytes) is more than the %2 MB a movie may have",
+                                   {std::to_string(fileLength), std::to_string(kMovieDecompressedLimit / (1024 * 1024))}));
+    const qsizetype bodyLength = qsizetype(fileLength) - kHeaderLength;
 
     if (signature == "FWS") {
         // Bytes after the length the file gives are not part of the movie.
-        if (afterLength < bodyLength) refuse(name, Message::text("the file is cut short"));
+        if (afterLength < bodyLength) refuseMovie(name, Message::text("the file is cut short"));
         return QByteArray(after, bodyLength);
     }
     if (signature == "CWS") return inflateExactly(after, afterLength, bodyLength, name, Message::text("the movie's data"));
 
-    Reader lzmaHeader(after, afterLength, name, Message::text("the file is cut short"));
+    MovieReader lzmaHeader(after, afterLength, name, Message::text("the file is cut short"));
     const quint32 packedLength = lzmaHeader.u32();
     const char* properties = lzmaHeader.take(kLzmaPropertiesLength);
     // The packed length only bounds the input: a file whose data end early
@@ -277,7 +236,7 @@ QImage decodeEmbedded(const QByteArray& data, const char* format, const std::str
         return decodePicture(data, format, name);
     } catch (const LessonError& error) {
         const std::string why = reasonIn(error.what(), "Cannot read the picture \"%1\": %2.", name);
-        refuse(name, Message::text("the picture in it cannot be read: %1", {why}));
+        refuseMovie(name, Message::text("the picture in it cannot be read: %1", {why}));
     }
 }
 
@@ -302,10 +261,10 @@ QImage decodeImageData(const QByteArray& data, const char* alpha, qsizetype alph
 
 // A JPEG with its alpha channel after it: the colour data's length comes
 // first, then `skip` bytes of settings the stand-in has no use for.
-QImage decodeJpegWithAlpha(Reader& tag, int skip, const std::string& name) {
+QImage decodeJpegWithAlpha(MovieReader& tag, int skip, const std::string& name) {
     const quint32 imageLength = tag.u32();
     tag.take(skip);
-    if (qint64(imageLength) > tag.remaining()) refuse(name, Message::text("a picture in it gives more data than its tag holds"));
+    if (qint64(imageLength) > tag.remaining()) refuseMovie(name, Message::text("a picture in it gives more data than its tag holds"));
     const qsizetype length = qsizetype(imageLength);
     const QByteArray image(tag.take(length), length);
     const qsizetype alphaLength = tag.remaining();
@@ -315,15 +274,15 @@ QImage decodeJpegWithAlpha(Reader& tag, int skip, const std::string& name) {
 // A lossless bitmap: colour-mapped (format 3), 15-bit (format 4, the first
 // kind only) or 32-bit (format 5); the second kind has alpha, 32-bit pixels
 // premultiplied by it.
-QImage decodeLossless(Reader& tag, bool withAlpha, const std::string& name) {
+QImage decodeLossless(MovieReader& tag, bool withAlpha, const std::string& name) {
     const int format = tag.u8();
     const int width = tag.u16();
     const int height = tag.u16();
     if (format != 3 && format != 5 && !(format == 4 && !withAlpha))
-        refuse(name, Message::text("the picture in it has a bitmap format (%1) that is not supported", {std::to_string(format)}));
-    if (width == 0 || height == 0) refuse(name, Message::text("the picture in it has no pixels"));
+        refuseMovie(name, Message::text("the picture in it has a bitmap format (%1) that is not supported", {std::to_string(format)}));
+    if (width == 0 || height == 0) refuseMovie(name, Message::text("the picture in it has no pixels"));
     if (qint64(width) * height * 4 > kPictureByteLimit)
-        refuse(name, Message::text("the picture in it, %1, is too large", {sizeText(width, height)}));
+        refuseMovie(name, Message::text("the picture in it, %1, is too large", {sizeText(width, height)}));
     const int colours = format == 3 ? tag.u8() + 1 : 0;
     const int entry = withAlpha ? 4 : 3;
     // Rows are padded to whole 32-bit words.
@@ -336,7 +295,7 @@ QImage decodeLossless(Reader& tag, bool withAlpha, const std::string& name) {
     const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
 
     QImage image(width, height, withAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (image.isNull()) refuse(name, Message::text("there is not enough memory for the picture in it"));
+    if (image.isNull()) refuseMovie(name, Message::text("there is not enough memory for the picture in it"));
     std::vector<QRgb> table(static_cast<size_t>(colours));
     for (int i = 0; i < colours; ++i) {
         const uchar* c = bytes + qint64(i) * entry;
@@ -348,7 +307,7 @@ QImage decodeLossless(Reader& tag, bool withAlpha, const std::string& name) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             if (format == 3) {
-                if (in[x] >= colours) refuse(name, Message::text("the picture in it uses colours its colour table does not have"));
+                if (in[x] >= colours) refuseMovie(name, Message::text("the picture in it uses colours its colour table does not have"));
                 line[x] = table[in[x]];
             } else if (format == 4) {
                 // 0RRRRRGG GGGBBBBB, each channel stretched to 0..255.
@@ -383,7 +342,7 @@ bool definesPicture(int code) {
 
 // The picture of a tag that defines one; jpegTables are the movie's shared
 // JPEG tables, for the oldest kind.
-QImage readPicture(int code, Reader& tag, const QByteArray& jpegTables, const std::string& name) {
+QImage readPicture(int code, MovieReader& tag, const QByteArray& jpegTables, const std::string& name) {
     tag.u16();  // the character id
     switch (code) {
     case kDefineBits: {
@@ -414,15 +373,15 @@ MovieInfo readMovieHeader(const QByteArray& file, const std::string& nameForMess
     MovieInfo info;
     if (file.size() >= 4) info.version = uchar(file[3]);
     const QByteArray body = movieBody(file, name);
-    Reader movie(body.constData(), body.size(), name, Message::text("the movie's data are cut short"));
+    MovieReader movie(body.constData(), body.size(), name, Message::text("the movie's data are cut short"));
 
     const int bits = int(movie.bits(5));
     const qint64 xMin = movie.signedBits(bits), xMax = movie.signedBits(bits);
     const qint64 yMin = movie.signedBits(bits), yMax = movie.signedBits(bits);
-    if (xMax < xMin || yMax < yMin) refuse(name, Message::text("its stage has a negative size"));
+    if (xMax < xMin || yMax < yMin) refuseMovie(name, Message::text("its stage has a negative size"));
     const qint64 width = (xMax - xMin) / 20, height = (yMax - yMin) / 20;
     if (width > kMovieStageLimit || height > kMovieStageLimit)
-        refuse(name, Message::text("its stage, %1, is too large", {sizeText(width, height)}));
+        refuseMovie(name, Message::text("its stage, %1, is too large", {sizeText(width, height)}));
     info.width = int(width);
     info.height = int(height);
     const int fraction = movie.u8();
@@ -434,9 +393,9 @@ MovieInfo readMovieHeader(const QByteArray& file, const std::string& nameForMess
         const quint16 codeAndLength = movie.u16();
         const int code = codeAndLength >> 6;
         const qint64 length = (codeAndLength & 0x3F) == 0x3F ? qint64(movie.u32()) : qint64(codeAndLength & 0x3F);
-        if (length > movie.remaining()) refuse(name, Message::text("a tag in it runs past the end of the movie"));
+        if (length > movie.remaining()) refuseMovie(name, Message::text("a tag in it runs past the end of the movie"));
         if (code == kEnd) break;
-        Reader tag(movie.take(length), length, name, Message::text("a picture in it is cut short"));
+        MovieReader tag(movie.take(length), length, name, Message::text("a picture in it is cut short"));
         if (code == kJpegTables) {
             if (jpegTables.isEmpty()) jpegTables = QByteArray(tag.take(length), length);
             continue;
@@ -456,6 +415,16 @@ MovieInfo readMovieHeader(const QByteArray& file, const std::string& nameForMess
         info.still = info.still.convertToFormat(info.still.hasAlphaChannel() ? QImage::Format_ARGB32
                                                                               : QImage::Format_RGB32);
     return info;
+}
+
+QByteArray decompressMovie(const QByteArray& file, const std::string& nameForMessages) {
+    return movieBody(file, nameForMessages);
+}
+
+bool isMovieBitmap(int tagCode) { return definesPicture(tagCode); }
+
+QImage readMovieBitmap(int tagCode, MovieReader& tag, const QByteArray& jpegTables, const std::string& nameForMessages) {
+    return readPicture(tagCode, tag, jpegTables, nameForMessages);
 }
 
 }  // namespace zk

@@ -40,4 +40,15 @@ struct MovieInfo {
 // says why in stillProblem, since the still only stands in for the animation.
 MovieInfo readMovieHeader(const QByteArray& file, const std::string& nameForMessages);
 
+// The movie's data after its eight header bytes, decompressed within
+// kMovieDecompressedLimit; refuses what is not a movie.
+QByteArray decompressMovie(const QByteArray& file, const std::string& nameForMessages);
+
+class MovieReader;
+// Whether a tag of this code defines a bitmap, and the bitmap it defines,
+// read from the tag's start, its character id first (Format_ARGB32 or
+// Format_RGB32); jpegTables are the movie's shared JPEG tables.
+bool isMovieBitmap(int tagCode);
+QImage readMovieBitmap(int tagCode, MovieReader& tag, const QByteArray& jpegTables, const std::string& nameForMessages);
+
 }  // namespace zk

@@ -16,6 +16,7 @@
 #include "document/media_store.h"
 #include "document/message_sink.h"
 #include "document/movie_header.h"
+#include "movie/movie_renderer.h"
 #include "document/pictures.h"
 #include "document/scrambling.h"
 #include "document/text_helpers.h"
@@ -359,6 +360,17 @@ inline void feedMovie(const ScratchFolder&, const uint8_t* data, size_t size) {
     check(info.still.isNull() || info.still.format() == QImage::Format_ARGB32 ||
               info.still.format() == QImage::Format_RGB32,
           "a still in one of the two formats");
+    // Its first frames played and drawn, small, as a page would scale them.
+    MoviePlayer player(readMovie(asBytes(data, size), "media/film.swf"));
+    QImage frame(48, 32, QImage::Format_ARGB32_Premultiplied);
+    for (int i = 0; i < 3; ++i) {
+        frame.fill(Qt::transparent);
+        QPainter painter(&frame);
+        painter.scale(48.0 / std::max(1, info.width), 32.0 / std::max(1, info.height));
+        drawMovie(painter, player);
+        painter.end();
+        player.advance();
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "platform/movie_control.h"
 
 #include "document/lesson_error.h"
+#include "movie/movie_renderer.h"
 #include "platform/scheduler.h"
 #include "platform/timer.h"
 
@@ -23,14 +24,37 @@ MovieControl::~MovieControl() = default;
 
 void MovieControl::setMovie(const QByteArray& file, const std::string& nameForMessages) {
     MovieInfo movie = readMovieHeader(file, nameForMessages);
+    // The header was read, so the movie is one; tags the player cannot read
+    // leave it with its still.
+    std::unique_ptr<MoviePlayer> player;
+    try {
+        player = std::make_unique<MoviePlayer>(readMovie(file, nameForMessages));
+    } catch (const LessonError&) {
+    }
     stop();
     movie_ = std::move(movie);
+    player_ = std::move(player);
     frame_ = 0;
     update();
 }
 
+void MovieControl::showFrame(int frame) {
+    if (!player_) return;
+    // A counter past the frames the movie has leaves it at its last.
+    const int shown = std::min(frame, player_->root().frameCount() - 1);
+    if (shown == player_->currentFrame() + 1 && player_->playing()) {
+        player_->advance();  // sprites go on with it
+    } else {
+        player_->gotoFrame(shown);
+    }
+    // The movie's own actions may have sent it elsewhere: the counter
+    // follows the movie.
+    if (player_->currentFrame() != shown) frame_ = std::clamp(player_->currentFrame(), 0, lastFrame());
+}
+
 void MovieControl::setFrameNum(int frame) {
     frame_ = std::clamp(frame, 0, lastFrame());
+    showFrame(frame_);
     update();
     if (!playing_) return;
     if (frame_ >= lastFrame()) stop();
@@ -40,11 +64,13 @@ void MovieControl::setFrameNum(int frame) {
 void MovieControl::play() {
     if (playing_ || frame_ >= lastFrame()) return;
     playing_ = true;
+    if (player_) player_->play();
     restartClock();
 }
 
 void MovieControl::stop() {
     playing_ = false;
+    if (player_) player_->stop();
     timer_->setEnabled(false);
 }
 
@@ -82,14 +108,36 @@ void MovieControl::waitForNextFrame() {
 void MovieControl::tick() {
     const int due = frameAt(scheduler_.nowMs());
     if (due != frame_) {
+        // A late tick drops the frames it missed: only the frame due is drawn.
         frame_ = due;
+        showFrame(frame_);
         update();
+        if (player_ && !player_->playing()) {
+            stop();  // a stop action of the movie's
+            return;
+        }
+        if (frame_ != due) {
+            restartClock();  // a go-to of the movie's
+            return;
+        }
     }
     if (frame_ >= lastFrame()) stop();
     else waitForNextFrame();
 }
 
 void MovieControl::draw(QPainter& painter, QRect) {
+    if (player_) {
+        // The whole stage, its proportions kept, centred; its background is
+        // not drawn, so the page shows through.
+        const QSize stage(std::max(1, movie_.width), std::max(1, movie_.height));
+        const double scale = std::min(double(width()) / stage.width(), double(height()) / stage.height());
+        painter.save();
+        painter.translate((width() - stage.width() * scale) / 2, (height() - stage.height() * scale) / 2);
+        painter.scale(scale, scale);
+        drawMovie(painter, *player_);
+        painter.restore();
+        return;
+    }
     // Nothing but the still: where it does not reach, the page shows through.
     if (movie_.still.isNull()) return;
     painter.drawImage(0, 0, movie_.still);

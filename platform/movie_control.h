@@ -1,11 +1,15 @@
 #pragma once
 
-// The stand-in for a Flash movie: there is no player for the movies, so the
-// control shows the first picture the movie holds and keeps the movie's frame
-// counter running at its frame rate, so that commands that start, stop and
-// position the movie see the frames they expect.
+// A Flash movie on a page: the movie's frames drawn at the control's place
+// and size, its whole stage shown with its proportions kept and centred,
+// the page showing through where the movie draws nothing. The frame counter
+// runs at the movie's frame rate, so that commands that start, stop and
+// position the movie see the frames they expect; the movie's own actions
+// may stop it or move it to another frame. A movie the player cannot play
+// shows the first picture it holds.
 
 #include "document/movie_header.h"
+#include "movie/movie_timeline.h"
 #include "platform/controls.h"
 
 #include <filesystem>
@@ -42,7 +46,12 @@ public:
 
     void draw(QPainter& painter, QRect area) override;
 
+    // Whether the movie's frames are drawn (false: the still stands in).
+    bool plays() const { return player_ != nullptr; }
+
 private:
+    // The movie's main timeline brought to the frame counter.
+    void showFrame(int frame);
     int lastFrame() const { return std::max(0, movie_.frameCount - 1); }
     // Starts the clock anew from the current frame.
     void restartClock();
@@ -54,6 +63,7 @@ private:
     Scheduler& scheduler_;
     std::unique_ptr<Timer> timer_;
     MovieInfo movie_;
+    std::unique_ptr<MoviePlayer> player_;
     int frame_ = 0;
     bool playing_ = false;
     int startFrame_ = 0;

@@ -1,13 +1,14 @@
 #!/bin/bash
 # Checks that the source folders include each other one way only:
 #
-#   document < platform < JstLabel < pages < exercises < games < actions
+#   document < movie < platform < JstLabel < pages < exercises < games < actions
 #            < tools/lesson, app
 #
 # A folder may include headers of its own folder and of the folders below it
 # (as its CMakeLists.txt links them); games sits on exercises, and exercises
-# knows nothing of games. document/ draws no widgets, so it includes no
-# Qt Widgets header either, and its library does not link Qt6::Widgets.
+# knows nothing of games. document/ and movie/ draw no widgets, so they
+# include no Qt Widgets header either, and their libraries do not link
+# Qt6::Widgets.
 # Every library folder the top-level CMakeLists.txt adds must have its place
 # here. Fails with file:line and the include for each fault.
 #
@@ -28,22 +29,15 @@ root = os.path.abspath(sys.argv[1])
 qt_headers = sys.argv[2]
 
 # Each folder and the folders its files may include, its own among them.
-ORDER = ["document", "platform", "JstLabel", "pages", "exercises", "games",
+ORDER = ["document", "movie", "platform", "JstLabel", "pages", "exercises", "games",
          "actions", "tools/lesson", "app"]
-ALLOWED = {
-    "document": {"document"},
-    "platform": {"document", "platform"},
-    "JstLabel": {"document", "platform", "JstLabel"},
-    "pages": {"document", "platform", "JstLabel", "pages"},
-    "exercises": {"document", "platform", "JstLabel", "pages", "exercises"},
-    "games": {"document", "platform", "JstLabel", "pages", "exercises", "games"},
-    "actions": {"document", "platform", "JstLabel", "pages", "exercises", "games",
-                "actions"},
-    "tools/lesson": {"document", "platform", "JstLabel", "pages", "exercises", "games",
-                     "actions", "tools/lesson"},
-    "app": {"document", "platform", "JstLabel", "pages", "exercises", "games",
-            "actions", "app"},
-}
+ALLOWED = {}
+for index, folder in enumerate(ORDER):
+    ALLOWED[folder] = set(ORDER[:index + 1])
+# tools/lesson and app stand side by side: neither includes the other.
+ALLOWED["app"].discard("tools/lesson")
+# Folders that draw no widgets.
+NO_WIDGETS = ("document", "movie")
 # Folders that are not libraries of the player: nothing above may include them.
 OUTSIDE = {"tests", "bench", "fuzz", "examples", "scripts"}
 # Folders that need not exist yet.
@@ -118,10 +112,10 @@ def check_file(folder, path, widgets):
                 continue
             bracket, name = match.groups()
             shown = f'#include "{name}"' if bracket == '"' else f"#include <{name}>"
-            if folder == "document":
+            if folder in NO_WIDGETS:
                 module = name.split("/")[0]
                 if module in WIDGET_MODULES or ("/" not in name and name in widgets):
-                    fault(path, number, f"{shown}: document/ includes no Qt Widgets header")
+                    fault(path, number, f"{shown}: {folder}/ includes no Qt Widgets header")
                     continue
             if bracket != '"':
                 continue
@@ -141,14 +135,16 @@ def allowed_text(folder):
 
 
 def check_cmake():
-    """document/ links no widgets; every library folder added has a place here."""
-    cmake = os.path.join(root, "document", "CMakeLists.txt")
-    if os.path.exists(cmake):
+    """document/ and movie/ link no widgets; every library folder added has a place here."""
+    for folder in NO_WIDGETS:
+        cmake = os.path.join(root, folder, "CMakeLists.txt")
+        if not os.path.exists(cmake):
+            continue
         with open(cmake, encoding="utf-8") as text:
             for number, line in enumerate(text, 1):
                 code = line.split("#")[0]
                 if re.search(r"Qt6?::(Widgets|OpenGLWidgets|PrintSupport)\b|\bWidgets\b", code):
-                    fault(cmake, number, "document/ links no Qt Widgets library")
+                    fault(cmake, number, f"{folder}/ links no Qt Widgets library")
     top = os.path.join(root, "CMakeLists.txt")
     if os.path.exists(top):
         with open(top, encoding="utf-8") as text:

@@ -1262,7 +1262,7 @@ words=(); caption 14 '#3b2a1a' South 0 4 'Červenka'
 
 python3 - "$work/veverka.jpg" "$media/film/veverka.swf" "$work/cervenka.ppm" "$media/film/cervenka.swf" \
   "$work/jezek.jpg" "$media/film/jezek.swf" <<'PY'
-import struct, sys, zlib
+import math, struct, sys, zlib
 
 class Bits:
     """Bit fields as movies store them: most significant bit first."""
@@ -1327,7 +1327,79 @@ def shape(shape_id, bitmap_id, width, height):
     bits.put(0, 6)                       # end of the shape
     return tag(2, struct.pack("<H", shape_id) + bits.bytes())
 
-def movie(signature, version, width, height, rate, frames, background, picture_tag):
+def matrix(bits, x, y, turn=None):
+    """A MATRIX: a move by x, y twips, turned by `turn` degrees if given."""
+    if turn is None:
+        bits.put(0, 1); bits.put(0, 1)   # no scale, no rotation
+    else:
+        c, s = (round(math.cos(math.radians(turn)) * 65536), round(math.sin(math.radians(turn)) * 65536))
+        n = signed_bits(c, s, 65536)
+        bits.put(1, 1); bits.put(n, 5); bits.put(c & (1 << n) - 1, n); bits.put(c & (1 << n) - 1, n)
+        bits.put(1, 1); bits.put(n, 5); bits.put(s & (1 << n) - 1, n); bits.put(-s & (1 << n) - 1, n)
+    n = signed_bits(x, y)
+    bits.put(n, 5); bits.put(x & (1 << n) - 1, n); bits.put(y & (1 << n) - 1, n)
+    bits.align()
+
+def place(depth, x, y, shape_id=None, turn=None):
+    """PlaceObject2: a new shape at the depth, or the one there moved."""
+    bits = Bits()
+    matrix(bits, x, y, turn)
+    if shape_id is None:
+        return tag(26, struct.pack("<BH", 0x05, depth) + bits.bytes())
+    return tag(26, struct.pack("<BHH", 0x06, depth, shape_id) + bits.bytes())
+
+def solid(shape_id, colour, start, outline):
+    """DefineShape: one colour inside a closed outline that starts at `start`
+    and goes on by (dx, dy) straight edges or (cx, cy, dx, dy) curves, in
+    twips around the shape's origin."""
+    xs, ys = [start[0]], [start[1]]
+    for edge in outline:
+        for i in range(0, len(edge), 2):
+            xs.append(xs[-1] + edge[i]); ys.append(ys[-1] + edge[i + 1])
+    bits = Bits()
+    n = signed_bits(min(xs), max(xs), min(ys), max(ys))
+    bits.put(n, 5)
+    for v in (min(xs), max(xs), min(ys), max(ys)):
+        bits.put(v & (1 << n) - 1, n)
+    bits.align()
+    bits.put(1, 8); bits.put(0x00, 8)   # one solid fill
+    for c in colour:
+        bits.put(c, 8)
+    bits.put(0, 8)                       # no line styles
+    bits.put(1, 4); bits.put(0, 4)
+    bits.put(0, 1); bits.put(0b00101, 5)  # a move to the start, fill style 1
+    n = signed_bits(*start)
+    bits.put(n, 5); bits.put(start[0] & (1 << n) - 1, n); bits.put(start[1] & (1 << n) - 1, n)
+    bits.put(1, 1)
+    for edge in outline:
+        n = max(signed_bits(*edge), 2)
+        bits.put(1, 1)
+        if len(edge) == 2:
+            bits.put(1, 1); bits.put(n - 2, 4); bits.put(1, 1)
+            bits.put(edge[0] & (1 << n) - 1, n); bits.put(edge[1] & (1 << n) - 1, n)
+        else:
+            bits.put(0, 1); bits.put(n - 2, 4)
+            for v in edge:
+                bits.put(v & (1 << n) - 1, n)
+    bits.put(0, 6)
+    return tag(2, struct.pack("<H", shape_id) + bits.bytes())
+
+def disc(radius):
+    """A circle's outline from its leftmost point, eight curves round."""
+    points = [(round(-radius * math.cos(math.radians(a))), round(-radius * math.sin(math.radians(a))))
+              for a in range(0, 361, 45)]
+    far = radius / math.cos(math.radians(22.5))
+    edges = []
+    for k in range(8):
+        (x0, y0), (x1, y1) = points[k], points[k + 1]
+        a = math.radians(k * 45 + 22.5)
+        cx, cy = round(-far * math.cos(a)), round(-far * math.sin(a))
+        edges.append((cx - x0, cy - y0, x1 - cx, y1 - cy))
+    return edges
+
+def movie(signature, version, width, height, rate, frames, background, picture_tag, animation=None):
+    """The picture as a still background at depth 1; `animation` gives the
+    shapes it defines and, for each frame, the tags that move them."""
     header = Bits()
     rect(header, width * 20, height * 20)
     body = header.bytes() + struct.pack("<BBH", 0, rate, frames)
@@ -1335,7 +1407,10 @@ def movie(signature, version, width, height, rate, frames, background, picture_t
     body += picture_tag
     body += shape(2, 1, width, height)
     body += tag(26, struct.pack("<BHH", 0x06, 1, 2) + b"\x00")  # PlaceObject2 at depth 1
-    body += tag(1) * frames                                # ShowFrame
+    shapes, frame_tags = animation or (b"", lambda frame: b"")
+    body += shapes
+    for frame in range(frames):
+        body += frame_tags(frame) + tag(1)                 # ShowFrame
     body += tag(0)                                         # End
     length = struct.pack("<I", 8 + len(body))
     if signature == b"CWS":
@@ -1352,7 +1427,11 @@ with open(jpeg_movie, "wb") as f:
 with open(hedgehog_in, "rb") as f:
     jpeg = f.read()
 with open(hedgehog_movie, "wb") as f:
-    f.write(movie(b"CWS", 8, 320, 240, 12, 150, (26, 42, 74), tag(21, struct.pack("<H", 1) + jpeg)))
+    # A firefly flies past the hedgehog in the 150 frames, bobbing up and down.
+    firefly = solid(3, (220, 255, 120), (-5 * 20, 0), disc(5 * 20))
+    flight = lambda frame: place(2, (20 + frame * 280 // 149) * 20, round(90 + 18 * math.sin(frame / 6)) * 20,
+                                 3 if frame == 0 else None)
+    f.write(movie(b"CWS", 8, 320, 240, 12, 150, (26, 42, 74), tag(21, struct.pack("<H", 1) + jpeg), (firefly, flight)))
 
 with open(ppm_in, "rb") as f:
     magic, size, depth, rgb = f.read().split(b"\n", 3)
@@ -1361,7 +1440,10 @@ assert magic == b"P6" and depth == b"255" and len(rgb) == width * height * 3
 pixels = b"".join(b"\x00" + rgb[i:i + 3] for i in range(0, len(rgb), 3))
 lossless = struct.pack("<HBHH", 1, 5, width, height) + zlib.compress(pixels, 9)
 with open(lossless_movie, "wb") as f:
-    f.write(movie(b"FWS", 8, width, height, 8, 24, (227, 242, 253), tag(20, lossless)))
+    # A "wait" sign in the corner: a bar that turns once round in the 24 frames.
+    bar = solid(3, (239, 108, 0), (-40, -12 * 20), ((80, 0), (0, 24 * 20), (-80, 0), (0, -24 * 20)))
+    turning = lambda frame: place(2, (width - 16) * 20, 16 * 20, 3 if frame == 0 else None, frame * 15)
+    f.write(movie(b"FWS", 8, width, height, 8, 24, (227, 242, 253), tag(20, lossless), (bar, turning)))
 PY
 
 # --- The worksheet ---------------------------------------------------------------

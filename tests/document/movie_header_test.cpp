@@ -293,6 +293,29 @@ const HeaderCase kHeaderCases[] = {
 INSTANTIATE_TEST_SUITE_P(Movies, MovieHeader, ::testing::ValuesIn(kHeaderCases),
                          [](const auto& info) { return std::string(info.param.what); });
 
+// LZMA movies are saved with lengths that are not theirs: one past the bound
+// or too short for a header is not believed, and the stream's end is the
+// movie's, within the bound.
+TEST(MovieHeaderLzma, ALengthPastTheBoundOrTooShortIsReadToTheStreamsEnd) {
+    for (const quint32 length : {quint32(64 * 1024 * 1024 + 1), 0xFFFFFFFFu, 1u}) {
+        QByteArray file = fileOf(Movie{}, Packing::Lzma, 13);
+        file.replace(4, 4, le32(length));
+        const MovieInfo info = readMovieHeader(file, kName);
+        EXPECT_EQ(info.width, 550) << length;
+        EXPECT_EQ(info.frameCount, 1) << length;
+    }
+    // A stream that goes on past the bound is still refused.
+    QByteArray huge = body(Movie{}) + QByteArray(kMovieDecompressedLimit, '\0');
+    QByteArray file = fileOf(huge, Packing::Lzma, 13);
+    file.replace(4, 4, le32(0xFFFFFFFFu));
+    try {
+        readMovieHeader(file, kName);
+        ADD_FAILURE() << "read";
+    } catch (const LessonError& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("64 MB"));
+    }
+}
+
 TEST(MovieHeaderLzma, ADictionaryClaimFarLargerThanTheMovieStillReads) {
     // The property bytes claim a 4 GB window; the data need far less.
     QByteArray file = fileOf(Movie{}, Packing::Lzma, 13);
@@ -500,13 +523,6 @@ const RefusalCase kRefusalCases[] = {
     {"length_too_short_for_a_header", [] { return header("FWS", 10, 10) + QByteArray(20, '\0'); }, "too short"},
     {"zlib_claiming_4_gb",
      [] { return header("CWS", 10, 0xFFFFFFF0u) + zlibPacked(QByteArray(1024 * 1024, '\0')); }, "64 MB"},
-    {"lzma_claiming_over_64_mb",
-     [] {
-         QByteArray file = fileOf(Movie{}, Packing::Lzma, 13);
-         file.replace(4, 4, le32(64 * 1024 * 1024 + 1));
-         return file;
-     },
-     "64 MB"},
     {"zlib_cut", [] { return cutInHalf(fileOf(Movie{}, Packing::Zlib), 8); }, "the movie's data are cut short"},
     {"zlib_longer_than_its_stream",
      [] {

@@ -5,6 +5,7 @@
 #include "document/lesson_error.h"
 #include "platform/movie_control.h"
 #include "platform/recording_services.h"
+#include "tests/support/movie_writer.h"
 
 #include <QPainter>
 #include <gmock/gmock.h>
@@ -187,18 +188,66 @@ TEST_F(MovieControlTest, WithoutAStillNothingIsPainted) {
     EXPECT_EQ(image, expected);
 }
 
-TEST_F(MovieControlTest, TheStillIsPaintedUnscaledAtTheTopLeft) {
+TEST_F(MovieControlTest, APictureTheMovieHoldsButNeverPlacesIsNotShown) {
     load(movieFile(10 << 8, 10, stillTag({qRgb(10, 20, 30), qRgb(40, 50, 60), qRgb(70, 80, 90)})));
+    ASSERT_TRUE(movie.plays());
+    QImage expected(movie.size(), QImage::Format_ARGB32);
+    expected.fill(Qt::magenta);
+    EXPECT_EQ(rendered(Qt::magenta), expected);
+}
+
+TEST_F(MovieControlTest, TheWholeStageIsDrawnCentredWithItsProportionsAndNoBackground) {
+    test::MovieWriter writer(100, 50, Qt::green);
+    writer.defineRectangle(1, 50, 50, Qt::red);
+    writer.place(1, 1, 50, 0);  // the right half of the stage
+    writer.showFrame();
+    load(writer.file());
+    movie.resize(200, 200);
     const QImage image = rendered(Qt::magenta);
-    EXPECT_EQ(image.pixel(0, 0), qRgb(10, 20, 30));
-    EXPECT_EQ(image.pixel(1, 0), qRgb(40, 50, 60));
-    EXPECT_EQ(image.pixel(2, 0), qRgb(70, 80, 90));
-    // Everything else shows what lies under the control.
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (y > 0 || x > 2) {
-                ASSERT_EQ(image.pixel(x, y), QColor(Qt::magenta).rgb()) << x << "," << y;
-            }
+    // Twice the size, 50 pixels above and below; the left half of the
+    // stage, where the movie draws nothing, shows the page.
+    EXPECT_EQ(image.pixelColor(150, 100), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(150, 52), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(150, 147), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(150, 47), QColor(Qt::magenta));
+    EXPECT_EQ(image.pixelColor(150, 152), QColor(Qt::magenta));
+    EXPECT_EQ(image.pixelColor(50, 100), QColor(Qt::magenta));
+}
+
+// A movie of three frames: a red square moving right, stopped by its own
+// action on the third.
+QByteArray movingSquare() {
+    test::MovieWriter writer(100, 50);
+    writer.defineRectangle(1, 20, 20, Qt::red);
+    writer.place(1, 1, 0, 0);
+    writer.showFrame();
+    writer.move(1, 40, 0);
+    writer.showFrame();
+    writer.move(1, 80, 0);
+    writer.actions(test::TimelineWriter::stop());
+    writer.showFrame();
+    writer.remove(1);
+    writer.showFrame();
+    return writer.file();
+}
+
+TEST_F(MovieControlTest, TheFramesAreDrawnAsTheCounterRunsUntilTheMoviesOwnStop) {
+    load(movingSquare());
+    EXPECT_EQ(rendered(Qt::white).pixelColor(10, 10), QColor(Qt::red));
+    movie.play();
+    scheduler.advanceTo(84);  // 12 frames a second
+    EXPECT_EQ(movie.currentFrame(), 1);
+    EXPECT_EQ(rendered(Qt::white).pixelColor(10, 10), QColor(Qt::white));
+    EXPECT_EQ(rendered(Qt::white).pixelColor(50, 10), QColor(Qt::red));
+    scheduler.advanceTo(1000);
+    EXPECT_EQ(movie.currentFrame(), 2) << "the movie's stop holds its third frame";
+    EXPECT_FALSE(movie.playing());
+    EXPECT_EQ(rendered(Qt::white).pixelColor(90, 10), QColor(Qt::red));
+    // Setting a frame draws it, and play goes on from there.
+    movie.setFrameNum(3);
+    EXPECT_EQ(rendered(Qt::white).pixelColor(90, 10), QColor(Qt::white));
+    movie.setFrameNum(0);
+    EXPECT_EQ(rendered(Qt::white).pixelColor(10, 10), QColor(Qt::red));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ constexpr const char* kHelp =
     "  zelenoklas-lesson lines LESSON [PAGE]\n"
     "  zelenoklas-lesson run LESSON [--screen WxH] [--seed N] [--no-prefetch] [--lang cs|en] [SCRIPT | -]\n"
     "  zelenoklas-lesson render LESSON PAGE OUT.png\n"
+    "  zelenoklas-lesson movie FILE FRAME OUT.png [--quality low|high]\n"
     "  zelenoklas-lesson scramble (--text | --picture | --lines) IN OUT\n"
     "  zelenoklas-lesson descramble IN OUT\n"
     "  zelenoklas-lesson check LESSON\n"
@@ -34,6 +35,8 @@ constexpr const char* kHelp =
     "              input) of state, show, click, press, move, release, hover, drag, wait,\n"
     "              shot, pixel, canvas, dialog and echo lines\n"    "              (--lang cs: the player's messages in Czech; English otherwise)\n"
     "  render      write the window image of a page to a PNG file\n"
+    "  movie       play a movie for FRAME frames and write what it shows, at 1:1 over\n"
+    "              its background colour, to a PNG file (--quality low: no smoothing)\n"
     "  scramble    scramble a file as the lesson-writing tool does: --text bytes,\n"
     "              --picture blocks (both with the trailer), --lines a definition file\n"
     "  descramble  undo any of these scramblings; other files are copied unchanged\n"
@@ -68,7 +71,7 @@ int main(int argc, char** argv) {
     const std::string verb = argv[1];
     // The player's verbs run on the offscreen platform; the others need no window system.
     std::unique_ptr<QCoreApplication> app;
-    if (verb == "run" || verb == "render") {
+    if (verb == "run" || verb == "render" || verb == "movie") {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
         app = std::make_unique<QApplication>(argc, argv);
@@ -91,6 +94,7 @@ int main(int argc, char** argv) {
         {"run", runVerb},
         {"render", renderVerb},
         {"check", checkVerb},
+        {"movie", movieVerb},
     };
     const auto found = verbs.find(verb);
     if (found == verbs.end()) return usageError("unknown verb '" + verb + "'");

@@ -19,6 +19,7 @@ int descrambleVerb(const Arguments& args);
 int runVerb(const Arguments& args);
 int renderVerb(const Arguments& args);
 int checkVerb(const Arguments& args);
+int movieVerb(const Arguments& args);
 
 // Says what went wrong (through ToolMessages) and gives the exit status.
 int usageError(const std::string& what);

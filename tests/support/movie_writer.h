@@ -1,0 +1,210 @@
+#pragma once
+
+// Writes small Flash movies for tests: rectangles of one colour, placed,
+// moved and removed on frames, sprites with timelines of their own, frame
+// labels and the actions that steer timelines.
+
+#include <QByteArray>
+#include <QColor>
+#include <QRect>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zk::test {
+
+class BitWriter {
+public:
+    void put(std::uint32_t value, int count) {
+        for (int k = count - 1; k >= 0; --k) {
+            accumulator_ = (accumulator_ << 1) | ((value >> k) & 1u);
+            if (++used_ == 8) flushByte();
+        }
+    }
+    void putSigned(int value, int count) { put(std::uint32_t(value) & ((count == 32) ? ~0u : ((1u << count) - 1)), count); }
+    void align() {
+        if (used_) {
+            accumulator_ <<= (8 - used_);
+            flushByte();
+        }
+    }
+    void u8(int v) {
+        align();
+        bytes_.append(char(v & 0xFF));
+    }
+    void u16(int v) {
+        u8(v);
+        u8(v >> 8);
+    }
+    void text(const std::string& s) {
+        align();
+        bytes_.append(s.c_str(), qsizetype(s.size()) + 1);
+    }
+    void raw(const QByteArray& b) {
+        align();
+        bytes_.append(b);
+    }
+    QByteArray bytes() {
+        align();
+        return bytes_;
+    }
+
+private:
+    void flushByte() {
+        bytes_.append(char(accumulator_));
+        accumulator_ = 0;
+        used_ = 0;
+    }
+    QByteArray bytes_;
+    std::uint32_t accumulator_ = 0;
+    int used_ = 0;
+};
+
+// Tags of one timeline: the movie's own, or a sprite's.
+class TimelineWriter {
+public:
+    // A rectangle of one colour from 0,0 to width x height pixels.
+    void defineRectangle(int id, int width, int height, QColor colour, int edges = 4) {
+        BitWriter b;
+        b.u16(id);
+        rect(b, QRect(0, 0, width * 20, height * 20));
+        b.u8(1);  // one fill style
+        b.u8(0x00);
+        b.u8(colour.red()), b.u8(colour.green()), b.u8(colour.blue());
+        b.u8(0);  // no line styles
+        b.put(1, 4), b.put(0, 4);
+        b.put(0, 1), b.put(0b00101, 5);  // fill 1 and a move
+        b.put(20, 5), b.putSigned(0, 20), b.putSigned(0, 20);
+        b.put(1, 1);
+        const int w = width * 20, h = height * 20;
+        // The first side may be cut into many short edges.
+        const int pieces = std::max(1, edges - 3);
+        for (int i = 0; i < pieces; ++i) straight(b, w / pieces + (i == pieces - 1 ? w % pieces : 0), 0);
+        straight(b, 0, h);
+        straight(b, -w, 0);
+        straight(b, 0, -h);
+        b.put(0, 6);
+        tag(2, b.bytes());
+    }
+    void place(int depth, int id, int x, int y, int clipDepth = 0, const std::string& name = {}) {
+        BitWriter b;
+        b.u8(0x06 | (clipDepth ? 0x40 : 0) | (name.empty() ? 0 : 0x20));
+        b.u16(depth);
+        b.u16(id);
+        matrix(b, x, y);
+        if (!name.empty()) b.text(name);
+        if (clipDepth) b.u16(clipDepth);
+        tag(26, b.bytes());
+    }
+    void move(int depth, int x, int y) {
+        BitWriter b;
+        b.u8(0x05);
+        b.u16(depth);
+        matrix(b, x, y);
+        tag(26, b.bytes());
+    }
+    void remove(int depth) {
+        BitWriter b;
+        b.u16(depth);
+        tag(28, b.bytes());
+    }
+    void label(const std::string& name) {
+        BitWriter b;
+        b.text(name);
+        tag(43, b.bytes());
+    }
+    // Actions: stop(), play(), gotoFrame(n) with n 0-based, gotoLabel(name).
+    static QByteArray stop() { return QByteArray(1, char(0x07)); }
+    static QByteArray play() { return QByteArray(1, char(0x06)); }
+    static QByteArray gotoFrame(int frame) { return QByteArray("\x81\x02\x00", 3) + char(frame & 0xFF) + char(frame >> 8); }
+    static QByteArray gotoLabel(const std::string& label) {
+        const int length = int(label.size()) + 1;
+        return QByteArray(1, char(0x8C)) + char(length & 0xFF) + char(length >> 8) + QByteArray(label.c_str(), length);
+    }
+    static QByteArray setTarget(const std::string& target) {
+        const int length = int(target.size()) + 1;
+        return QByteArray(1, char(0x8B)) + char(length & 0xFF) + char(length >> 8) + QByteArray(target.c_str(), length);
+    }
+    void actions(const QByteArray& list) { tag(12, list + QByteArray(1, '\0')); }
+    void showFrame() {
+        tag(1, {});
+        ++frames_;
+    }
+    void sprite(int id, TimelineWriter& inner) {
+        BitWriter b;
+        b.u16(id);
+        b.u16(inner.frames_);
+        b.raw(inner.tags_);
+        b.u16(0);  // its End
+        tag(39, b.bytes());
+    }
+    void tag(int code, const QByteArray& data) {
+        BitWriter b;
+        if (data.size() < 0x3F) {
+            b.u16(code << 6 | int(data.size()));
+        } else {
+            b.u16(code << 6 | 0x3F);
+            b.u16(int(data.size() & 0xFFFF));
+            b.u16(int(data.size() >> 16));
+        }
+        tags_.append(b.bytes()).append(data);
+    }
+
+    int frames() const { return frames_; }
+    const QByteArray& tags() const { return tags_; }
+
+protected:
+    static void rect(BitWriter& b, QRect r) {
+        b.put(20, 5);
+        b.putSigned(r.left(), 20), b.putSigned(r.left() + r.width(), 20);
+        b.putSigned(r.top(), 20), b.putSigned(r.top() + r.height(), 20);
+        b.align();
+    }
+    static void matrix(BitWriter& b, int x, int y) {
+        b.put(0, 1), b.put(0, 1);
+        b.put(20, 5), b.putSigned(x * 20, 20), b.putSigned(y * 20, 20);
+        b.align();
+    }
+    static void straight(BitWriter& b, int dx, int dy) {
+        b.put(1, 1), b.put(1, 1), b.put(17 - 2, 4);
+        if (dx != 0 && dy != 0) {
+            b.put(1, 1), b.putSigned(dx, 17), b.putSigned(dy, 17);
+        } else {
+            b.put(0, 1);
+            b.put(dy != 0 ? 1 : 0, 1);
+            b.putSigned(dy != 0 ? dy : dx, 17);
+        }
+    }
+
+    QByteArray tags_;
+    int frames_ = 0;
+};
+
+class MovieWriter : public TimelineWriter {
+public:
+    MovieWriter(int width, int height, QColor background = Qt::white) : width_(width), height_(height) {
+        BitWriter b;
+        b.u8(background.red()), b.u8(background.green()), b.u8(background.blue());
+        tag(9, b.bytes());
+    }
+    QByteArray file() const {
+        BitWriter b;
+        rect(b, QRect(0, 0, width_ * 20, height_ * 20));
+        b.u8(0), b.u8(12);  // 12 frames a second
+        b.u16(frames_);
+        b.raw(tags_);
+        b.u16(0);
+        const QByteArray body = b.bytes();
+        const std::uint32_t length = 8 + std::uint32_t(body.size());
+        QByteArray head("FWS");
+        head.append(char(8));
+        for (int k = 0; k < 4; ++k) head.append(char((length >> (8 * k)) & 0xFF));
+        return head + body;
+    }
+
+private:
+    int width_, height_;
+};
+
+}  // namespace zk::test

@@ -29,8 +29,8 @@ void descrambleInPlace(QByteArray& bytes, std::string_view lowerName, const std:
         // A scrambled picture is not readable without its first block; a short
         // one is an error rather than a picture made of whatever lies there.
         if (size < trailerSize + kScrambleBlockLength)
-            throw LessonError(Message::text("The scrambled picture \"%1\" is too short (%2 bytes).",
-                                            {nameForMessages, std::to_string(size)}));
+            throw LessonError(Message::counted("The scrambled picture \"%1\" is too short (%n bytes).", "bytes", int(size),
+                                               {nameForMessages}));
         char* data = bytes.data();
         std::memmove(data, data + size - trailerSize - kScrambleBlockLength, kScrambleBlockLength);
         bytes.truncate(size - trailerSize);

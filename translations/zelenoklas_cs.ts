@@ -244,10 +244,6 @@
         <translation>animace potřebuje příliš mnoho paměti</translation>
     </message>
     <message>
-        <source>The scrambled picture &quot;%1&quot; is too short (%2 bytes).</source>
-        <translation>Zakódovaný obrázek „%1“ je příliš krátký (%2 bajtů).</translation>
-    </message>
-    <message>
         <source>A picture of fewer than %1 bytes cannot be scrambled.</source>
         <translation>Obrázek kratší než %1 bajtů nelze zakódovat.</translation>
     </message>
@@ -376,14 +372,6 @@
         <translation>Soubor otázek „%1“ je prázdný: nemá řádek záhlaví ani otázky.</translation>
     </message>
     <message>
-        <source>The question file &quot;%1&quot; has no &quot;:&quot; in its header line; %2 options per question are read.</source>
-        <translation>Soubor otázek „%1“ nemá v řádku záhlaví „:“; čtou se %2 odpovědi na otázku.</translation>
-    </message>
-    <message>
-        <source>The question file &quot;%1&quot; asks for %2 options per question; from 1 to %3 can be shown, so no question is read.</source>
-        <translation>Soubor otázek „%1“ chce %2 odpovědí na otázku; ukázat lze 1 až %3, proto se nečte žádná otázka.</translation>
-    </message>
-    <message>
         <source>The question file &quot;%1&quot; holds more than %2 questions; the first %2 are used.</source>
         <translation>Soubor otázek „%1“ obsahuje víc než %2 otázek; použije se prvních %2.</translation>
     </message>
@@ -394,10 +382,6 @@
     <message>
         <source>The tree file &quot;%1&quot; holds more than %2 trees; the first %2 are used.</source>
         <translation>Soubor stromů „%1“ obsahuje víc než %2 stromů; použije se prvních %2.</translation>
-    </message>
-    <message>
-        <source>The tree file &quot;%1&quot; names %2 trees; the quiz needs %3 at least and shows none.</source>
-        <translation>Soubor stromů „%1“ uvádí %2 stromů; kvíz jich potřebuje aspoň %3 a neukáže žádný.</translation>
     </message>
     <message>
         <source>No such file or directory</source>
@@ -464,8 +448,6 @@
         <translation>Spustitelný soubor je používán</translation>
     </message>
     <message>
-        <source>No such device or address</source>
-        <translation>Takové zařízení nebo adresa neexistuje</translation>
         <source>Cannot write file %1: it has %2 names (hard links), and the other ones may lie outside the lesson folder.</source>
         <translation>Do souboru %1 nelze zapisovat: má %2 jména (pevné odkazy) a ta další mohou ležet mimo složku lekce.</translation>
     </message>
@@ -482,14 +464,10 @@
         <translation>Kopírování ještě probíhá; soubor lze uložit, až skončí.</translation>
     </message>
     <message>
-        <source>Saving a copy of &quot;%1&quot;...</source>
-        <translation>Ukládá se kopie souboru &quot;%1&quot;...</translation>
         <source>The lesson asks to open &quot;%1&quot; and more while it may open %2 documents or addresses a second; they are not opened.</source>
         <translation>Lekce chce otevřít &quot;%1&quot; a další, ale za sekundu smí otevřít nejvýš %2 dokumenty nebo adresy; ty se neotevřou.</translation>
     </message>
     <message>
-        <source>The lines of the pages showed %1 pages one after another without the pupil doing anything; the page &quot;%2&quot; is not shown again.</source>
-        <translation>Řádky stran zobrazily %1 stran za sebou, aniž by žák cokoli udělal; strana &quot;%2&quot; se už znovu nezobrazí.</translation>
         <source>The file &quot;%1&quot; has more than %2 lines.</source>
         <translation>Soubor „%1“ má víc než %2 řádků.</translation>
     </message>
@@ -500,6 +478,58 @@
     <message>
         <source>Cannot read the picture &quot;%1&quot;: the file holds %2 bytes, more than a picture file may (%3 bytes).</source>
         <translation>Obrázek „%1“ nelze načíst: soubor má %2 bajtů, víc, než smí mít soubor obrázku (%3 bajtů).</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Takové zařízení nebo adresa neexistuje</translation>
+    </message>
+    <message>
+        <source>it decompresses to more than the %1 MB a movie may have</source>
+        <translation>po rozbalení má víc než %1 MB, které smí mít film</translation>
+    </message>
+    <message numerus="yes">
+        <source>The scrambled picture &quot;%1&quot; is too short (%n bytes).</source>
+        <comment>bytes</comment>
+        <translation>
+            <numerusform>Zakódovaný obrázek „%1“ je příliš krátký (%n bajt).</numerusform>
+            <numerusform>Zakódovaný obrázek „%1“ je příliš krátký (%n bajty).</numerusform>
+            <numerusform>Zakódovaný obrázek „%1“ je příliš krátký (%n bajtů).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The question file &quot;%1&quot; has no &quot;:&quot; in its header line; %n options per question are read.</source>
+        <comment>options</comment>
+        <translation>
+            <numerusform>Soubor otázek „%1“ nemá v řádku záhlaví „:“; čte se %n možnost na otázku.</numerusform>
+            <numerusform>Soubor otázek „%1“ nemá v řádku záhlaví „:“; čtou se %n možnosti na otázku.</numerusform>
+            <numerusform>Soubor otázek „%1“ nemá v řádku záhlaví „:“; čte se %n možností na otázku.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The question file &quot;%1&quot; asks for %n options per question; from 1 to %2 can be shown, so no question is read.</source>
+        <comment>options</comment>
+        <translation>
+            <numerusform>Soubor otázek „%1“ žádá %n možnost na otázku; ukázat lze 1 až %2, a tak se nečte žádná otázka.</numerusform>
+            <numerusform>Soubor otázek „%1“ žádá %n možnosti na otázku; ukázat lze 1 až %2, a tak se nečte žádná otázka.</numerusform>
+            <numerusform>Soubor otázek „%1“ žádá %n možností na otázku; ukázat lze 1 až %2, a tak se nečte žádná otázka.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The tree file &quot;%1&quot; names %n trees; the quiz needs %2 at least and shows none.</source>
+        <comment>trees</comment>
+        <translation>
+            <numerusform>Soubor stromů „%1“ uvádí %n strom; kvíz jich potřebuje aspoň %2 a neukáže žádný.</numerusform>
+            <numerusform>Soubor stromů „%1“ uvádí %n stromy; kvíz jich potřebuje aspoň %2 a neukáže žádný.</numerusform>
+            <numerusform>Soubor stromů „%1“ uvádí %n stromů; kvíz jich potřebuje aspoň %2 a neukáže žádný.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving a copy of &quot;%1&quot;...</source>
+        <translation>Ukládá se kopie „%1“…</translation>
+    </message>
+    <message>
+        <source>The lines of the pages showed %1 pages one after another without the pupil doing anything; the page &quot;%2&quot; is not shown again.</source>
+        <translation>Řádky stránek ukázaly %1 stránek za sebou, aniž žák cokoli udělal; stránka „%2“ se znovu neukáže.</translation>
     </message>
 </context>
 </TS>

@@ -29,18 +29,18 @@ QuestionFile readQuestionFile(const std::vector<std::string>& lines, const std::
     const std::vector<std::string> header = splitText(":", lines[0]);
     if (header.size() < 2) {
         // The old reader took a second piece that was not there.
-        file.faults.push_back(Message::text("The question file \"%1\" has no \":\" in its header line; %2 options per "
-                                            "question are read.",
-                                            {name, number(kDefaultOptionsPerQuestion)}));
+        file.faults.push_back(Message::counted("The question file \"%1\" has no \":\" in its header line; %n options per "
+                                               "question are read.",
+                                               "options", kDefaultOptionsPerQuestion, {name}));
     } else {
         file.optionsPerQuestion = parseInteger(header[1]).value_or(kDefaultOptionsPerQuestion);
     }
     const int options = file.optionsPerQuestion;
     // Without options the reader would not move on; past H no letter is left.
     if (options < 1 || options > kMostOptionsPerQuestion) {
-        file.faults.push_back(Message::text("The question file \"%1\" asks for %2 options per question; from 1 to %3 "
-                                            "can be shown, so no question is read.",
-                                            {name, number(options), number(kMostOptionsPerQuestion)}));
+        file.faults.push_back(Message::counted("The question file \"%1\" asks for %n options per question; from 1 to %2 "
+                                               "can be shown, so no question is read.",
+                                               "options", options, {name, number(kMostOptionsPerQuestion)}));
         // The refused count is not kept: the quiz's commands walk the rows
         // it gives (the old player walked 2147483647 of them).
         file.optionsPerQuestion = kDefaultOptionsPerQuestion;

@@ -23,9 +23,9 @@ TreeFile readTreeFile(const std::vector<std::string>& lines, const std::string& 
         file.trees.push_back({fields[0], fields[1]});
     }
     if (!file.usable())
-        file.faults.push_back(Message::text("The tree file \"%1\" names %2 trees; the quiz needs %3 at least and shows "
-                                            "none.",
-                                            {name, std::to_string(file.trees.size()), std::to_string(kFewestTrees)}));
+        file.faults.push_back(Message::counted("The tree file \"%1\" names %n trees; the quiz needs %2 at least and shows "
+                                               "none.",
+                                               "trees", int(file.trees.size()), {name, std::to_string(kFewestTrees)}));
     return file;
 }
 

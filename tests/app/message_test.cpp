@@ -3,6 +3,7 @@
 
 #include "document/message.h"
 
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -41,6 +42,22 @@ TEST(Message, PartsArePutInAllAtOnce) {
 TEST(Message, ACountGoesInForN) {
     EXPECT_EQ(Message::counted("The file %1 names %n trees.", "trees", 2, {"\"s.txt\""}), "The file \"s.txt\" names 2 trees.");
     EXPECT_EQ(Message::counted("%n of %1", "items", 0, {"x"}), "0 of x");
+}
+
+// In Czech a count takes the word's form for its number.
+TEST(Message, ACzechCountTakesTheFormOfItsNumber) {
+    QTranslator czech;
+    ASSERT_TRUE(czech.load(":/i18n/zelenoklas_cs.qm"));
+    QCoreApplication::installTranslator(&czech);
+    const auto trees = [](int n) {
+        return Message::counted("The tree file \"%1\" names %n trees; the quiz needs %2 at least and shows none.",
+                                "trees", n, {"s.txt", "3"});
+    };
+    EXPECT_EQ(trees(1), "Soubor stromů „s.txt“ uvádí 1 strom; kvíz jich potřebuje aspoň 3 a neukáže žádný.");
+    EXPECT_EQ(trees(2), "Soubor stromů „s.txt“ uvádí 2 stromy; kvíz jich potřebuje aspoň 3 a neukáže žádný.");
+    EXPECT_EQ(trees(0), "Soubor stromů „s.txt“ uvádí 0 stromů; kvíz jich potřebuje aspoň 3 a neukáže žádný.");
+    EXPECT_EQ(Message::systemError(ENOENT), "Soubor nebo adresář neexistuje");
+    QCoreApplication::removeTranslator(&czech);
 }
 
 // The errors a lesson's files meet are the player's own words, so that they

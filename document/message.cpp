@@ -37,8 +37,11 @@ QString Message::qtext(const char* english, std::initializer_list<std::string_vi
 
 std::string Message::counted(const char* english, const char* counting, int n,
                              std::initializer_list<std::string_view> parts) {
-    // tr puts the number in for %n, in the form the translation chose for it.
-    return compose(tr(english, counting, n).toStdString(), parts);
+    // tr puts the number in for %n, in the form the translation chose for
+    // it; a negative number it leaves out, so it goes in here.
+    QString translated = tr(english, counting, n);
+    if (n < 0) translated.replace(QLatin1String("%n"), QString::number(n));
+    return compose(translated.toStdString(), parts);
 }
 
 std::string Message::systemError(int code) {

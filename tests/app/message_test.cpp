@@ -42,6 +42,7 @@ TEST(Message, PartsArePutInAllAtOnce) {
 TEST(Message, ACountGoesInForN) {
     EXPECT_EQ(Message::counted("The file %1 names %n trees.", "trees", 2, {"\"s.txt\""}), "The file \"s.txt\" names 2 trees.");
     EXPECT_EQ(Message::counted("%n of %1", "items", 0, {"x"}), "0 of x");
+    EXPECT_EQ(Message::counted("%n of %1", "items", -2, {"x"}), "-2 of x");
 }
 
 // In Czech a count takes the word's form for its number.

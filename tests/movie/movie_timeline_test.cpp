@@ -50,6 +50,39 @@ TEST(MovieTimeline, PlacesMovesAndRemovesFrameByFrameAndLoops) {
     EXPECT_EQ(at(player, 65, 15), kWhite);
 }
 
+TEST(MovieTimeline, AReplacedCharacterKeepsItsPlaceAndANewPlacementStartsAfresh) {
+    MovieWriter movie(60, 40);
+    movie.defineRectangle(1, 10, 10, kRed);
+    movie.defineRectangle(2, 10, 10, kBlue);
+    movie.place(1, 1, 30, 20, 0, "kept");
+    movie.showFrame();
+    movie.replace(1, 2);  // no matrix: the place stays
+    movie.showFrame();
+    movie.remove(1);
+    movie.place(1, 1, 0, 0);  // a new object: no name of the old one
+    movie.showFrame();
+    MoviePlayer player = play(movie);
+    player.advance();
+    EXPECT_EQ(at(player, 35, 25), kBlue);
+    EXPECT_EQ(player.root().displayList().at(1).name, "kept");
+    player.advance();
+    EXPECT_EQ(at(player, 5, 5), kRed);
+    EXPECT_EQ(player.root().displayList().at(1).name, "");
+}
+
+TEST(MovieTimeline, ALineStylesRunsStayApart) {
+    MovieWriter movie(60, 40);
+    movie.defineLines(1, kBlue, {{{5, 5}, {25, 5}}, {{5, 30}, {25, 30}}});
+    movie.place(1, 1, 0, 0);
+    movie.showFrame();
+    MoviePlayer player = play(movie);
+    EXPECT_EQ(at(player, 15, 5).blue(), 255);
+    EXPECT_EQ(at(player, 15, 30).blue(), 255);
+    // Nothing joins the end of the first run to the second.
+    for (int y = 8; y < 28; ++y) EXPECT_EQ(at(player, 25, y), kWhite) << y;
+    for (int y = 8; y < 28; ++y) EXPECT_EQ(at(player, 15, y), kWhite) << y;
+}
+
 TEST(MovieTimeline, AStopHoldsTheFrameAndPlayGoesOn) {
     MovieWriter movie(40, 40);
     movie.defineRectangle(1, 10, 10, kRed);

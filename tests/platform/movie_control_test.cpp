@@ -231,6 +231,28 @@ QByteArray movingSquare() {
     return writer.file();
 }
 
+TEST_F(MovieControlTest, SpritesGoOnFrameByFrameAndAFrameSetIsShownAtOnce) {
+    test::MovieWriter writer(100, 50);
+    writer.defineRectangle(1, 10, 10, Qt::red);
+    writer.defineRectangle(2, 10, 10, Qt::blue);
+    test::TimelineWriter blinking;
+    blinking.place(1, 1, 0, 0);
+    blinking.showFrame();
+    blinking.remove(1);
+    blinking.place(1, 2, 0, 0);
+    blinking.showFrame();
+    writer.sprite(3, blinking);
+    writer.place(1, 3, 0, 0);
+    for (int frame = 0; frame < 4; ++frame) writer.showFrame();
+    load(writer.file());
+    movie.play();
+    scheduler.advanceTo(84);  // one frame on: the sprite is at its second frame
+    EXPECT_EQ(rendered(Qt::white).pixelColor(5, 5), QColor(Qt::blue));
+    movie.stop();
+    movie.setFrameNum(3);
+    EXPECT_EQ(movie.currentFrame(), 3);
+}
+
 TEST_F(MovieControlTest, TheFramesAreDrawnAsTheCounterRunsUntilTheMoviesOwnStop) {
     load(movingSquare());
     EXPECT_EQ(rendered(Qt::white).pixelColor(10, 10), QColor(Qt::red));

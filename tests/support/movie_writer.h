@@ -87,6 +87,37 @@ public:
         b.put(0, 6);
         tag(2, b.bytes());
     }
+    // Lines of one pixel from each point to the next of each run, the runs
+    // apart: no fill.
+    void defineLines(int id, QColor colour, const std::vector<std::vector<QPoint>>& runs) {
+        BitWriter b;
+        b.u16(id);
+        rect(b, QRect(0, 0, 400 * 20, 400 * 20));
+        b.u8(0);  // no fill styles
+        b.u8(1);  // one line style
+        b.u16(20);
+        b.u8(colour.red()), b.u8(colour.green()), b.u8(colour.blue());
+        b.put(0, 4), b.put(1, 4);
+        bool first = true;
+        for (const std::vector<QPoint>& run : runs) {
+            // A move to the run's start, with the line style on the first.
+            b.put(0, 1), b.put(first ? 0b01001 : 0b00001, 5);
+            b.put(20, 5), b.putSigned(run[0].x() * 20, 20), b.putSigned(run[0].y() * 20, 20);
+            if (first) b.put(1, 1);
+            first = false;
+            for (size_t i = 1; i < run.size(); ++i) straight(b, (run[i].x() - run[i - 1].x()) * 20, (run[i].y() - run[i - 1].y()) * 20);
+        }
+        b.put(0, 6);
+        tag(2, b.bytes());
+    }
+    // Another character at a depth, all else as it was.
+    void replace(int depth, int id) {
+        BitWriter b;
+        b.u8(0x03);
+        b.u16(depth);
+        b.u16(id);
+        tag(26, b.bytes());
+    }
     void place(int depth, int id, int x, int y, int clipDepth = 0, const std::string& name = {}) {
         BitWriter b;
         b.u8(0x06 | (clipDepth ? 0x40 : 0) | (name.empty() ? 0 : 0x20));

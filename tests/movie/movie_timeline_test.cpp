@@ -83,6 +83,22 @@ TEST(MovieTimeline, ALineStylesRunsStayApart) {
     for (int y = 8; y < 28; ++y) EXPECT_EQ(at(player, 15, y), kWhite) << y;
 }
 
+TEST(MovieTimeline, AMorphShapeIsDrawnAtItsPlacementsRatio) {
+    for (const auto& [ratio, left] : {std::pair(0, 0), std::pair(32768, 20), std::pair(65535, 40)}) {
+        MovieWriter movie(60, 20);
+        movie.defineMovingSquare(1, 10, {0, 5}, {40, 5}, kRed);
+        movie.placeAtRatio(1, 1, ratio);
+        movie.showFrame();
+        MoviePlayer player = play(movie);
+        EXPECT_EQ(at(player, left + 1, 10), kRed) << ratio;
+        EXPECT_EQ(at(player, left + 8, 10), kRed) << ratio;
+        EXPECT_EQ(at(player, left + 12, 10), kWhite) << ratio;
+        if (left > 0) {
+            EXPECT_EQ(at(player, left - 3, 10), kWhite) << ratio;
+        }
+    }
+}
+
 TEST(MovieTimeline, AStopHoldsTheFrameAndPlayGoesOn) {
     MovieWriter movie(40, 40);
     movie.defineRectangle(1, 10, 10, kRed);

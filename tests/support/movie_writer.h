@@ -110,6 +110,49 @@ public:
         b.put(0, 6);
         tag(2, b.bytes());
     }
+    // A square of `size` pixels and one colour that moves from `from` to `to`
+    // (pixels) as the morph's ratio goes from 0 to 65535.
+    void defineMovingSquare(int id, int size, QPoint from, QPoint to, QColor colour) {
+        const auto edges = [&](BitWriter& b, QPoint at, bool withFill) {
+            b.put(0, 1), b.put(withFill ? 0b00101 : 0b00001, 5);
+            b.put(20, 5), b.putSigned(at.x() * 20, 20), b.putSigned(at.y() * 20, 20);
+            if (withFill) b.put(1, 1);
+            const int side = size * 20;
+            straight(b, side, 0), straight(b, 0, side), straight(b, -side, 0), straight(b, 0, -side);
+            b.put(0, 6);
+        };
+        BitWriter b;
+        b.u16(id);
+        rect(b, QRect(from * 20, QSize(size, size) * 20));
+        rect(b, QRect(to * 20, QSize(size, size) * 20));
+        BitWriter start;
+        start.put(1, 4), start.put(0, 4);
+        edges(start, from, true);
+        const QByteArray startEdges = start.bytes();
+        BitWriter styles;
+        styles.u8(1), styles.u8(0x00);
+        for (int k = 0; k < 2; ++k) styles.u8(colour.red()), styles.u8(colour.green()), styles.u8(colour.blue()), styles.u8(255);
+        styles.u8(0);  // no line styles
+        const QByteArray styleBytes = styles.bytes();
+        const int offset = int(styleBytes.size() + startEdges.size());
+        b.u16(offset & 0xFFFF), b.u16(offset >> 16);
+        b.raw(styleBytes);
+        b.raw(startEdges);
+        BitWriter end;
+        end.put(0, 4), end.put(0, 4);
+        edges(end, to, false);
+        b.raw(end.bytes());
+        tag(46, b.bytes());
+    }
+    void placeAtRatio(int depth, int id, int ratio) {
+        BitWriter b;
+        b.u8(0x16);  // a character, a matrix and a ratio
+        b.u16(depth);
+        b.u16(id);
+        matrix(b, 0, 0);
+        b.u16(ratio);
+        tag(26, b.bytes());
+    }
     // Another character at a depth, all else as it was.
     void replace(int depth, int id) {
         BitWriter b;

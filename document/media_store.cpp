@@ -34,7 +34,10 @@ void MediaStore::loadMedia(std::string_view givenName, qint64 sizeLimit) { load(
 void MediaStore::load(std::string_view givenName, qint64 sizeLimit, bool picture) {
     // The old store cut seven characters off any name that held the prefix
     // anywhere, which made another name of it; the prefix counts at the start.
-    auto [name, keep] = mediaKey(givenName);
+    // Named apart, not bound: the lambdas below use the name.
+    MediaKey key = mediaKey(givenName);
+    std::string& name = key.name;
+    const bool keep = key.kept;
     lastRead_.reset();
     const auto refuseLonger = [&](qint64 size) {
         if (size > sizeLimit)

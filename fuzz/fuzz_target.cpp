@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -23,7 +22,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int qtArgc = 1;
     static char* qtArgv[] = {(*argv)[0], nullptr};
-    static std::unique_ptr<QApplication> app = std::make_unique<QApplication>(qtArgc, qtArgv);
+    // Never destroyed: at exit Qt's thread storage is gone before the
+    // static destructors run, and destroying it there crashed.
+    static QApplication* app = new QApplication(qtArgc, qtArgv);
+    (void)app;
     (void)argc;
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "document/media_store.h"
 #include "document/scrambling.h"
 #include "tests/support/temp_lesson.h"
+#include "tests/support/movie_writer.h"
 #include "tests/support/tiny_movie.h"
 
 #include <QBuffer>
@@ -432,6 +433,29 @@ TEST(LessonCheck, AMovieWhoseStillCannotBeReadIsFound) {
         {2, "a", K::MissingFile,
          "movie \"film/zly.swf\" shows no still: the picture in it cannot be read: the file is cut short"},
         {3, "a", K::MissingFile, "Cannot read the movie \"film\\text.swf\": it is not a Flash movie."},
+    };
+    EXPECT_EQ(findingsOf(lesson.root()), expected);
+}
+
+// Actions the player does not run are named once each kind.
+TEST(LessonCheck, AMovieWhoseActionsThePlayerSkipsIsNamed) {
+    TempLesson lesson;
+    test::MovieWriter skipping(40, 30);
+    skipping.actions(QByteArray("\x0A\x0A\x1D", 3) + test::TimelineWriter::stop());  // Add twice, SetVariable
+    skipping.showFrame();
+    test::MovieWriter steering(40, 30);
+    steering.actions(test::TimelineWriter::stop());
+    steering.showFrame();
+    lesson.write("film/skripty.swf", skipping.file().toStdString());
+    lesson.write("film/stop.swf", steering.file().toStdString());
+    lesson.writeDefinition(
+        "<page pagename=\"a\">\r\n"
+        "<flash src=\"film/skripty.swf\" pozice=\"0,0\" velikost=\"40,30\">\r\n"
+        "<flash src=\"film/stop.swf\" pozice=\"0,0\" velikost=\"40,30\">\r\n"
+        "</page>\r\n");
+    const std::vector<Finding> expected = {
+        {1, "a", K::SkippedMovieContent,
+         "movie \"film/skripty.swf\" runs actions the player skips, so it plays without them: Add, SetVariable"},
     };
     EXPECT_EQ(findingsOf(lesson.root()), expected);
 }

@@ -2,6 +2,7 @@
 
 #include "actions/action_interpreter.h"
 #include "exercises/dragging.h"
+#include "movie/movie.h"
 #include "exercises/placement.h"
 #include "exercises/relation_grid_page.h"
 #include "games/pairs/coordinate_file.h"
@@ -390,14 +391,29 @@ private:
 
     // A movie is read as the page builder reads it: one that cannot be read
     // stops the page; one whose still cannot be read plays without a still.
+    // A movie whose tags the player cannot play shows its still instead; one
+    // whose actions it skips plays without them.
     void checkMovie(const std::string& source) {
+        QByteArray file;
         try {
-            const MovieInfo movie =
-                readMovieHeader(store_.folder().readFile(source, kMovieFileLimit), win1250::toUtf8(source));
+            file = store_.folder().readFile(source, kMovieFileLimit);
+            const MovieInfo movie = readMovieHeader(file, win1250::toUtf8(source));
             if (!movie.stillProblem.empty())
                 add(FindingKind::MissingFile, "movie " + inQuotes(source) + " shows no still: " + movie.stillProblem);
         } catch (const LessonError& error) {
             add(FindingKind::MissingFile, error.what());
+            return;
+        }
+        try {
+            const std::shared_ptr<const Movie> movie = readMovie(file, win1250::toUtf8(source));
+            if (movie->skippedActions.empty()) return;
+            std::string kinds;
+            for (const std::string& kind : movie->skippedActions) kinds += (kinds.empty() ? "" : ", ") + kind;
+            add(FindingKind::SkippedMovieContent,
+                "movie " + inQuotes(source) + " runs actions the player skips, so it plays without them: " + kinds);
+        } catch (const LessonError& error) {
+            add(FindingKind::SkippedMovieContent,
+                "movie " + inQuotes(source) + " cannot be played and shows its still: " + error.what());
         }
     }
 

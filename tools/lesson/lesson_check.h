@@ -39,6 +39,7 @@ enum class FindingKind {
     MissingGameObject,   // an object a game or exercise needs that is not on the page, or not yet when it is set up
     AmbiguousName,       // an object name that the game reads as more than one of its things
     UnplayableGame,      // a game whose page lacks what it needs to start, or too large a grid for it
+    SkippedMovieContent, // a movie played without some of what it holds (actions), or shown as its still
 };
 
 struct Finding {

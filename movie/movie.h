@@ -211,18 +211,12 @@ struct Sprite {
 using Character = std::variant<Shape, MorphShape, Bitmap, Sprite, Font, StaticText, EditText, Button>;
 
 struct Movie {
-    int version = 0;
-    QRect stage;  // twips
-    double frameRate = 0;
-    int declaredFrameCount = 0;
+    QRect stage;  // twips; the rate and frame count are the header's (MovieInfo)
     QColor background = Qt::white;
     std::map<int, Character> dictionary;
     Timeline timeline;
     // The kinds of actions the movie holds that are not played, by name.
     std::set<std::string> skippedActions;
-    // Tag kinds the movie holds that are not drawn (sound, video, scripts of
-    // later versions), by name.
-    std::set<std::string> skippedTags;
 
     template <typename T>
     const T* character(int id) const {

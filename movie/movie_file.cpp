@@ -28,25 +28,6 @@ enum : int {
     kDefineFont4 = 91, kPlaceObject4 = 94,
 };
 
-const char* tagName(int code) {
-    switch (code) {
-    case kDefineSound: return "DefineSound";
-    case kStartSound: return "StartSound";
-    case kStartSound2: return "StartSound2";
-    case kDefineButtonSound: return "DefineButtonSound";
-    case kSoundStreamHead: return "SoundStreamHead";
-    case kSoundStreamHead2: return "SoundStreamHead2";
-    case kSoundStreamBlock: return "SoundStreamBlock";
-    case kDefineVideoStream: return "DefineVideoStream";
-    case kVideoFrame: return "VideoFrame";
-    case kDoInitAction: return "DoInitAction";
-    case kDoAbc: return "DoABC";
-    case kDefineFont4: return "DefineFont4";
-    case kDefineBinaryData: return "DefineBinaryData";
-    default: return nullptr;
-    }
-}
-
 // What reading one movie keeps across its tags.
 struct Context {
     const std::string& name;
@@ -798,7 +779,7 @@ void defineCharacter(int code, MovieReader& tag, Context& context, const char* t
             bitmap.image = readMovieBitmap(code, whole, context.jpegTables, context.name)
                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         } catch (const LessonError&) {
-            movie.skippedTags.insert("damaged bitmap");
+            // A damaged bitmap is drawn as nothing; the rest of the movie plays.
         }
         movie.dictionary[id] = std::move(bitmap);
         return;
@@ -877,11 +858,8 @@ void readTags(MovieReader& r, Context& context, Timeline& timeline, int depth) {
             break;
         default:
             if (depth > 0 && definesCharacter(code)) break;  // a sprite defines nothing of its own
-            if (definesCharacter(code)) {
-                defineCharacter(code, tag, context, data, length, depth);
-            } else if (const char* skipped = tagName(code)) {
-                context.movie.skippedTags.insert(skipped);
-            }
+            // Sound, video and the scripts of later versions are not played.
+            if (definesCharacter(code)) defineCharacter(code, tag, context, data, length, depth);
             break;
         }
         frameHasTags = true;
@@ -922,15 +900,13 @@ int Timeline::frameOfLabel(const std::string& label) const {
 
 std::shared_ptr<const Movie> readMovie(const QByteArray& file, const std::string& name) {
     auto movie = std::make_shared<Movie>();
-    if (file.size() >= 4) movie->version = uchar(file[3]);
     const QByteArray body = decompressMovie(file, name);
     MovieReader r(body.constData(), body.size(), name, Message::text("the movie's data are cut short"));
     movie->stage = rect(r);
     if (movie->stage.width() / 20 > kMovieStageLimit || movie->stage.height() / 20 > kMovieStageLimit)
         refuseMovie(name, Message::text("its stage is too large"));
-    const int fraction = r.u8();
-    movie->frameRate = r.u8() + fraction / 256.0;
-    movie->declaredFrameCount = r.u16();
+    r.u16();  // the frame rate and count, which the header reader gives
+    r.u16();
     Context context{name, *movie, {}, 0};
     readTags(r, context, movie->timeline, 0);
     return movie;

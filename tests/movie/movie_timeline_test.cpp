@@ -155,13 +155,8 @@ TEST(MovieTimeline, ASpriteRunsItsOwnTimelineAndLoopsOnItsOwn) {
     MovieWriter movie(40, 40);
     movie.defineRectangle(1, 10, 10, kRed);
     movie.defineRectangle(2, 10, 10, kBlue);
-    TimelineWriter inner;
-    inner.place(1, 1, 0, 0);
-    inner.showFrame();
+    TimelineWriter inner = test::oneThenTheOther(1, 2);
     inner.remove(1);
-    inner.place(2, 2, 0, 0);
-    inner.showFrame();
-    inner.remove(2);
     inner.showFrame();
     movie.sprite(3, inner);
     movie.place(1, 3, 10, 10, 0, "walker");
@@ -182,12 +177,7 @@ TEST(MovieTimeline, ActionsSteerASpriteThroughItsName) {
     MovieWriter movie(40, 40);
     movie.defineRectangle(1, 10, 10, kRed);
     movie.defineRectangle(2, 10, 10, kBlue);
-    TimelineWriter inner;
-    inner.place(1, 1, 0, 0);
-    inner.showFrame();
-    inner.remove(1);
-    inner.place(2, 2, 0, 0);
-    inner.showFrame();
+    TimelineWriter inner = test::oneThenTheOther(1, 2);
     movie.sprite(3, inner);
     movie.place(1, 3, 0, 0, 0, "light");
     movie.showFrame();

@@ -235,12 +235,7 @@ TEST_F(MovieControlTest, SpritesGoOnFrameByFrameAndAFrameSetIsShownAtOnce) {
     test::MovieWriter writer(100, 50);
     writer.defineRectangle(1, 10, 10, Qt::red);
     writer.defineRectangle(2, 10, 10, Qt::blue);
-    test::TimelineWriter blinking;
-    blinking.place(1, 1, 0, 0);
-    blinking.showFrame();
-    blinking.remove(1);
-    blinking.place(1, 2, 0, 0);
-    blinking.showFrame();
+    test::TimelineWriter blinking = test::oneThenTheOther(1, 2);
     writer.sprite(3, blinking);
     writer.place(1, 3, 0, 0);
     for (int frame = 0; frame < 4; ++frame) writer.showFrame();

@@ -255,6 +255,18 @@ protected:
     int frames_ = 0;
 };
 
+// A sprite's timeline: character `first` at depth 1 on its first frame,
+// `second` in its place on the next.
+inline TimelineWriter oneThenTheOther(int first, int second) {
+    TimelineWriter timeline;
+    timeline.place(1, first, 0, 0);
+    timeline.showFrame();
+    timeline.remove(1);
+    timeline.place(1, second, 0, 0);
+    timeline.showFrame();
+    return timeline;
+}
+
 class MovieWriter : public TimelineWriter {
 public:
     MovieWriter(int width, int height, QColor background = Qt::white) : width_(width), height_(height) {

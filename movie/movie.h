@@ -149,12 +149,34 @@ struct EditText {
     std::string initialText;  // UTF-8 (or Windows-1250 for movies before version 6, as read)
 };
 
+// A Flash 8 filter on a placed object, as the file gives it. Distances and
+// blur sizes are in stage pixels; the angle in radians.
+struct Filter {
+    enum Kind { DropShadow, Blur, Glow, Bevel, GradientGlow, Convolution, ColourMatrix, GradientBevel };
+    Kind kind = Blur;
+    // The shadow or glow colour; a bevel's first and second colours in the
+    // order the file holds them.
+    QColor colour, colour2;
+    std::vector<GradientStop> stops;  // gradient glow and bevel
+    double blurX = 0, blurY = 0, angle = 0, distance = 0, strength = 1;
+    bool inner = false, knockout = false, compositeSource = true, onTop = false;
+    int passes = 1;
+    // The colour matrix's 20 values, row by row; a convolution's columns x rows.
+    std::vector<float> matrix;
+    int columns = 0, rows = 0;
+    float divisor = 1, bias = 0;
+    QColor defaultColour;
+    bool clamp = true, preserveAlpha = false;
+};
+
 struct ButtonRecord {
     int characterId = 0;
     int depth = 0;
     QTransform matrix;
     ColourTransform colour;
     bool up = false, over = false, down = false, hitTest = false;
+    int blendMode = 0;
+    std::vector<Filter> filters;
 };
 struct Button {
     std::vector<ButtonRecord> records;
@@ -171,6 +193,8 @@ struct PlaceObject {
     std::optional<std::string> name;
     std::optional<int> clipDepth;
     std::optional<int> blendMode;
+    std::optional<std::vector<Filter>> filters;
+    std::optional<bool> cacheAsBitmap;
     std::optional<bool> visible;
 };
 struct RemoveObject {

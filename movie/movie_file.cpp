@@ -8,6 +8,7 @@
 #include "movie/shape_builder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -55,6 +56,91 @@ std::string text(MovieReader& r) {
     std::string s;
     for (char c; (c = char(r.u8())) != 0;) s += c;
     return s;
+}
+
+double fixed16(MovieReader& r) { return qint32(r.u32()) / 65536.0; }
+double fixed8(MovieReader& r) { return qint16(r.u16()) / 256.0; }
+float float32(MovieReader& r) { return std::bit_cast<float>(r.u32()); }
+
+// A filter list: a count, then each filter's kind and fields. A kind the
+// format does not know leaves the rest unreadable: `complete` says so.
+std::vector<Filter> filters(MovieReader& r, bool& complete) {
+    complete = false;
+    std::vector<Filter> list;
+    const int count = r.u8();
+    for (int i = 0; i < count; ++i) {
+        Filter f;
+        const int kind = r.u8();
+        if (kind > Filter::GradientBevel) return list;
+        f.kind = Filter::Kind(kind);
+        const auto blurAndAngle = [&](bool withAngle) {
+            f.blurX = fixed16(r);
+            f.blurY = fixed16(r);
+            if (withAngle) {
+                f.angle = fixed16(r);
+                f.distance = fixed16(r);
+            }
+            f.strength = fixed8(r);
+            f.inner = r.bits(1);
+            f.knockout = r.bits(1);
+            f.compositeSource = r.bits(1);
+        };
+        switch (f.kind) {
+        case Filter::DropShadow:
+            f.colour = rgba(r);
+            blurAndAngle(true);
+            f.passes = int(r.bits(5));
+            break;
+        case Filter::Blur:
+            f.blurX = fixed16(r);
+            f.blurY = fixed16(r);
+            f.passes = int(r.bits(5));
+            r.bits(3);
+            break;
+        case Filter::Glow:
+            f.colour = rgba(r);
+            blurAndAngle(false);
+            f.passes = int(r.bits(5));
+            break;
+        case Filter::Bevel:
+            f.colour = rgba(r);
+            f.colour2 = rgba(r);
+            blurAndAngle(true);
+            f.onTop = r.bits(1);
+            f.passes = int(r.bits(4));
+            break;
+        case Filter::GradientGlow:
+        case Filter::GradientBevel: {
+            const int stops = r.u8();
+            f.stops.resize(size_t(stops));
+            for (GradientStop& stop : f.stops) stop.colour = rgba(r);
+            for (GradientStop& stop : f.stops) stop.ratio = r.u8();
+            blurAndAngle(true);
+            f.onTop = r.bits(1);
+            f.passes = int(r.bits(4));
+            break;
+        }
+        case Filter::Convolution: {
+            f.columns = r.u8();
+            f.rows = r.u8();
+            f.divisor = float32(r);
+            f.bias = float32(r);
+            for (int k = 0; k < f.columns * f.rows; ++k) f.matrix.push_back(float32(r));
+            f.defaultColour = rgba(r);
+            r.bits(6);
+            f.clamp = r.bits(1);
+            f.preserveAlpha = r.bits(1);
+            break;
+        }
+        case Filter::ColourMatrix:
+            for (int k = 0; k < 20; ++k) f.matrix.push_back(float32(r));
+            break;
+        }
+        r.align();
+        list.push_back(std::move(f));
+    }
+    complete = true;
+    return list;
 }
 
 QRect rect(MovieReader& r) {
@@ -582,12 +668,10 @@ Button readButton(MovieReader& r, int version) {
         record.matrix = matrix(r);
         if (version == 2) {
             record.colour = colourTransform(r, true);
-            if (flags & 0x10) {  // filters
-                const int count = r.u8();
-                (void)count;
-                break;  // filters on button states are not read; the records before them stay
-            }
-            if (flags & 0x20) r.u8();  // blend mode
+            bool complete = true;
+            if (flags & 0x10) record.filters = filters(r, complete);
+            if (!complete) break;  // the records after cannot be found; those before stay
+            if (flags & 0x20) record.blendMode = r.u8();
         }
         button.records.push_back(record);
     }
@@ -617,27 +701,12 @@ PlaceObject readPlace(MovieReader& r, int code) {
     if (flags & 0x20) place.name = text(r);
     if (flags & 0x40) place.clipDepth = r.u16();
     if (flags2 & 0x01) {
-        // Filters are not drawn; their bytes are skipped by kind.
-        const int count = r.u8();
-        for (int i = 0; i < count; ++i) {
-            const int kind = r.u8();
-            // Drop shadow, blur, glow, bevel, gradient glow, convolution,
-            // colour matrix, gradient bevel; 0: sized by what follows.
-            static const int fixed[] = {23, 9, 15, 27, 0, 0, 80, 0};
-            if (kind > 7) return place;
-            if (kind == 5) {
-                const int columns = r.u8(), rows = r.u8();
-                r.take(4 + 4 + qsizetype(columns) * rows * 4 + 4 + 1);
-            } else if (kind == 4 || kind == 7) {
-                const int stops = r.u8();
-                r.take(qsizetype(stops) * 5 + 19);
-            } else {
-                r.take(fixed[kind]);
-            }
-        }
+        bool complete = false;
+        place.filters = filters(r, complete);
+        if (!complete) return place;
     }
     if (flags2 & 0x02) place.blendMode = r.u8();
-    if (flags2 & 0x04) r.u8();  // cache as bitmap
+    if (flags2 & 0x04) place.cacheAsBitmap = r.u8() != 0;
     if (flags2 & 0x20) {
         place.visible = r.u8() != 0;
         if (r.remaining() >= 4) r.take(4);  // background colour

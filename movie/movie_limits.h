@@ -13,6 +13,9 @@ inline constexpr int kMovieFrameLimit = 16000;
 inline constexpr int kMovieSpriteNesting = 32;
 // Actions run for one frame, go-tos that lead back to themselves included.
 inline constexpr int kMovieActionsPerFrame = 10000;
+// Pixels of the layer an object with a blend mode or filters is drawn into;
+// an object that would need more is not drawn.
+inline constexpr long long kMovieLayerPixels = 4096LL * 4096;
 // Objects on one display list.
 inline constexpr int kMovieDisplayListLimit = 65536;
 

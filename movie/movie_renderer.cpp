@@ -1,5 +1,6 @@
 #include "movie/movie_renderer.h"
 
+#include "movie/movie_layers.h"
 #include "movie/movie_limits.h"
 #include "movie/shape_builder.h"
 
@@ -53,8 +54,9 @@ QImage transformedImage(const QImage& image, const ColourTransform& colour) {
 
 class Renderer {
 public:
-    Renderer(QPainter& painter, const Movie& movie, const MovieDrawing& how)
-        : painter_(painter), movie_(movie), how_(how) {}
+    // `stageScale`: device pixels to a stage pixel.
+    Renderer(QPainter& painter, const Movie& movie, const MovieDrawing& how, double stageScale)
+        : painter_(painter), movie_(movie), how_(how), stageScale_(stageScale) {}
 
     void drawList(const std::map<int, DisplayObject>& list, const QTransform& parent, const ColourTransform& colour,
                   int nesting) {
@@ -78,12 +80,71 @@ public:
                 painter_.setTransform(QTransform());
                 painter_.setClipPath(masks.back().area, Qt::IntersectClip);
             }
-            drawObject(object, matrix, colour.after(object.colour), nesting);
+            if (drawnApart(object.blendMode, object.filters))
+                drawApart(object, matrix, colour.after(object.colour), nesting);
+            else
+                drawObject(object, matrix, colour.after(object.colour), nesting);
             painter_.restore();
         }
     }
 
 private:
+    // The object drawn alone into a layer covering what it and its filters
+    // reach of the device, then put down with its blend mode.
+    void drawApart(const DisplayObject& object, const QTransform& matrix, const ColourTransform& colour, int nesting) {
+        const QMargins reach = filterReach(object.filters, stageScale_);
+        // A pixel more on each side for the smoothing of edges.
+        QRect area = bounds(object, matrix, nesting).toAlignedRect().marginsAdded(reach + QMargins(1, 1, 1, 1));
+        // What lies past the device's edge is never seen, except where a
+        // filter pulls it in.
+        if (const QPaintDevice* device = painter_.device())
+            area &= QRect(0, 0, device->width(), device->height()).marginsAdded(reach);
+        if (area.isEmpty() || qint64(area.width()) * area.height() > kMovieLayerPixels) return;
+        QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        {
+            QPainter alone(&layer);
+            Renderer(alone, movie_, how_, stageScale_)
+                .drawObject(object, matrix * QTransform::fromTranslate(-area.left(), -area.top()), colour, nesting);
+        }
+        applyFilters(layer, object.filters, stageScale_);
+        compositeLayer(painter_, layer, area.topLeft(), object.blendMode);
+    }
+
+    // Where an object's pixels fall on the device: the bounds its
+    // characters declare, through its matrix.
+    QRectF bounds(const DisplayObject& object, const QTransform& matrix, int nesting) {
+        if (object.sprite) {
+            QRectF all;
+            if (nesting >= kMovieSpriteNesting) return all;
+            for (const auto& [depth, child] : object.sprite->displayList())
+                if (child.clipDepth == 0) all |= bounds(child, child.matrix * matrix, nesting + 1);
+            return all;
+        }
+        return characterBounds(object.characterId, matrix, nesting);
+    }
+
+    QRectF characterBounds(int id, const QTransform& matrix, int nesting) {
+        const auto it = movie_.dictionary.find(id);
+        if (it == movie_.dictionary.end()) return {};
+        const Character& character = it->second;
+        if (const auto* shape = std::get_if<Shape>(&character)) return matrix.mapRect(QRectF(shape->bounds));
+        if (const auto* morph = std::get_if<MorphShape>(&character))
+            return matrix.mapRect(QRectF(morph->startBounds | morph->endBounds));
+        if (const auto* bitmap = std::get_if<Bitmap>(&character))
+            return matrix.mapRect(QRectF(0, 0, bitmap->image.width() * kTwips, bitmap->image.height() * kTwips));
+        if (const auto* text = std::get_if<StaticText>(&character)) return (text->matrix * matrix).mapRect(QRectF(text->bounds));
+        if (const auto* edit = std::get_if<EditText>(&character)) return matrix.mapRect(QRectF(edit->bounds));
+        if (const auto* button = std::get_if<Button>(&character)) {
+            QRectF all;
+            if (nesting >= kMovieSpriteNesting) return all;
+            for (const ButtonRecord& record : button->records)
+                if (record.up) all |= characterBounds(record.characterId, record.matrix * matrix, nesting + 1);
+            return all;
+        }
+        return {};
+    }
+
     void drawObject(const DisplayObject& object, const QTransform& matrix, const ColourTransform& colour, int nesting) {
         if (object.sprite) {
             if (nesting < kMovieSpriteNesting) drawList(object.sprite->displayList(), matrix, colour, nesting + 1);
@@ -271,6 +332,7 @@ private:
     QPainter& painter_;
     const Movie& movie_;
     const MovieDrawing& how_;
+    const double stageScale_;
 };
 
 }  // namespace
@@ -280,15 +342,25 @@ void drawMovie(QPainter& painter, const MoviePlayer& player, const MovieDrawing&
     painter.save();
     const QTransform base = QTransform::fromTranslate(-movie.stage.left(), -movie.stage.top()) *
                             QTransform::fromScale(1 / kTwips, 1 / kTwips) * painter.transform();
-    Renderer(painter, movie, how).drawList(player.root().displayList(), base, ColourTransform{}, 0);
+    const double stageScale = std::sqrt(std::abs(painter.transform().determinant()));
+    Renderer(painter, movie, how, stageScale).drawList(player.root().displayList(), base, ColourTransform{}, 0);
     painter.restore();
 }
 
-QImage movieFrame(const MoviePlayer& player, const MovieDrawing& how) {
+QTransform stageInView(QSize stage, QSizeF view) {
+    const double scale = std::min(view.width() / std::max(1, stage.width()), view.height() / std::max(1, stage.height()));
+    return QTransform::fromScale(scale, scale) *
+           QTransform::fromTranslate((view.width() - stage.width() * scale) / 2, (view.height() - stage.height() * scale) / 2);
+}
+
+QImage movieFrame(const MoviePlayer& player, const MovieDrawing& how, QSize view) {
     const QRect& stage = player.movie().stage;
-    QImage image(std::max(1, stage.width() / 20), std::max(1, stage.height() / 20), QImage::Format_ARGB32_Premultiplied);
+    const QSize pixels(std::max(1, stage.width() / 20), std::max(1, stage.height() / 20));
+    if (view.isEmpty()) view = pixels;
+    QImage image(view, QImage::Format_ARGB32_Premultiplied);
     image.fill(player.movie().background);
     QPainter painter(&image);
+    painter.setTransform(stageInView(pixels, view));
     drawMovie(painter, player, how);
     painter.end();
     return image;

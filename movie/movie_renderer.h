@@ -19,7 +19,12 @@ struct MovieDrawing {
 // pixel of the stage, its top left at 0,0; the background is not drawn.
 void drawMovie(QPainter& painter, const MoviePlayer& player, const MovieDrawing& how = {});
 
-// The stage drawn at 1:1 over the movie's background colour.
-QImage movieFrame(const MoviePlayer& player, const MovieDrawing& how = {});
+// Shows the whole stage of `stage` pixels in a view of `view`, its
+// proportions kept, centred.
+QTransform stageInView(QSize stage, QSizeF view);
+
+// The stage drawn over the movie's background colour: at 1:1, or shown whole
+// in a picture of `view` pixels.
+QImage movieFrame(const MoviePlayer& player, const MovieDrawing& how = {}, QSize view = {});
 
 }  // namespace zk

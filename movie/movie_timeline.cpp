@@ -102,6 +102,8 @@ void TimelinePlayer::place(const PlaceObject& p, std::map<int, DisplayObject>& l
     if (p.name) object.name = *p.name;
     if (p.clipDepth) object.clipDepth = *p.clipDepth;
     if (p.blendMode) object.blendMode = *p.blendMode;
+    if (p.filters) object.filters = *p.filters;
+    if (p.cacheAsBitmap) object.cacheAsBitmap = *p.cacheAsBitmap;
     if (p.visible) object.visible = *p.visible;
 }
 

@@ -22,6 +22,8 @@ struct DisplayObject {
     int ratio = 0;
     int clipDepth = 0;
     int blendMode = 0;
+    std::vector<Filter> filters;
+    bool cacheAsBitmap = false;
     bool visible = true;
     std::string name;
     std::unique_ptr<TimelinePlayer> sprite;  // when the character is a sprite

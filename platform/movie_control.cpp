@@ -129,11 +129,8 @@ void MovieControl::draw(QPainter& painter, QRect) {
     if (player_) {
         // The whole stage, its proportions kept, centred; its background is
         // not drawn, so the page shows through.
-        const QSize stage(std::max(1, movie_.width), std::max(1, movie_.height));
-        const double scale = std::min(double(width()) / stage.width(), double(height()) / stage.height());
         painter.save();
-        painter.translate((width() - stage.width() * scale) / 2, (height() - stage.height() * scale) / 2);
-        painter.scale(scale, scale);
+        painter.setTransform(stageInView(QSize(movie_.width, movie_.height), size()), true);
         drawMovie(painter, *player_);
         painter.restore();
         return;

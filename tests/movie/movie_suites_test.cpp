@@ -58,6 +58,7 @@ struct Reference {
     int frames = 1;
     bool knownFailure = false;
     bool lowQuality = false;
+    QSize viewport;  // when the player's window is not the stage's size
     std::vector<Comparison> comparisons;
 };
 
@@ -79,6 +80,12 @@ Reference readToml(const QString& path) {
         if (section.isEmpty() && key == "num_frames") reference.frames = value.toInt();
         if (section.isEmpty() && key == "known_failure") reference.knownFailure = value == "true";
         if (section == "player_options" && key == "with_renderer") reference.lowQuality = value.contains("\"low\"");
+        if (section == "player_options" && key == "viewport_dimensions") {
+            const auto field = [&value](const char* name) {
+                return QRegularExpression(QString("%1 = (\\d+)").arg(name)).match(value).captured(1).toInt();
+            };
+            reference.viewport = QSize(field("width"), field("height"));
+        }
         if (section.startsWith("image_comparisons") && key == "tolerance") reference.comparisons.back().tolerance = value.toInt();
         if (section.startsWith("image_comparisons") && key == "max_outliers") reference.comparisons.back().maxOutliers = value.toInt();
     }
@@ -143,7 +150,7 @@ TEST(MovieReferenceSuite, TheMoviesDrawWhatThePicturesShow) {
         try {
             MoviePlayer player(readMovie(readAll(folder + "test.swf"), name.toStdString()));
             for (int frame = 1; frame < reference.frames; ++frame) player.advance();
-            const QImage drawn = movieFrame(player, MovieDrawing{!reference.lowQuality}).convertToFormat(QImage::Format_ARGB32);
+            const QImage drawn = movieFrame(player, MovieDrawing{!reference.lowQuality}, reference.viewport).convertToFormat(QImage::Format_ARGB32);
             const QImage expected = QImage(folder + "expected.png").convertToFormat(QImage::Format_ARGB32);
             if (drawn.size() != expected.size()) {
                 figure = QString("size %1x%2, expected %3x%4").arg(drawn.width()).arg(drawn.height()).arg(expected.width()).arg(expected.height());

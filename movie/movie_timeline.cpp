@@ -114,6 +114,19 @@ MoviePlayer::MoviePlayer(std::shared_ptr<const Movie> movie)
     runActions(pending);
 }
 
+bool TimelinePlayer::moves() const {
+    if (playing_ && frameCount() > 1) return true;
+    for (const auto& [depth, object] : list_)
+        if (object.sprite && object.sprite->moves()) return true;
+    return false;
+}
+
+bool MoviePlayer::spritesMove() const {
+    for (const auto& [depth, object] : root_.displayList())
+        if (object.sprite && object.sprite->moves()) return true;
+    return false;
+}
+
 void MoviePlayer::advance() {
     std::vector<PendingActions> pending;
     root_.step(pending);

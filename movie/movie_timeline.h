@@ -55,6 +55,8 @@ public:
     int frameOfLabel(const std::string& label) const { return timeline_.frameOfLabel(label); }
     // The sprite placed under this name on this timeline's list.
     TimelinePlayer* child(const std::string& name);
+    // Whether this timeline or a sprite on it would change at the next step.
+    bool moves() const;
 
 private:
     void apply(const Frame& frame, std::map<int, DisplayObject>& list, std::vector<PendingActions>& pending);
@@ -83,6 +85,8 @@ public:
     void advance();
     // Shows a frame of the main timeline (0-based), its actions run.
     void gotoFrame(int frame);
+    // Whether a sprite plays through frames of its own.
+    bool spritesMove() const;
 
 private:
     void runActions(std::vector<PendingActions>& pending);

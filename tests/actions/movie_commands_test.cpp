@@ -84,8 +84,11 @@ TEST(MovieCommands, FramePlayAndPlace) {
     EXPECT_EQ(f.movie(0).currentFrame(), 7);
     EXPECT_FALSE(f.movie(0).playing());
     f.click(12, 335);
-    f.wait(2000);  // from frame 40 it plays to the last frame and stays
+    f.wait(900);  // from frame 40, ten a second, to the last frame
     EXPECT_EQ(f.movie(0).currentFrame(), 49);
+    f.wait(100);
+    EXPECT_EQ(f.movie(0).currentFrame(), 0) << "and round to the first";
+    EXPECT_TRUE(f.movie(0).playing());
     f.click(12, 365);
     EXPECT_EQ(f.movie(0).geometry(), QRect(50, 60, 70, 80));
     f.click(12, 395);

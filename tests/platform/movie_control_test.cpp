@@ -1,6 +1,6 @@
-// The movie stand-in on virtual time: its frame counter follows the clock at
-// the movie's rate and stops at the last frame; it paints the movie's still
-// and nothing else.
+// The movie control on virtual time: its frame counter follows the clock at
+// the movie's rate and loops at the end; it draws the movie's frames, or the
+// movie's still where the movie cannot be played.
 
 #include "document/lesson_error.h"
 #include "platform/movie_control.h"
@@ -77,18 +77,19 @@ protected:
     MovieControl movie;
 };
 
-TEST_F(MovieControlTest, FramesFollowTheClockAtTheMovieRateAndStopAtTheLast) {
+TEST_F(MovieControlTest, FramesFollowTheClockAtTheMovieRateAndLoopAtTheEnd) {
     load(movieFile(10 << 8, 5));
     EXPECT_EQ(movie.frameCount(), 5);
     EXPECT_EQ(movie.currentFrame(), 0);
     EXPECT_FALSE(movie.playing());
     movie.play();
     EXPECT_TRUE(movie.playing());
-    EXPECT_EQ(framesAt({99, 100, 250, 399, 400}), (std::vector<int>{0, 1, 2, 3, 4}));
-    EXPECT_FALSE(movie.playing()) << "the last frame stops the movie";
-    EXPECT_EQ(framesAt({5000}), (std::vector<int>{4})) << "no loop";
+    EXPECT_EQ(framesAt({99, 100, 250, 399, 400, 499, 500, 650, 5020}), (std::vector<int>{0, 1, 2, 3, 4, 4, 0, 1, 0}));
+    EXPECT_TRUE(movie.playing());
+    movie.stop();
+    movie.setFrameNum(4);
     movie.play();
-    EXPECT_FALSE(movie.playing()) << "a movie at its last frame does not start";
+    EXPECT_EQ(framesAt({5120}), (std::vector<int>{0})) << "a movie at its last frame starts again from the first";
 }
 
 TEST_F(MovieControlTest, FramesCountFromTheStartSoThatNoDriftAddsUp) {
@@ -130,10 +131,10 @@ TEST_F(MovieControlTest, SetFrameNumClampsAndPlayingGoesOnFromTheFrameSet) {
     scheduler.advanceTo(150);
     EXPECT_EQ(movie.currentFrame(), 8);
     movie.setFrameNum(15);
-    EXPECT_EQ(framesAt({249, 250, 650}), (std::vector<int>{15, 16, 19}));
-    EXPECT_FALSE(movie.playing());
+    EXPECT_EQ(framesAt({249, 250, 649, 650}), (std::vector<int>{15, 16, 19, 0}));
+    movie.stop();
     movie.setFrameNum(2);
-    EXPECT_EQ(framesAt({2000}), (std::vector<int>{2})) << "a movie stopped at its end stays stopped";
+    EXPECT_EQ(framesAt({2000}), (std::vector<int>{2})) << "a stopped movie stays where it was set";
 }
 
 TEST_F(MovieControlTest, ARateOfZeroDoesNotAdvance) {
@@ -177,7 +178,7 @@ TEST_F(MovieControlTest, AStillThatCannotBeReadIsNotShownAndTheMovieRuns) {
     EXPECT_EQ(rendered(Qt::magenta), expected);
     EXPECT_EQ(movie.frameCount(), 8);
     movie.play();
-    EXPECT_EQ(framesAt({250, 1000}), (std::vector<int>{2, 7}));
+    EXPECT_EQ(framesAt({250, 700}), (std::vector<int>{2, 7}));
 }
 
 TEST_F(MovieControlTest, WithoutAStillNothingIsPainted) {
@@ -246,6 +247,69 @@ TEST_F(MovieControlTest, SpritesGoOnFrameByFrameAndAFrameSetIsShownAtOnce) {
     movie.stop();
     movie.setFrameNum(3);
     EXPECT_EQ(movie.currentFrame(), 3);
+}
+
+// A movie stopped by its own action on its second frame, whose sprite turns
+// red and blue frame by frame; or, `still`, a sprite of one frame.
+QByteArray blinkingSprite(bool still = false) {
+    test::MovieWriter writer(100, 50);
+    writer.defineRectangle(1, 10, 10, Qt::red);
+    writer.defineRectangle(2, 10, 10, Qt::blue);
+    test::TimelineWriter sprite = still ? test::TimelineWriter() : test::oneThenTheOther(1, 2);
+    if (still) {
+        sprite.place(1, 1, 0, 0);
+        sprite.showFrame();
+    }
+    writer.sprite(3, sprite);
+    writer.place(1, 3, 0, 0);
+    writer.showFrame();
+    writer.actions(test::TimelineWriter::stop());
+    writer.showFrame();
+    return writer.file();
+}
+
+TEST_F(MovieControlTest, OnceItHasPlayedAStoppedMovieKeepsItsSpritesGoingWhileItShows) {
+    int ticks = 0;
+    scheduler.afterTick = [&ticks] { ++ticks; };
+    load(blinkingSprite());
+    movie.show();
+    const auto colour = [this] { return rendered(Qt::white).pixelColor(5, 5); };
+    scheduler.advanceTo(1000);
+    EXPECT_EQ(colour(), QColor(Qt::red)) << "a movie never played stands at its first frame";
+    EXPECT_EQ(ticks, 0);
+    movie.play();
+    scheduler.advanceBy(84);  // its own stop holds the main timeline
+    EXPECT_FALSE(movie.playing());
+    EXPECT_EQ(colour(), QColor(Qt::blue));
+    scheduler.advanceBy(84);
+    EXPECT_EQ(colour(), QColor(Qt::red));
+    movie.stop();
+    scheduler.advanceBy(84);
+    EXPECT_EQ(colour(), QColor(Qt::blue)) << "the lesson's stop holds the main timeline, not the sprites";
+    movie.hide();
+    ticks = 0;
+    scheduler.advanceBy(10000);
+    EXPECT_EQ(ticks, 0) << "a hidden movie's sprites cost nothing";
+    movie.show();
+    scheduler.advanceBy(84);
+    EXPECT_EQ(colour(), QColor(Qt::red));
+}
+
+TEST_F(MovieControlTest, AStoppedMovieWithNothingMovingCostsNoTicks) {
+    int ticks = 0;
+    scheduler.afterTick = [&ticks] { ++ticks; };
+    load(blinkingSprite(true));
+    movie.show();
+    movie.play();
+    scheduler.advanceBy(84);
+    EXPECT_FALSE(movie.playing());
+    ticks = 0;
+    scheduler.advanceBy(10000);
+    EXPECT_EQ(ticks, 0);
+    load(movieFile(10 << 8, 1));
+    movie.play();
+    scheduler.advanceBy(10000);
+    EXPECT_EQ(ticks, 0) << "a playing movie of one still frame";
 }
 
 TEST_F(MovieControlTest, TheFramesAreDrawnAsTheCounterRunsUntilTheMoviesOwnStop) {

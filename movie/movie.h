@@ -79,6 +79,9 @@ struct ShapeGroup {
     // For each fill style, its closed areas; for each line style, its strokes.
     std::vector<QPainterPath> fillPaths;
     std::vector<QPainterPath> linePaths;
+    // Each line style's strokes as the area they cover at the style's width,
+    // made once: filled, they draw the lines.
+    std::vector<QPainterPath> lineOutlines;
 };
 
 struct Shape {

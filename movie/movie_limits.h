@@ -16,6 +16,9 @@ inline constexpr int kMovieActionsPerFrame = 10000;
 // Pixels of the layer an object with a blend mode or filters is drawn into;
 // an object that would need more is not drawn.
 inline constexpr long long kMovieLayerPixels = 4096LL * 4096;
+// Pixels of the largest character picture kept from frame to frame; larger
+// ones are drawn anew each frame.
+inline constexpr long long kMovieCachedPixels = 256LL * 256;
 // Objects on one display list.
 inline constexpr int kMovieDisplayListLimit = 65536;
 

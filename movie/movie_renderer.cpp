@@ -128,7 +128,16 @@ private:
         const auto it = movie_.dictionary.find(id);
         if (it == movie_.dictionary.end()) return {};
         const Character& character = it->second;
-        if (const auto* shape = std::get_if<Shape>(&character)) return matrix.mapRect(QRectF(shape->bounds));
+        if (const auto* shape = std::get_if<Shape>(&character)) {
+            // What the paths cover as well as what the shape declares, for
+            // shapes whose bounds fall short.
+            QRectF all(shape->bounds);
+            for (const ShapeGroup& group : shape->groups) {
+                for (const QPainterPath& area : group.fillPaths) all |= area.boundingRect();
+                for (const QPainterPath& outline : group.lineOutlines) all |= outline.boundingRect();
+            }
+            return matrix.mapRect(all);
+        }
         if (const auto* morph = std::get_if<MorphShape>(&character))
             return matrix.mapRect(QRectF(morph->startBounds | morph->endBounds));
         if (const auto* bitmap = std::get_if<Bitmap>(&character))
@@ -157,13 +166,17 @@ private:
         const auto it = movie_.dictionary.find(id);
         if (it == movie_.dictionary.end()) return;
         const Character& character = it->second;
+        const bool cachable = std::holds_alternative<Shape>(character) || std::holds_alternative<MorphShape>(character) ||
+                              std::holds_alternative<StaticText>(character);
+        if (cachable && how_.cache && drawCached(id, ratio, matrix, colour, nesting)) return;
         if (const auto* shape = std::get_if<Shape>(&character)) {
             drawShape(*shape, matrix, colour);
         } else if (const auto* morph = std::get_if<MorphShape>(&character)) {
             drawShape(morphAt(*morph, ratio), matrix, colour);
         } else if (const auto* bitmap = std::get_if<Bitmap>(&character)) {
             painter_.setTransform(QTransform::fromScale(kTwips, kTwips) * matrix);
-            painter_.drawImage(0, 0, transformedImage(bitmap->image, colour));
+            const QImage image = transformedImage(bitmap->image, colour);
+            inBands(painter_.transform().mapRect(QRectF(image.rect())), [&] { painter_.drawImage(0, 0, image); });
         } else if (const auto* text = std::get_if<StaticText>(&character)) {
             drawText(*text, matrix, colour);
         } else if (const auto* button = std::get_if<Button>(&character)) {
@@ -177,12 +190,49 @@ private:
         }
     }
 
+    // Copies the character's kept picture, drawing it first where none is
+    // kept; false where it is too large to keep or the cache is full.
+    bool drawCached(int id, int ratio, const QTransform& matrix, const ColourTransform& colour, int nesting) {
+        // Where the character stands, to a 256th of a pixel: the twips'
+        // conversion leaves noise in the last digits that would make every
+        // place a picture of its own.
+        const double dx = std::round(matrix.dx() * 256) / 256, dy = std::round(matrix.dy() * 256) / 256;
+        const double x = std::floor(dx), y = std::floor(dy);
+        const QTransform local(matrix.m11(), matrix.m12(), matrix.m21(), matrix.m22(), dx - x, dy - y);
+        MovieCache::Key key{id, ratio, {local.m11(), local.m12(), local.m21(), local.m22(), local.dx(), local.dy()}, {}, how_.smooth};
+        for (int k = 0; k < 4; ++k) {
+            key.colour[size_t(k)] = colour.mult[k];
+            key.colour[size_t(k) + 4] = colour.add[k];
+        }
+        const MovieCache::Picture* picture = how_.cache->find(key);
+        if (!picture) {
+            // A pixel more on each side for smoothed edges and lines no
+            // thinner than a pixel.
+            const QRect area = characterBounds(id, local, nesting).toAlignedRect().adjusted(-2, -2, 2, 2);
+            const qint64 pixels = qint64(area.width()) * area.height();
+            if (area.isEmpty() || pixels > kMovieCachedPixels || !how_.cache->hasRoomFor(pixels * 4)) return false;
+            MovieCache::Picture made{QImage(area.size(), QImage::Format_ARGB32_Premultiplied), area.topLeft()};
+            made.image.fill(Qt::transparent);
+            {
+                QPainter alone(&made.image);
+                const MovieDrawing direct{how_.smooth, nullptr};
+                Renderer(alone, movie_, direct, stageScale_)
+                    .drawCharacter(id, ratio, local * QTransform::fromTranslate(-area.left(), -area.top()), colour, nesting);
+            }
+            picture = &how_.cache->keep(key, std::move(made));
+        }
+        painter_.setTransform(QTransform());
+        painter_.drawImage(QPointF(x + picture->offset.x(), y + picture->offset.y()), picture->image);
+        return true;
+    }
+
     void drawShape(const Shape& shape, const QTransform& matrix, const ColourTransform& colour) {
         for (const ShapeGroup& group : shape.groups) {
             for (size_t i = 0; i < group.fills.size() && i < group.fillPaths.size(); ++i)
                 fillArea(group.fillPaths[i], group.fills[i], matrix, colour);
-            for (size_t i = 0; i < group.lines.size() && i < group.linePaths.size(); ++i)
-                if (!group.linePaths[i].isEmpty()) stroke(group.linePaths[i], group.lines[i], matrix, colour);
+            for (size_t i = 0; i < group.lines.size() && i < group.linePaths.size() && i < group.lineOutlines.size(); ++i)
+                if (!group.linePaths[i].isEmpty())
+                    stroke(group.linePaths[i], group.lineOutlines[i], group.lines[i], matrix, colour);
         }
     }
 
@@ -191,7 +241,7 @@ private:
         painter_.setTransform(matrix);
         painter_.setRenderHint(QPainter::Antialiasing, how_.smooth);
         if (fill.kind == FillStyle::Solid) {
-            painter_.fillPath(area, colour.apply(fill.colour));
+            this->fill(area, colour.apply(fill.colour));
         } else if (fill.kind == FillStyle::Bitmap) {
             const Bitmap* bitmap = movie_.character<Bitmap>(fill.bitmapId);
             if (!bitmap || bitmap->image.isNull()) return;
@@ -200,39 +250,69 @@ private:
             if (fill.repeating) {
                 QBrush brush(image);
                 brush.setTransform(fill.matrix);
-                painter_.fillPath(area, brush);
+                this->fill(area, brush);
             } else {
                 // A clipped bitmap is drawn once, inside the area.
                 painter_.save();
                 painter_.setClipPath(area, Qt::IntersectClip);
                 painter_.setTransform(fill.matrix * matrix);
-                painter_.drawImage(0, 0, image);
+                inBands(matrix.mapRect(area.boundingRect()), [&] { painter_.drawImage(0, 0, image); });
                 painter_.restore();
             }
         } else {
-            painter_.fillPath(area, gradientBrush(fill, colour));
+            this->fill(area, gradientBrush(fill, colour));
         }
     }
 
-    void stroke(const QPainterPath& path, const LineStyle& line, const QTransform& matrix, const ColourTransform& colour) {
+    void stroke(const QPainterPath& path, const QPainterPath& outline, const LineStyle& line, const QTransform& matrix,
+                const ColourTransform& colour) {
         painter_.setTransform(matrix);
         painter_.setRenderHint(QPainter::Antialiasing, how_.smooth);
-        const double scale = std::sqrt(std::abs(matrix.determinant()));
-        QPen pen(line.fill && line.fill->kind != FillStyle::Solid ? gradientBrush(*line.fill, colour)
-                                                                  : QBrush(colour.apply(line.colour)),
-                 line.width);
-        const auto cap = [](int c) { return c == 1 ? Qt::FlatCap : c == 2 ? Qt::SquareCap : Qt::RoundCap; };
-        pen.setCapStyle(cap(line.startCap));
-        pen.setJoinStyle(line.join == 1 ? Qt::BevelJoin : line.join == 2 ? Qt::MiterJoin : Qt::RoundJoin);
-        pen.setMiterLimit(line.miterLimit);
+        const QBrush brush = line.fill && line.fill->kind != FillStyle::Solid ? gradientBrush(*line.fill, colour)
+                                                                              : QBrush(colour.apply(line.colour));
         // Lines are never thinner than a pixel; the non-scaling kind keeps
         // its width whatever the scale.
-        const double pixels = line.noHorizontalScale || line.noVerticalScale ? line.width / kTwips : line.width * scale;
-        if (pixels < 1 || line.noHorizontalScale || line.noVerticalScale) {
-            pen.setCosmetic(true);
-            pen.setWidthF(std::max(1.0, pixels));
+        const bool fixedWidth = line.noHorizontalScale || line.noVerticalScale;
+        const double pixels = fixedWidth ? line.width / kTwips : line.width * std::sqrt(std::abs(matrix.determinant()));
+        if (pixels >= 1 && !fixedWidth) {
+            fill(outline, brush);
+            return;
         }
-        painter_.strokePath(path, pen);
+        QPen pen(brush, std::max(1.0, pixels));
+        pen.setCosmetic(true);
+        pen.setCapStyle(line.startCap == 1 ? Qt::FlatCap : line.startCap == 2 ? Qt::SquareCap : Qt::RoundCap);
+        pen.setJoinStyle(line.join == 1 ? Qt::BevelJoin : line.join == 2 ? Qt::MiterJoin : Qt::RoundJoin);
+        pen.setMiterLimit(line.miterLimit);
+        inBands(matrix.mapRect(path.boundingRect()).adjusted(-pixels, -pixels, pixels, pixels),
+                [&] { painter_.strokePath(path, pen); });
+    }
+
+    void fill(const QPainterPath& area, const QBrush& brush) {
+        inBands(painter_.transform().mapRect(area.boundingRect()), [&] { painter_.fillPath(area, brush); });
+    }
+
+    // Draws what `draw` draws over the device area given, a band of lines at
+    // a time: Qt's raster engine hands a fill of many spans to a pool of
+    // threads, whose waking costs more than the small fills of a movie's
+    // shapes; a band of 16 lines stays under that. A tall fill is worth the
+    // threads, and each band would turn its whole outline into spans again.
+    template <typename Draw>
+    void inBands(const QRectF& deviceArea, Draw draw) {
+        constexpr int kBand = 16, kMostBands = 4;
+        const QRect area = deviceArea.toAlignedRect().adjusted(-1, -1, 1, 1);
+        if (area.height() <= kBand || area.height() > kBand * kMostBands) {
+            draw();
+            return;
+        }
+        const QTransform matrix = painter_.transform();
+        for (int top = area.top(); top <= area.bottom(); top += kBand) {
+            painter_.save();
+            painter_.setTransform(QTransform());
+            painter_.setClipRect(QRect(area.left(), top, area.width(), kBand), Qt::IntersectClip);
+            painter_.setTransform(matrix);
+            draw();
+            painter_.restore();
+        }
     }
 
     void drawText(const StaticText& text, const QTransform& matrix, const ColourTransform& colour) {
@@ -344,6 +424,7 @@ void drawMovie(QPainter& painter, const MoviePlayer& player, const MovieDrawing&
                             QTransform::fromScale(1 / kTwips, 1 / kTwips) * painter.transform();
     const double stageScale = std::sqrt(std::abs(painter.transform().determinant()));
     Renderer(painter, movie, how, stageScale).drawList(player.root().displayList(), base, ColourTransform{}, 0);
+    if (how.cache) how.cache->endFrame();
     painter.restore();
 }
 

@@ -3,6 +3,7 @@
 // Drawing what a movie shows: its display lists, depth by depth, with their
 // masks, colour transforms and sprites, through a QPainter.
 
+#include "movie/movie_cache.h"
 #include "movie/movie_timeline.h"
 
 #include <QPainter>
@@ -13,6 +14,8 @@ struct MovieDrawing {
     // Smoothed edges and bitmaps, as the format's players draw at high
     // quality; without, as at low quality.
     bool smooth = true;
+    // Where the pictures of characters drawn before are kept, if anywhere.
+    MovieCache* cache = nullptr;
 };
 
 // Draws the movie's stage into the painter's current coordinates, one unit a

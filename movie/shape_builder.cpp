@@ -1,5 +1,7 @@
 #include "movie/shape_builder.h"
 
+#include <QPainterPathStroker>
+
 #include <map>
 #include <utility>
 
@@ -34,8 +36,21 @@ void ShapeBuilder::finish(ShapeGroup& group) {
     group.fillPaths.clear();
     for (const auto& edges : fillEdges_) group.fillPaths.push_back(joinIntoAreas(edges, nonZeroWinding_));
     group.linePaths = std::move(linePaths_);
+    group.lineOutlines.clear();
+    for (size_t i = 0; i < group.linePaths.size(); ++i)
+        group.lineOutlines.push_back(i < group.lines.size() ? lineOutline(group.linePaths[i], group.lines[i]) : QPainterPath());
     fillEdges_.clear();
     linePaths_.clear();
+}
+
+QPainterPath lineOutline(const QPainterPath& strokes, const LineStyle& line) {
+    if (strokes.isEmpty()) return {};
+    QPainterPathStroker stroker;
+    stroker.setWidth(std::max(1, line.width));
+    stroker.setCapStyle(line.startCap == 1 ? Qt::FlatCap : line.startCap == 2 ? Qt::SquareCap : Qt::RoundCap);
+    stroker.setJoinStyle(line.join == 1 ? Qt::BevelJoin : line.join == 2 ? Qt::MiterJoin : Qt::RoundJoin);
+    stroker.setMiterLimit(line.miterLimit);
+    return stroker.createStroke(strokes);
 }
 
 QPainterPath joinIntoAreas(const std::vector<Edge>& edges, bool nonZeroWinding) {

@@ -25,6 +25,9 @@ private:
     bool nonZeroWinding_;
 };
 
+// The area a line style's strokes cover at its width, caps and joins.
+QPainterPath lineOutline(const QPainterPath& strokes, const LineStyle& line);
+
 // The closed outlines of one fill's edges (each already turned so that the
 // fill lies to its right).
 QPainterPath joinIntoAreas(const std::vector<Edge>& edges, bool nonZeroWinding);

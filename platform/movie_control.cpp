@@ -36,6 +36,7 @@ void MovieControl::setMovie(const QByteArray& file, const std::string& nameForMe
     timer_->setEnabled(false);
     movie_ = std::move(movie);
     player_ = std::move(player);
+    cache_.reset();
     frame_ = 0;
     played_ = 0;
     update();
@@ -164,9 +165,14 @@ void MovieControl::draw(QPainter& painter, QRect) {
     if (player_) {
         // The whole stage, its proportions kept, centred; its background is
         // not drawn, so the page shows through.
+        // The pictures of the movie's shapes are kept for as many pixels as
+        // the movie takes on the device: the window's, or the stage's.
+        const QSize shown = painter.transform().mapRect(QRectF(rect())).size().toSize();
+        if (!cache_ || cache_->budget() != MovieCache::budgetFor(shown))
+            cache_ = std::make_unique<MovieCache>(MovieCache::budgetFor(shown));
         painter.save();
         painter.setTransform(stageInView(QSize(movie_.width, movie_.height), size()), true);
-        drawMovie(painter, *player_);
+        drawMovie(painter, *player_, MovieDrawing{true, cache_.get()});
         painter.restore();
         return;
     }

@@ -10,6 +10,7 @@
 // player cannot play shows the first picture it holds.
 
 #include "document/movie_header.h"
+#include "movie/movie_cache.h"
 #include "movie/movie_timeline.h"
 #include "platform/controls.h"
 
@@ -69,6 +70,7 @@ private:
     std::unique_ptr<Timer> timer_;
     MovieInfo movie_;
     std::unique_ptr<MoviePlayer> player_;
+    std::unique_ptr<MovieCache> cache_;
     int frame_ = 0;
     qint64 played_ = 0;  // frames played, past the end and round again
     bool playing_ = false;

@@ -3,6 +3,7 @@
 // and on the stage at 2.5; beside it the still that stood in for a movie
 // before movies played, drawn at the same sizes.
 
+#include "movie/movie_limits.h"
 #include "movie/movie_renderer.h"
 #include "tests/support/movie_writer.h"
 
@@ -59,6 +60,37 @@ public:
         }
         b.put(0, 6);
         tag(32, b.bytes());
+    }
+
+    // A sawtooth of `edges` edges a twip apart and 200 twips high, there and
+    // back: a shape as many-sided as a hostile movie may make it.
+    void defineSawtooth(int id, int edges) {
+        zk::test::BitWriter b;
+        b.u16(id);
+        const int half = edges / 2;
+        rect(b, QRect(0, 0, half, 400));
+        b.u8(1), b.u8(0x00), b.u8(200), b.u8(0), b.u8(0);
+        b.u8(0);
+        b.put(1, 4), b.put(0, 4);
+        b.put(0, 1), b.put(0b00101, 5);
+        b.put(20, 5), b.putSigned(0, 20), b.putSigned(0, 20);
+        b.put(1, 1);
+        for (int k = 0; k < half; ++k) straight(b, 1, k % 2 ? 200 : -200);
+        for (int k = 0; k < half; ++k) straight(b, -1, k % 2 ? 200 : -200);
+        b.put(0, 6);
+        tag(2, b.bytes());
+    }
+    // A placement scaled by `scale` across.
+    void placeScaled(int depth, int id, double scale) {
+        zk::test::BitWriter b;
+        b.u8(0x06);
+        b.u16(depth);
+        b.u16(id);
+        const int fixed = int(std::lround(scale * 65536));
+        b.put(1, 1), b.put(20, 5), b.putSigned(fixed, 20), b.putSigned(65536, 20);
+        b.put(0, 1), b.put(20, 5), b.putSigned(200, 20), b.putSigned(2000, 20);
+        b.align();
+        tag(26, b.bytes());
     }
 };
 
@@ -122,6 +154,26 @@ void firstFrame(benchmark::State& state, double scale) {
     }
 }
 
+// A hostile movie: one shape of as many edges as a movie may hold, on a
+// large stage, drawn frame after frame.
+void mostEdges(benchmark::State& state) {
+    BenchMovieWriter writer;
+    writer.defineSawtooth(1, int(zk::kMovieEdgeLimit) - 10);
+    writer.placeScaled(1, 1, 1000.0 * 20 / (zk::kMovieEdgeLimit / 2));
+    writer.showFrame();
+    writer.showFrame();
+    zk::MoviePlayer player(zk::readMovie(writer.file(), "edges.swf"));
+    QImage screen(1024, 768, QImage::Format_ARGB32_Premultiplied);
+    zk::MovieCache cache(zk::MovieCache::budgetFor(screen.size()));
+    for (auto _ : state) {
+        player.advance();
+        screen.fill(Qt::white);
+        QPainter painter(&screen);
+        zk::drawMovie(painter, player, zk::MovieDrawing{true, &cache});
+    }
+    if (screen.pixelColor(500, 95) == QColor(Qt::white)) state.SkipWithError("the shape was not drawn");
+}
+
 // The still that stood in for the movie, drawn over the page as the movie's
 // place asks.
 void drawStill(benchmark::State& state, double scale) {
@@ -142,6 +194,7 @@ BENCHMARK_CAPTURE(playAndDraw, at_1_nothing_kept, 1.0, false)->Unit(benchmark::k
 BENCHMARK_CAPTURE(playAndDraw, on_stage_at_2_5_nothing_kept, 2.5, false)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK_CAPTURE(firstFrame, at_1, 1.0)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK_CAPTURE(firstFrame, on_stage_at_2_5, 2.5)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(mostEdges)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly();
 BENCHMARK_CAPTURE(drawStill, at_1, 1.0)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK_CAPTURE(drawStill, on_stage_at_2_5, 2.5)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 

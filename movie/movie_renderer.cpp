@@ -287,8 +287,19 @@ private:
                 [&] { painter_.strokePath(path, pen); });
     }
 
+    // Fills an area given in the painter's coordinates. It is drawn as a
+    // polygon in device pixels: Qt fills a smoothed path many times slower
+    // than the same polygon, the more so the larger the device.
     void fill(const QPainterPath& area, const QBrush& brush) {
-        inBands(painter_.transform().mapRect(area.boundingRect()), [&] { painter_.fillPath(area, brush); });
+        const QTransform matrix = painter_.transform();
+        const QPolygonF polygon = area.toFillPolygon(matrix);
+        QBrush inDevice = brush;
+        if (brush.style() != Qt::SolidPattern) inDevice.setTransform(brush.transform() * matrix);
+        painter_.setTransform(QTransform());
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(inDevice);
+        inBands(polygon.boundingRect(), [&] { painter_.drawPolygon(polygon, area.fillRule()); });
+        painter_.setTransform(matrix);
     }
 
     // Draws what `draw` draws over the device area given, a band of lines at

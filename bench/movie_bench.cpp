@@ -62,36 +62,6 @@ public:
         tag(32, b.bytes());
     }
 
-    // A sawtooth of `edges` edges a twip apart and 200 twips high, there and
-    // back: a shape as many-sided as a hostile movie may make it.
-    void defineSawtooth(int id, int edges) {
-        zk::test::BitWriter b;
-        b.u16(id);
-        const int half = edges / 2;
-        rect(b, QRect(0, 0, half, 400));
-        b.u8(1), b.u8(0x00), b.u8(200), b.u8(0), b.u8(0);
-        b.u8(0);
-        b.put(1, 4), b.put(0, 4);
-        b.put(0, 1), b.put(0b00101, 5);
-        b.put(20, 5), b.putSigned(0, 20), b.putSigned(0, 20);
-        b.put(1, 1);
-        for (int k = 0; k < half; ++k) straight(b, 1, k % 2 ? 200 : -200);
-        for (int k = 0; k < half; ++k) straight(b, -1, k % 2 ? 200 : -200);
-        b.put(0, 6);
-        tag(2, b.bytes());
-    }
-    // A placement scaled by `scale` across.
-    void placeScaled(int depth, int id, double scale) {
-        zk::test::BitWriter b;
-        b.u8(0x06);
-        b.u16(depth);
-        b.u16(id);
-        const int fixed = int(std::lround(scale * 65536));
-        b.put(1, 1), b.put(20, 5), b.putSigned(fixed, 20), b.putSigned(65536, 20);
-        b.put(0, 1), b.put(20, 5), b.putSigned(200, 20), b.putSigned(2000, 20);
-        b.align();
-        tag(26, b.bytes());
-    }
 };
 
 QByteArray benchMovie() {
@@ -154,12 +124,13 @@ void firstFrame(benchmark::State& state, double scale) {
     }
 }
 
-// A hostile movie: one shape of as many edges as a movie may hold, on a
-// large stage, drawn frame after frame.
+// A hostile movie: one shape of as many edges as a frame may fill, packed
+// as densely as a movie can, drawn frame after frame.
 void mostEdges(benchmark::State& state) {
     BenchMovieWriter writer;
-    writer.defineSawtooth(1, int(zk::kMovieEdgeLimit) - 10);
-    writer.placeScaled(1, 1, 1000.0 * 20 / (zk::kMovieEdgeLimit / 2));
+    const int edges = int(zk::kMovieEdgesPerFrame) - 10;
+    writer.defineSawtooth(1, edges);
+    writer.placeScaled(1, 1, 1000.0 * 20 / (edges / 2), 10, 100);
     writer.showFrame();
     writer.showFrame();
     zk::MoviePlayer player(zk::readMovie(writer.file(), "edges.swf"));
@@ -171,7 +142,7 @@ void mostEdges(benchmark::State& state) {
         QPainter painter(&screen);
         zk::drawMovie(painter, player, zk::MovieDrawing{true, &cache});
     }
-    if (screen.pixelColor(500, 95) == QColor(Qt::white)) state.SkipWithError("the shape was not drawn");
+    if (screen.pixelColor(500, 105) == QColor(Qt::white)) state.SkipWithError("the shape was not drawn");
 }
 
 // The still that stood in for the movie, drawn over the page as the movie's

@@ -18,7 +18,10 @@ inline constexpr int kMovieActionsPerFrame = 10000;
 inline constexpr long long kMovieLayerPixels = 4096LL * 4096;
 // Pixels of the largest character picture kept from frame to frame; larger
 // ones are drawn anew each frame.
-inline constexpr long long kMovieCachedPixels = 256LL * 256;
+inline constexpr long long kMovieCachedPixels = 1024LL * 1024;
+// Edges filled for one frame, the pictures kept for later frames included;
+// an area or line that would pass them is not drawn in that frame.
+inline constexpr long long kMovieEdgesPerFrame = 250'000;
 // Objects on one display list.
 inline constexpr int kMovieDisplayListLimit = 65536;
 

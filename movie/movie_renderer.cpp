@@ -13,6 +13,8 @@ namespace zk {
 namespace {
 
 constexpr double kTwips = 20.0;
+// The most edges of an area drawn as a polygon.
+constexpr int kPolygonEdges = 20000;
 
 QGradient::Spread spreadOf(int spread) {
     return spread == 1 ? QGradient::ReflectSpread : spread == 2 ? QGradient::RepeatSpread : QGradient::PadSpread;
@@ -55,8 +57,10 @@ QImage transformedImage(const QImage& image, const ColourTransform& colour) {
 class Renderer {
 public:
     // `stageScale`: device pixels to a stage pixel.
-    Renderer(QPainter& painter, const Movie& movie, const MovieDrawing& how, double stageScale)
-        : painter_(painter), movie_(movie), how_(how), stageScale_(stageScale) {}
+    // `edgesLeft`: how many more edges the frame may fill, shared by the
+    // renderers of its layers and pictures.
+    Renderer(QPainter& painter, const Movie& movie, const MovieDrawing& how, double stageScale, long long& edgesLeft)
+        : painter_(painter), movie_(movie), how_(how), stageScale_(stageScale), edgesLeft_(edgesLeft) {}
 
     void drawList(const std::map<int, DisplayObject>& list, const QTransform& parent, const ColourTransform& colour,
                   int nesting) {
@@ -104,7 +108,7 @@ private:
         layer.fill(Qt::transparent);
         {
             QPainter alone(&layer);
-            Renderer(alone, movie_, how_, stageScale_)
+            Renderer(alone, movie_, how_, stageScale_, edgesLeft_)
                 .drawObject(object, matrix * QTransform::fromTranslate(-area.left(), -area.top()), colour, nesting);
         }
         applyFilters(layer, object.filters, stageScale_);
@@ -216,7 +220,7 @@ private:
             {
                 QPainter alone(&made.image);
                 const MovieDrawing direct{how_.smooth, nullptr};
-                Renderer(alone, movie_, direct, stageScale_)
+                Renderer(alone, movie_, direct, stageScale_, edgesLeft_)
                     .drawCharacter(id, ratio, local * QTransform::fromTranslate(-area.left(), -area.top()), colour, nesting);
             }
             picture = &how_.cache->keep(key, std::move(made));
@@ -278,6 +282,7 @@ private:
             fill(outline, brush);
             return;
         }
+        if (!spend(path)) return;
         QPen pen(brush, std::max(1.0, pixels));
         pen.setCosmetic(true);
         pen.setCapStyle(line.startCap == 1 ? Qt::FlatCap : line.startCap == 2 ? Qt::SquareCap : Qt::RoundCap);
@@ -291,7 +296,13 @@ private:
     // polygon in device pixels: Qt fills a smoothed path many times slower
     // than the same polygon, the more so the larger the device.
     void fill(const QPainterPath& area, const QBrush& brush) {
+        if (!spend(area)) return;
         const QTransform matrix = painter_.transform();
+        if (area.elementCount() > kPolygonEdges) {
+            // Qt refuses a polygon of so many edges; the path it fills.
+            inBands(matrix.mapRect(area.boundingRect()), [&] { painter_.fillPath(area, brush); });
+            return;
+        }
         const QPolygonF polygon = area.toFillPolygon(matrix);
         QBrush inDevice = brush;
         if (brush.style() != Qt::SolidPattern) inDevice.setTransform(brush.transform() * matrix);
@@ -300,6 +311,14 @@ private:
         painter_.setBrush(inDevice);
         inBands(polygon.boundingRect(), [&] { painter_.drawPolygon(polygon, area.fillRule()); });
         painter_.setTransform(matrix);
+    }
+
+    // Takes the path's edges from what the frame may fill; false, and the
+    // path is not filled, where they would pass it.
+    bool spend(const QPainterPath& path) {
+        if (path.elementCount() > edgesLeft_) return false;
+        edgesLeft_ -= path.elementCount();
+        return true;
     }
 
     // Draws what `draw` draws over the device area given, a band of lines at
@@ -424,6 +443,7 @@ private:
     const Movie& movie_;
     const MovieDrawing& how_;
     const double stageScale_;
+    long long& edgesLeft_;
 };
 
 }  // namespace
@@ -434,7 +454,8 @@ void drawMovie(QPainter& painter, const MoviePlayer& player, const MovieDrawing&
     const QTransform base = QTransform::fromTranslate(-movie.stage.left(), -movie.stage.top()) *
                             QTransform::fromScale(1 / kTwips, 1 / kTwips) * painter.transform();
     const double stageScale = std::sqrt(std::abs(painter.transform().determinant()));
-    Renderer(painter, movie, how, stageScale).drawList(player.root().displayList(), base, ColourTransform{}, 0);
+    long long edgesLeft = kMovieEdgesPerFrame;
+    Renderer(painter, movie, how, stageScale, edgesLeft).drawList(player.root().displayList(), base, ColourTransform{}, 0);
     if (how.cache) how.cache->endFrame();
     painter.restore();
 }

@@ -100,19 +100,38 @@ TEST(MovieCache, TheBudgetHoldsAndWhatDoesNotFitIsDrawnAnew) {
         player.advance();
     }
     // A character of more pixels than a kept picture may have.
-    MovieWriter writer(600, 400);
-    writer.defineRectangle(1, 300, 300, Qt::red);
+    MovieWriter writer(1200, 1100);
+    writer.defineRectangle(1, 1100, 1000, Qt::red);
     writer.place(1, 1, 0, 0);
     writer.showFrame();
     MoviePlayer large(readMovie(writer.file(), "large.swf"));
-    MovieCache cache;
-    QImage image(600, 400, QImage::Format_ARGB32_Premultiplied);
+    MovieCache cache(MovieCache::budgetFor({1200, 1100}));
+    QImage image(1200, 1100, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
     drawMovie(painter, large, MovieDrawing{true, &cache});
     painter.end();
     EXPECT_EQ(cache.bytes(), 0);
     EXPECT_EQ(image.pixelColor(150, 150), QColor(Qt::red));
+}
+
+TEST(MovieCache, AnAreaOfMoreEdgesThanAFrameMayFillIsLeftOutAndTheRestDrawn) {
+    for (const int edges : {1000, int(kMovieEdgesPerFrame) + 100}) {
+        SCOPED_TRACE(edges);
+        MovieWriter writer(400, 100);
+        writer.defineRectangle(1, 20, 20, Qt::red);
+        writer.defineSawtooth(2, edges);
+        writer.defineRectangle(3, 20, 20, Qt::blue);
+        writer.place(1, 1, 0, 0);
+        writer.placeScaled(2, 2, 300.0 * 20 / (edges / 2), 10, 50);  // a band from 50 to 60 down
+        writer.place(3, 3, 350, 0);
+        writer.showFrame();
+        MoviePlayer player(readMovie(writer.file(), "edges.swf"));
+        const QImage frame = movieFrame(player);
+        EXPECT_EQ(frame.pixelColor(10, 10), QColor(Qt::red));
+        EXPECT_EQ(frame.pixelColor(360, 10), QColor(Qt::blue));
+        EXPECT_EQ(frame.pixelColor(150, 55) == QColor(Qt::white), edges > kMovieEdgesPerFrame);
+    }
 }
 
 }  // namespace

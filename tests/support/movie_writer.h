@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QRect>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -143,6 +144,39 @@ public:
         edges(end, to, false);
         b.raw(end.bytes());
         tag(46, b.bytes());
+    }
+    // A sawtooth of half the edges a twip apart and 200 twips high, and back
+    // along a line 200 twips below in the other half: a shape as many-sided
+    // as a hostile movie may make it.
+    void defineSawtooth(int id, int edges) {
+        BitWriter b;
+        b.u16(id);
+        const int half = edges / 2;
+        rect(b, QRect(0, -200, half, 600));
+        b.u8(1), b.u8(0x00), b.u8(200), b.u8(0), b.u8(0);
+        b.u8(0);
+        b.put(1, 4), b.put(0, 4);
+        b.put(0, 1), b.put(0b00101, 5);
+        b.put(20, 5), b.putSigned(0, 20), b.putSigned(0, 20);
+        b.put(1, 1);
+        for (int k = 0; k < half; ++k) straight(b, 1, k % 2 ? 200 : -200);
+        straight(b, 0, 400);
+        for (int k = 0; k < half - 1; ++k) straight(b, -1, 0);
+        straight(b, -1, -(half % 2 ? 200 : 400));  // back to the start
+        b.put(0, 6);
+        tag(2, b.bytes());
+    }
+    // A placement at x, y pixels, scaled by `scale` across.
+    void placeScaled(int depth, int id, double scale, int x, int y) {
+        BitWriter b;
+        b.u8(0x06);
+        b.u16(depth);
+        b.u16(id);
+        const int fixed = int(std::lround(scale * 65536));
+        b.put(1, 1), b.put(26, 5), b.putSigned(fixed, 26), b.putSigned(65536, 26);
+        b.put(0, 1), b.put(20, 5), b.putSigned(x * 20, 20), b.putSigned(y * 20, 20);
+        b.align();
+        tag(26, b.bytes());
     }
     void placeAtRatio(int depth, int id, int ratio) {
         BitWriter b;

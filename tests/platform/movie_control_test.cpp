@@ -3,6 +3,7 @@
 // movie's still where the movie cannot be played.
 
 #include "document/lesson_error.h"
+#include "movie/movie_renderer.h"
 #include "platform/movie_control.h"
 #include "platform/recording_services.h"
 #include "tests/support/movie_writer.h"
@@ -213,6 +214,47 @@ TEST_F(MovieControlTest, TheWholeStageIsDrawnCentredWithItsProportionsAndNoBackg
     EXPECT_EQ(image.pixelColor(150, 47), QColor(Qt::magenta));
     EXPECT_EQ(image.pixelColor(150, 152), QColor(Qt::magenta));
     EXPECT_EQ(image.pixelColor(50, 100), QColor(Qt::magenta));
+}
+
+// On the full screen the page is drawn through a painter that scales it: the
+// movie is drawn at that scale, its edges as sharp as the stage's pixels,
+// not a picture of its 1:1 frame enlarged.
+TEST_F(MovieControlTest, OnTheStageTheMovieIsDrawnAtTheStagesScale) {
+    test::MovieWriter writer(100, 50);
+    writer.defineLines(1, Qt::black, {{QPoint(5, 5), QPoint(95, 45)}});
+    writer.place(1, 1, 0, 0);
+    writer.showFrame();
+    load(writer.file());
+    for (const double factor : {2.0, 2.8125}) {
+        SCOPED_TRACE(factor);
+        const QSize size(int(100 * factor), int(50 * factor));
+        QImage stage(size, QImage::Format_ARGB32_Premultiplied);
+        stage.fill(Qt::white);
+        {
+            QPainter painter(&stage);
+            painter.scale(factor, factor);
+            movie.draw(painter, movie.rect());
+        }
+        MoviePlayer player(readMovie(writer.file(), "film.swf"));
+        QImage sharp(size, QImage::Format_ARGB32_Premultiplied);
+        sharp.fill(Qt::white);
+        {
+            QPainter painter(&sharp);
+            painter.scale(factor, factor);
+            drawMovie(painter, player);
+        }
+        const QImage enlarged = movieFrame(player).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const auto differing = [](const QImage& a, const QImage& b) {
+            int count = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x) count += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 32;
+            return count;
+        };
+        // The line's edges as the picture drawn at that size has them; the
+        // enlarged 1:1 frame's are blurred over two pixels and more.
+        EXPECT_LE(differing(stage, sharp), 4);
+        EXPECT_GT(differing(enlarged, sharp), 50);
+    }
 }
 
 // A movie of three frames: a red square moving right, stopped by its own

@@ -1,10 +1,8 @@
 #include "movie/movie_renderer.h"
 
+#include "movie/movie_gradient.h"
 #include "movie/movie_limits.h"
 #include "movie/shape_builder.h"
-
-#include <QLinearGradient>
-#include <QRadialGradient>
 
 #include <cmath>
 
@@ -13,32 +11,18 @@ namespace {
 
 constexpr double kTwips = 20.0;
 
-QGradient::Spread spreadOf(int spread) {
-    return spread == 1 ? QGradient::ReflectSpread : spread == 2 ? QGradient::RepeatSpread : QGradient::PadSpread;
-}
-
-QBrush gradientBrush(const FillStyle& fill, const ColourTransform& colour) {
-    QGradientStops stops;
-    for (const GradientStop& stop : fill.stops) {
-        double at = stop.ratio / 255.0;
-        // Qt keeps one stop per position; a later stop at the same ratio
-        // takes the place just after it, as a sharp step.
-        if (!stops.isEmpty() && at <= stops.back().first) at = std::min(1.0, stops.back().first + 1e-6);
-        stops.append({at, colour.apply(stop.colour)});
-    }
-    if (stops.isEmpty()) return QBrush(Qt::NoBrush);
-    QGradient gradient;
-    if (fill.kind == FillStyle::Linear) {
-        gradient = QLinearGradient(-16384, 0, 16384, 0);
-    } else {
-        const double focal = std::clamp(fill.focalPoint, -0.998, 0.998) * 16384;
-        gradient = QRadialGradient(QPointF(0, 0), 16384, QPointF(fill.kind == FillStyle::Focal ? focal : 0, 0));
-    }
-    gradient.setStops(stops);
-    gradient.setSpread(spreadOf(fill.spread));
-    QBrush brush(gradient);
-    brush.setTransform(fill.matrix);
-    return brush;
+// A line's width in device pixels, for an object drawn through `matrix`
+// (twips to pixels): scaled as the object is, by its vertical scale alone for
+// the kind that keeps its width when stretched sideways, by its horizontal
+// scale for the kind that keeps it when stretched up and down, not at all when
+// both; never thinner than a pixel.
+double lineWidthInPixels(const LineStyle& line, const QTransform& matrix) {
+    const double across = std::hypot(matrix.m11(), matrix.m12()), down = std::hypot(matrix.m21(), matrix.m22());
+    double scale = std::min(across, down);
+    if (line.noHorizontalScale && line.noVerticalScale) scale = 1 / kTwips;
+    else if (line.noHorizontalScale) scale = down;
+    else if (line.noVerticalScale) scale = across;
+    return std::max(1.0, line.width * scale);
 }
 
 QImage transformedImage(const QImage& image, const ColourTransform& colour) {
@@ -153,25 +137,28 @@ private:
         }
     }
 
+    // Lines are stroked in device pixels, as wide in every direction: the
+    // path is mapped there first, so that a skewed or stretched object
+    // keeps even lines.
     void stroke(const QPainterPath& path, const LineStyle& line, const QTransform& matrix, const ColourTransform& colour) {
-        painter_.setTransform(matrix);
+        painter_.setTransform(QTransform());
         painter_.setRenderHint(QPainter::Antialiasing, how_.smooth);
-        const double scale = std::sqrt(std::abs(matrix.determinant()));
-        QPen pen(line.fill && line.fill->kind != FillStyle::Solid ? gradientBrush(*line.fill, colour)
-                                                                  : QBrush(colour.apply(line.colour)),
-                 line.width);
+        QBrush brush(colour.apply(line.colour));
+        if (line.fill && line.fill->kind != FillStyle::Solid) {
+            brush = gradientBrush(*line.fill, colour);
+            brush.setTransform(brush.transform() * matrix);
+        }
+        QPen pen(brush, lineWidthInPixels(line, matrix));
         const auto cap = [](int c) { return c == 1 ? Qt::FlatCap : c == 2 ? Qt::SquareCap : Qt::RoundCap; };
         pen.setCapStyle(cap(line.startCap));
         pen.setJoinStyle(line.join == 1 ? Qt::BevelJoin : line.join == 2 ? Qt::MiterJoin : Qt::RoundJoin);
         pen.setMiterLimit(line.miterLimit);
-        // Lines are never thinner than a pixel; the non-scaling kind keeps
-        // its width whatever the scale.
-        const double pixels = line.noHorizontalScale || line.noVerticalScale ? line.width / kTwips : line.width * scale;
-        if (pixels < 1 || line.noHorizontalScale || line.noVerticalScale) {
-            pen.setCosmetic(true);
-            pen.setWidthF(std::max(1.0, pixels));
-        }
-        painter_.strokePath(path, pen);
+        QPainterPath pixels = matrix.map(path);
+        // Without smoothing Qt draws a line of one pixel on the pixels right
+        // of and below a coordinate on the pixel grid; the players fill the
+        // line's own pixel-wide band, whose pixel centres lie left and above.
+        if (!how_.smooth && pen.widthF() <= 1) pixels.translate(-1.0 / 64, -1.0 / 64);
+        painter_.strokePath(pixels, pen);
     }
 
     void drawText(const StaticText& text, const QTransform& matrix, const ColourTransform& colour) {

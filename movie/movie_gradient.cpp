@@ -1,5 +1,6 @@
 #include "movie/movie_gradient.h"
 
+#include <QHash>
 #include <QLinearGradient>
 #include <QRadialGradient>
 
@@ -14,15 +15,31 @@ constexpr double kHalfSquare = 16384;
 // A focal point on the circle itself leaves no gradient to draw.
 constexpr double kFocalLimit = 0.998;
 
-double toLinear(int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+double decode(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
+
+// Linear light for each sRGB byte, and where the light turns from one byte
+// to the next when encoded again (halfway between their encodings): a ramp
+// in linear light costs no powers.
+struct LinearLight {
+    std::array<double, 256> ofByte;
+    std::array<double, 255> nextByteFrom;
+};
+
+const LinearLight& linearLight() {
+    static const LinearLight table = [] {
+        LinearLight t;
+        for (size_t v = 0; v < t.ofByte.size(); ++v) t.ofByte[v] = decode(v / 255.0);
+        for (size_t v = 0; v < t.nextByteFrom.size(); ++v) t.nextByteFrom[v] = decode((v + 0.5) / 255.0);
+        return t;
+    }();
+    return table;
 }
 
+double toLinear(int channel) { return linearLight().ofByte[size_t(channel)]; }
+
 int fromLinear(double c) {
-    c = std::clamp(c, 0.0, 1.0);
-    const double encoded = c <= 0.0031308 ? c * 12.92 : 1.055 * std::pow(c, 1 / 2.4) - 0.055;
-    return int(std::lround(encoded * 255));
+    const auto& from = linearLight().nextByteFrom;
+    return int(std::upper_bound(from.begin(), from.end(), c) - from.begin());
 }
 
 QColor mixed(const QColor& a, const QColor& b, double t, bool linearLight) {
@@ -67,8 +84,9 @@ GradientRamp gradientRamp(const FillStyle& fill, const ColourTransform& colour) 
     return ramp;
 }
 
-QBrush gradientBrush(const FillStyle& fill, const ColourTransform& colour) {
-    if (fill.stops.empty()) return QBrush(Qt::NoBrush);
+namespace {
+
+QGradient gradientOf(const FillStyle& fill, const ColourTransform& colour) {
     const GradientRamp ramp = gradientRamp(fill, colour);
     // Each entry is a band of one colour a 256th of the square wide, between
     // two stops, the next band starting a hair after so that Qt's own mixing
@@ -97,7 +115,35 @@ QBrush gradientBrush(const FillStyle& fill, const ColourTransform& colour) {
     }
     gradient.setStops(stops);
     gradient.setSpread(spreadOf(fill.spread));
-    QBrush brush(gradient);
+    return gradient;
+}
+
+// All that a gradient's colours and shape depend on, as bytes.
+QByteArray keyOf(const FillStyle& fill, const ColourTransform& colour) {
+    QByteArray key;
+    const auto add = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    add(fill.kind), add(fill.spread), add(fill.interpolation), add(fill.focalPoint);
+    for (const GradientStop& stop : fill.stops) add(stop.ratio), add(stop.colour.rgba());
+    add(colour.mult), add(colour.add);
+    return key;
+}
+
+// A movie draws the same gradients frame after frame: each is built once,
+// the ones made lately kept (a bounded number, for each thread that draws).
+constexpr qsizetype kKeptGradients = 1024;
+
+}  // namespace
+
+QBrush gradientBrush(const FillStyle& fill, const ColourTransform& colour) {
+    if (fill.stops.empty()) return QBrush(Qt::NoBrush);
+    thread_local QHash<QByteArray, QBrush> made;
+    const QByteArray key = keyOf(fill, colour);
+    auto it = made.constFind(key);
+    if (it == made.constEnd()) {
+        if (made.size() >= kKeptGradients) made.clear();
+        it = made.insert(key, QBrush(gradientOf(fill, colour)));
+    }
+    QBrush brush = *it;
     brush.setTransform(fill.matrix);
     return brush;
 }

@@ -73,7 +73,19 @@ private:
             if (nesting < kMovieSpriteNesting) drawList(object.sprite->displayList(), matrix, colour, nesting + 1);
             return;
         }
+        if (const MorphShape* morph = movie_.character<MorphShape>(object.characterId)) {
+            drawShape(morphOf(object, *morph), matrix, colour);
+            return;
+        }
         drawCharacter(object.characterId, object.ratio, matrix, colour, nesting);
+    }
+
+    // A placed morph shape at its ratio, built again only when that changed.
+    static const Shape& morphOf(const DisplayObject& object, const MorphShape& morph) {
+        DisplayObject::MorphAtRatio& kept = object.morph;
+        if (!kept.shape || kept.characterId != object.characterId || kept.ratio != object.ratio)
+            kept = {object.characterId, object.ratio, morphAt(morph, object.ratio)};
+        return *kept.shape;
     }
 
     void drawCharacter(int id, int ratio, const QTransform& matrix, const ColourTransform& colour, int nesting) {
@@ -83,7 +95,7 @@ private:
         if (const auto* shape = std::get_if<Shape>(&character)) {
             drawShape(*shape, matrix, colour);
         } else if (const auto* morph = std::get_if<MorphShape>(&character)) {
-            drawShape(morphAt(*morph, ratio), matrix, colour);
+            drawShape(*morphAt(*morph, ratio), matrix, colour);
         } else if (const auto* bitmap = std::get_if<Bitmap>(&character)) {
             painter_.setTransform(QTransform::fromScale(kTwips, kTwips) * matrix);
             painter_.drawImage(0, 0, transformedImage(bitmap->image, colour));
@@ -193,7 +205,7 @@ private:
         if (const auto* shape = std::get_if<Shape>(&it->second)) {
             addShape(*shape);
         } else if (const auto* morph = std::get_if<MorphShape>(&it->second)) {
-            addShape(morphAt(*morph, object.ratio));
+            addShape(morphOf(object, *morph));
         } else if (object.sprite && nesting < kMovieSpriteNesting) {
             for (const auto& [depth, child] : object.sprite->displayList())
                 if (child.clipDepth == 0) all.addPath(child.matrix.map(outline(child, nesting + 1)));
@@ -228,7 +240,7 @@ private:
     }
 
     // The shape a morph shows at a ratio of 0 to 65535.
-    static Shape morphAt(const MorphShape& morph, int ratio) {
+    static std::shared_ptr<const Shape> morphAt(const MorphShape& morph, int ratio) {
         const double t = std::clamp(ratio / 65535.0, 0.0, 1.0);
         Shape shape;
         ShapeGroup group;
@@ -252,7 +264,7 @@ private:
         }
         builder.finish(group);
         shape.groups.push_back(std::move(group));
-        return shape;
+        return std::make_shared<const Shape>(std::move(shape));
     }
 
     QPainter& painter_;

@@ -213,14 +213,10 @@ public:
         matrix(b, sx, sy, x * 20, y * 20);
         tag(26, b.bytes());
     }
+    // The object at a depth shown at another ratio, all else as it was.
+    void moveToRatio(int depth, int ratio) { changeOne(depth, 0x11, ratio); }
     // Another character at a depth, all else as it was.
-    void replace(int depth, int id) {
-        BitWriter b;
-        b.u8(0x03);
-        b.u16(depth);
-        b.u16(id);
-        tag(26, b.bytes());
-    }
+    void replace(int depth, int id) { changeOne(depth, 0x03, id); }
     void place(int depth, int id, int x, int y, int clipDepth = 0, const std::string& name = {}) {
         BitWriter b;
         b.u8(0x06 | (clipDepth ? 0x40 : 0) | (name.empty() ? 0 : 0x20));
@@ -289,6 +285,15 @@ public:
     const QByteArray& tags() const { return tags_; }
 
 protected:
+    // A placement that moves the object at a depth and changes one field of
+    // two bytes, the one `flags` names.
+    void changeOne(int depth, int flags, int value) {
+        BitWriter b;
+        b.u8(flags);
+        b.u16(depth);
+        b.u16(value);
+        tag(26, b.bytes());
+    }
     static void rect(BitWriter& b, QRect r) {
         b.put(20, 5);
         b.putSigned(r.left(), 20), b.putSigned(r.left() + r.width(), 20);

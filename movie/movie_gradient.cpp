@@ -129,8 +129,10 @@ QByteArray keyOf(const FillStyle& fill, const ColourTransform& colour) {
 }
 
 // A movie draws the same gradients frame after frame: each is built once,
-// the ones made lately kept (a bounded number, for each thread that draws).
-constexpr qsizetype kKeptGradients = 1024;
+// the ones made lately kept for each thread that draws, up to a number that
+// holds a busy movie's gradients in a few megabytes (a ramp of 256 bands is
+// some 12 kB of stops).
+constexpr qsizetype kKeptGradients = 256;
 
 }  // namespace
 

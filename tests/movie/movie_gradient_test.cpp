@@ -151,6 +151,38 @@ TEST(MovieGradient, ALinearGradientPadsReflectsOrRepeats) {
     }
 }
 
+// One gradient placed twice, the second time through a colour transform:
+// each drawn with its own colours.
+TEST(MovieGradient, AGradientIsDrawnThroughEachPlacementsColourTransform) {
+    MovieWriter movie(256, 30);
+    GradientFill fill;
+    fill.centre = QPointF(128, 5);
+    fill.stops = {{0, kBlack}, {255, kWhite}};
+    movie.defineGradientRectangle(1, QRect(0, 0, 256, 10), fill);
+    movie.place(1, 1, 0, 0);
+    movie.placeWithColour(2, 1, 0, 20, 0, 1, 0.5);
+    movie.showFrame();
+    const QImage image = draw(movie);
+    EXPECT_TRUE(near(image.pixelColor(192, 5), QColor(193, 193, 193), 2));
+    EXPECT_TRUE(near(image.pixelColor(192, 25), QColor(0, 193, 97), 2));
+}
+
+// A line painted with a gradient: the gradient lies in the shape's space
+// and goes where the object is placed.
+TEST(MovieGradient, ALinesGradientGoesWithTheObject) {
+    MovieWriter movie(400, 40);
+    GradientFill fill;
+    fill.side = 200;
+    fill.centre = QPointF(100, 20);
+    fill.stops = {{0, kBlack}, {255, kWhite}};
+    movie.defineLine(1, 400, false, false, QPoint(0, 20), QPoint(200, 20), &fill);
+    movie.place(1, 1, 100, 0);
+    movie.showFrame();
+    const QImage image = draw(movie);
+    EXPECT_TRUE(near(image.pixelColor(150, 20), QColor(65, 65, 65), 2));
+    EXPECT_TRUE(near(image.pixelColor(250, 20), QColor(193, 193, 193), 2));
+}
+
 // How wide a black line is drawn across the row y: the sum of its cover.
 double widthAcross(const QImage& image, int y) {
     double cover = 0;

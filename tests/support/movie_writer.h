@@ -100,24 +100,17 @@ public:
         b.u16(id);
         rect(b, twips);
         b.u8(1);  // one fill style
-        b.u8(fill.kind);
-        const double scale = fill.side * 20 / 32768;
-        matrix(b, scale, scale, int(std::lround(fill.centre.x() * 20)), int(std::lround(fill.centre.y() * 20)));
-        b.put(std::uint32_t(fill.spread), 2), b.put(std::uint32_t(fill.interpolation), 2);
-        b.put(std::uint32_t(fill.stops.size()), 4);
-        for (const auto& [ratio, colour] : fill.stops) {
-            b.u8(ratio);
-            b.u8(colour.red()), b.u8(colour.green()), b.u8(colour.blue()), b.u8(colour.alpha());
-        }
-        if (fill.kind == 0x13) b.u16(int(std::lround(fill.focalPoint * 256)) & 0xFFFF);
+        gradientStyle(b, fill);
         b.u8(0);  // no line styles
         rectangleRecords(b, twips, 4);
         tag(32, b.bytes());
     }
-    // One straight black line of the second line style kind from `from` to
-    // `to` (pixels), `width` twips wide, keeping its width when the object
-    // is stretched sideways (noHorizontal) or up and down (noVertical).
-    void defineLine(int id, int width, bool noHorizontal, bool noVertical, QPoint from, QPoint to) {
+    // One straight line of the second line style kind from `from` to `to`
+    // (pixels), `width` twips wide, keeping its width when the object is
+    // stretched sideways (noHorizontal) or up and down (noVertical); black,
+    // or painted with a gradient.
+    void defineLine(int id, int width, bool noHorizontal, bool noVertical, QPoint from, QPoint to,
+                    const GradientFill* fill = nullptr) {
         BitWriter b;
         b.u16(id);
         const QRect bounds = QRect(from * 20, to * 20).normalized().adjusted(-width, -width, width, width);
@@ -127,9 +120,13 @@ public:
         b.u8(0);          // no fill styles
         b.u8(1);          // one line style
         b.u16(width);
-        b.put(0, 2), b.put(0, 2), b.put(0, 1);  // round caps and joins, no fill
+        b.put(0, 2), b.put(0, 2), b.put(fill != nullptr, 1);  // round caps and joins
         b.put(noHorizontal, 1), b.put(noVertical, 1), b.put(0, 1), b.put(0, 5), b.put(0, 1), b.put(0, 2);
-        b.u8(0), b.u8(0), b.u8(0), b.u8(255);
+        if (fill) {
+            gradientStyle(b, *fill);
+        } else {
+            b.u8(0), b.u8(0), b.u8(0), b.u8(255);
+        }
         b.put(0, 4), b.put(1, 4);
         b.put(0, 1), b.put(0b01001, 5);  // line 1 and a move
         b.put(20, 5), b.putSigned(from.x() * 20, 20), b.putSigned(from.y() * 20, 20);
@@ -211,6 +208,18 @@ public:
         b.u16(depth);
         b.u16(id);
         matrix(b, sx, sy, x * 20, y * 20);
+        tag(26, b.bytes());
+    }
+    // A character moved to x, y with each colour channel multiplied.
+    void placeWithColour(int depth, int id, int x, int y, double red, double green, double blue) {
+        BitWriter b;
+        b.u8(0x0E);  // a character, a matrix and a colour transform
+        b.u16(depth);
+        b.u16(id);
+        matrix(b, x, y);
+        b.put(0, 1), b.put(1, 1), b.put(11, 4);  // multipliers only
+        for (double m : {red, green, blue, 1.0}) b.putSigned(int(std::lround(m * 256)), 11);
+        b.align();
         tag(26, b.bytes());
     }
     // The object at a depth shown at another ratio, all else as it was.
@@ -312,6 +321,19 @@ protected:
         b.put(0, 1);
         b.put(24, 5), b.putSigned(x, 24), b.putSigned(y, 24);
         b.align();
+    }
+    // A gradient fill style with RGBA stops.
+    static void gradientStyle(BitWriter& b, const GradientFill& fill) {
+        b.u8(fill.kind);
+        const double scale = fill.side * 20 / 32768;
+        matrix(b, scale, scale, int(std::lround(fill.centre.x() * 20)), int(std::lround(fill.centre.y() * 20)));
+        b.put(std::uint32_t(fill.spread), 2), b.put(std::uint32_t(fill.interpolation), 2);
+        b.put(std::uint32_t(fill.stops.size()), 4);
+        for (const auto& [ratio, colour] : fill.stops) {
+            b.u8(ratio);
+            b.u8(colour.red()), b.u8(colour.green()), b.u8(colour.blue()), b.u8(colour.alpha());
+        }
+        if (fill.kind == 0x13) b.u16(int(std::lround(fill.focalPoint * 256)) & 0xFFFF);
     }
     // A rectangle's outline (twips) with fill style 1 inside; its top side
     // cut into `edges` - 3 edges.

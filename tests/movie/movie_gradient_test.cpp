@@ -56,6 +56,12 @@ TEST(MovieGradient, TheRampTakesTheStopsInFileOrder) {
          0,
          {{20, kRed}, {100, QColor(128, 128, 0)}, {150, kGreen}, {151, kGreen}, {176, QColor(194, 194, 255)},
           {230, kWhite}}},
+        // Past a stop placed before its predecessor, the next stop mixes
+        // from its own ratio and stops at its colour.
+        {"a stop past one out of order",
+         {{0, kBlack}, {100, kWhite}, {50, kRed}, {60, kBlue}},
+         0,
+         {{50, QColor(128, 128, 128)}, {101, kWhite}, {102, kBlue}, {200, kBlue}}},
         // Stops of one ratio show one entry each, past that ratio.
         {"equal ratios",
          {{100, kRed}, {100, kGreen}, {100, kBlue}, {200, kBlack}},

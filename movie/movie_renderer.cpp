@@ -1,11 +1,9 @@
 #include "movie/movie_renderer.h"
 
+#include "movie/movie_gradient.h"
 #include "movie/movie_layers.h"
 #include "movie/movie_limits.h"
 #include "movie/shape_builder.h"
-
-#include <QLinearGradient>
-#include <QRadialGradient>
 
 #include <cmath>
 
@@ -16,32 +14,18 @@ constexpr double kTwips = 20.0;
 // The most edges of an area drawn as a polygon.
 constexpr int kPolygonEdges = 20000;
 
-QGradient::Spread spreadOf(int spread) {
-    return spread == 1 ? QGradient::ReflectSpread : spread == 2 ? QGradient::RepeatSpread : QGradient::PadSpread;
-}
-
-QBrush gradientBrush(const FillStyle& fill, const ColourTransform& colour) {
-    QGradientStops stops;
-    for (const GradientStop& stop : fill.stops) {
-        double at = stop.ratio / 255.0;
-        // Qt keeps one stop per position; a later stop at the same ratio
-        // takes the place just after it, as a sharp step.
-        if (!stops.isEmpty() && at <= stops.back().first) at = std::min(1.0, stops.back().first + 1e-6);
-        stops.append({at, colour.apply(stop.colour)});
-    }
-    if (stops.isEmpty()) return QBrush(Qt::NoBrush);
-    QGradient gradient;
-    if (fill.kind == FillStyle::Linear) {
-        gradient = QLinearGradient(-16384, 0, 16384, 0);
-    } else {
-        const double focal = std::clamp(fill.focalPoint, -0.998, 0.998) * 16384;
-        gradient = QRadialGradient(QPointF(0, 0), 16384, QPointF(fill.kind == FillStyle::Focal ? focal : 0, 0));
-    }
-    gradient.setStops(stops);
-    gradient.setSpread(spreadOf(fill.spread));
-    QBrush brush(gradient);
-    brush.setTransform(fill.matrix);
-    return brush;
+// A line's width in device pixels, for an object drawn through `matrix`
+// (twips to pixels): scaled as the object is, by its vertical scale alone for
+// the kind that keeps its width when stretched sideways, by its horizontal
+// scale for the kind that keeps it when stretched up and down, not at all when
+// both; never thinner than a pixel.
+double lineWidthInPixels(const LineStyle& line, const QTransform& matrix) {
+    const double across = std::hypot(matrix.m11(), matrix.m12()), down = std::hypot(matrix.m21(), matrix.m22());
+    double scale = std::min(across, down);
+    if (line.noHorizontalScale && line.noVerticalScale) scale = 1 / kTwips;
+    else if (line.noHorizontalScale) scale = down;
+    else if (line.noVerticalScale) scale = across;
+    return std::max(1.0, line.width * scale);
 }
 
 QImage transformedImage(const QImage& image, const ColourTransform& colour) {
@@ -163,7 +147,19 @@ private:
             if (nesting < kMovieSpriteNesting) drawList(object.sprite->displayList(), matrix, colour, nesting + 1);
             return;
         }
+        if (const MorphShape* morph = movie_.character<MorphShape>(object.characterId)) {
+            drawShape(morphOf(object, *morph), matrix, colour);
+            return;
+        }
         drawCharacter(object.characterId, object.ratio, matrix, colour, nesting);
+    }
+
+    // A placed morph shape at its ratio, built again only when that changed.
+    static const Shape& morphOf(const DisplayObject& object, const MorphShape& morph) {
+        DisplayObject::MorphAtRatio& kept = object.morph;
+        if (!kept.shape || kept.characterId != object.characterId || kept.ratio != object.ratio)
+            kept = {object.characterId, object.ratio, morphAt(morph, object.ratio)};
+        return *kept.shape;
     }
 
     void drawCharacter(int id, int ratio, const QTransform& matrix, const ColourTransform& colour, int nesting) {
@@ -176,7 +172,7 @@ private:
         if (const auto* shape = std::get_if<Shape>(&character)) {
             drawShape(*shape, matrix, colour);
         } else if (const auto* morph = std::get_if<MorphShape>(&character)) {
-            drawShape(morphAt(*morph, ratio), matrix, colour);
+            drawShape(*morphAt(*morph, ratio), matrix, colour);
         } else if (const auto* bitmap = std::get_if<Bitmap>(&character)) {
             painter_.setTransform(QTransform::fromScale(kTwips, kTwips) * matrix);
             const QImage image = transformedImage(bitmap->image, colour);
@@ -268,28 +264,41 @@ private:
         }
     }
 
+    // Lines are stroked in device pixels, as wide in every direction: the
+    // path is mapped there first, so that a skewed or stretched object
+    // keeps even lines. A line scaled evenly is its outline, made once when
+    // the shape was read, filled.
     void stroke(const QPainterPath& path, const QPainterPath& outline, const LineStyle& line, const QTransform& matrix,
                 const ColourTransform& colour) {
-        painter_.setTransform(matrix);
         painter_.setRenderHint(QPainter::Antialiasing, how_.smooth);
-        const QBrush brush = line.fill && line.fill->kind != FillStyle::Solid ? gradientBrush(*line.fill, colour)
-                                                                              : QBrush(colour.apply(line.colour));
-        // Lines are never thinner than a pixel; the non-scaling kind keeps
-        // its width whatever the scale.
-        const bool fixedWidth = line.noHorizontalScale || line.noVerticalScale;
-        const double pixels = fixedWidth ? line.width / kTwips : line.width * std::sqrt(std::abs(matrix.determinant()));
-        if (pixels >= 1 && !fixedWidth) {
-            fill(outline, brush);
+        const bool gradient = line.fill && line.fill->kind != FillStyle::Solid;
+        const double width = lineWidthInPixels(line, matrix);
+        const double across = std::hypot(matrix.m11(), matrix.m12()), down = std::hypot(matrix.m21(), matrix.m22());
+        const bool even = std::abs(across - down) <= 1e-9 * across &&
+                          std::abs(matrix.m11() * matrix.m21() + matrix.m12() * matrix.m22()) <= 1e-9 * across * down;
+        if (even && !line.noHorizontalScale && !line.noVerticalScale && line.width * across > 1) {
+            painter_.setTransform(matrix);
+            fill(outline, gradient ? gradientBrush(*line.fill, colour) : QBrush(colour.apply(line.colour)));
             return;
         }
         if (!spend(path)) return;
-        QPen pen(brush, std::max(1.0, pixels));
-        pen.setCosmetic(true);
-        pen.setCapStyle(line.startCap == 1 ? Qt::FlatCap : line.startCap == 2 ? Qt::SquareCap : Qt::RoundCap);
+        painter_.setTransform(QTransform());
+        QBrush brush(colour.apply(line.colour));
+        if (gradient) {
+            brush = gradientBrush(*line.fill, colour);
+            brush.setTransform(brush.transform() * matrix);
+        }
+        QPen pen(brush, width);
+        const auto cap = [](int c) { return c == 1 ? Qt::FlatCap : c == 2 ? Qt::SquareCap : Qt::RoundCap; };
+        pen.setCapStyle(cap(line.startCap));
         pen.setJoinStyle(line.join == 1 ? Qt::BevelJoin : line.join == 2 ? Qt::MiterJoin : Qt::RoundJoin);
         pen.setMiterLimit(line.miterLimit);
-        inBands(matrix.mapRect(path.boundingRect()).adjusted(-pixels, -pixels, pixels, pixels),
-                [&] { painter_.strokePath(path, pen); });
+        QPainterPath pixels = matrix.map(path);
+        // Without smoothing Qt draws a line of one pixel on the pixels right
+        // of and below a coordinate on the pixel grid; the players fill the
+        // line's own pixel-wide band, whose pixel centres lie left and above.
+        if (!how_.smooth && pen.widthF() <= 1) pixels.translate(-1.0 / 64, -1.0 / 64);
+        inBands(pixels.boundingRect().adjusted(-width, -width, width, width), [&] { painter_.strokePath(pixels, pen); });
     }
 
     // Fills an area given in the painter's coordinates. It is drawn as a
@@ -377,7 +386,7 @@ private:
         if (const auto* shape = std::get_if<Shape>(&it->second)) {
             addShape(*shape);
         } else if (const auto* morph = std::get_if<MorphShape>(&it->second)) {
-            addShape(morphAt(*morph, object.ratio));
+            addShape(morphOf(object, *morph));
         } else if (object.sprite && nesting < kMovieSpriteNesting) {
             for (const auto& [depth, child] : object.sprite->displayList())
                 if (child.clipDepth == 0) all.addPath(child.matrix.map(outline(child, nesting + 1)));
@@ -412,7 +421,7 @@ private:
     }
 
     // The shape a morph shows at a ratio of 0 to 65535.
-    static Shape morphAt(const MorphShape& morph, int ratio) {
+    static std::shared_ptr<const Shape> morphAt(const MorphShape& morph, int ratio) {
         const double t = std::clamp(ratio / 65535.0, 0.0, 1.0);
         Shape shape;
         ShapeGroup group;
@@ -436,7 +445,7 @@ private:
         }
         builder.finish(group);
         shape.groups.push_back(std::move(group));
-        return shape;
+        return std::make_shared<const Shape>(std::move(shape));
     }
 
     QPainter& painter_;

@@ -27,6 +27,13 @@ struct DisplayObject {
     bool visible = true;
     std::string name;
     std::unique_ptr<TimelinePlayer> sprite;  // when the character is a sprite
+    // A morph shape as last drawn, kept while its character and ratio stay.
+    struct MorphAtRatio {
+        int characterId = 0;
+        int ratio = -1;
+        std::shared_ptr<const Shape> shape;
+    };
+    mutable MorphAtRatio morph;
 };
 
 // The actions of the frames entered during one step, run once the step's

@@ -99,6 +99,32 @@ TEST(MovieTimeline, AMorphShapeIsDrawnAtItsPlacementsRatio) {
     }
 }
 
+// A placed morph is built at its ratio once and drawn from that while its
+// ratio and character stay; a new ratio or another morph in its place is
+// drawn as it now is.
+TEST(MovieTimeline, AMorphIsBuiltAgainOnlyWhenItsRatioOrCharacterChanges) {
+    MovieWriter movie(60, 40);
+    movie.defineMovingSquare(1, 10, {0, 5}, {40, 5}, kRed);
+    movie.defineMovingSquare(2, 10, {0, 25}, {40, 25}, kBlue);
+    movie.placeAtRatio(1, 1, 0);
+    movie.showFrame();
+    movie.moveToRatio(1, 65535);
+    movie.showFrame();
+    movie.replace(1, 2);
+    movie.showFrame();
+    MoviePlayer player = play(movie);
+    EXPECT_EQ(at(player, 5, 10), kRed);
+    const Shape* built = player.root().displayList().at(1).morph.shape.get();
+    EXPECT_EQ(at(player, 5, 10), kRed);
+    EXPECT_EQ(player.root().displayList().at(1).morph.shape.get(), built);
+    player.advance();
+    EXPECT_EQ(at(player, 5, 10), kWhite);
+    EXPECT_EQ(at(player, 45, 10), kRed);
+    player.advance();
+    EXPECT_EQ(at(player, 45, 10), kWhite);
+    EXPECT_EQ(at(player, 45, 30), kBlue);
+}
+
 TEST(MovieTimeline, AStopHoldsTheFrameAndPlayGoesOn) {
     MovieWriter movie(40, 40);
     movie.defineRectangle(1, 10, 10, kRed);

@@ -1,16 +1,18 @@
 #pragma once
 
-// Writes small Flash movies for tests: rectangles of one colour, placed,
-// moved and removed on frames, sprites with timelines of their own, frame
-// labels and the actions that steer timelines.
+// Writes small Flash movies for tests: rectangles of one colour or of a
+// gradient and lines, placed, moved and removed on frames, sprites with
+// timelines of their own, frame labels and the actions that steer timelines.
 
 #include <QByteArray>
 #include <QColor>
+#include <QPointF>
 #include <QRect>
 
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zk::test {
@@ -62,6 +64,20 @@ private:
     int used_ = 0;
 };
 
+// A gradient fill: its kind's code (0x10 linear, 0x12 radial, 0x13 focal),
+// the gradient square's side and centre on the stage (pixels), its spread
+// (0 pad, 1 reflect, 2 repeat), interpolation (1 linear light), stops in
+// the order written and focal point.
+struct GradientFill {
+    int kind = 0x10;
+    double side = 256;
+    QPointF centre;
+    int spread = 0;
+    int interpolation = 0;
+    std::vector<std::pair<int, QColor>> stops;
+    double focalPoint = 0;
+};
+
 // Tags of one timeline: the movie's own, or a sprite's.
 class TimelineWriter {
 public:
@@ -74,19 +90,50 @@ public:
         b.u8(0x00);
         b.u8(colour.red()), b.u8(colour.green()), b.u8(colour.blue());
         b.u8(0);  // no line styles
-        b.put(1, 4), b.put(0, 4);
-        b.put(0, 1), b.put(0b00101, 5);  // fill 1 and a move
-        b.put(20, 5), b.putSigned(0, 20), b.putSigned(0, 20);
-        b.put(1, 1);
-        const int w = width * 20, h = height * 20;
-        // The first side may be cut into many short edges.
-        const int pieces = std::max(1, edges - 3);
-        for (int i = 0; i < pieces; ++i) straight(b, w / pieces + (i == pieces - 1 ? w % pieces : 0), 0);
-        straight(b, 0, h);
-        straight(b, -w, 0);
-        straight(b, 0, -h);
-        b.put(0, 6);
+        rectangleRecords(b, QRect(0, 0, width * 20, height * 20), edges);
         tag(2, b.bytes());
+    }
+    // A rectangle (pixels) filled with a gradient.
+    void defineGradientRectangle(int id, QRect pixels, const GradientFill& fill) {
+        const QRect twips(pixels.topLeft() * 20, pixels.size() * 20);
+        BitWriter b;
+        b.u16(id);
+        rect(b, twips);
+        b.u8(1);  // one fill style
+        gradientStyle(b, fill);
+        b.u8(0);  // no line styles
+        rectangleRecords(b, twips, 4);
+        tag(32, b.bytes());
+    }
+    // One straight line of the second line style kind from `from` to `to`
+    // (pixels), `width` twips wide, keeping its width when the object is
+    // stretched sideways (noHorizontal) or up and down (noVertical); black,
+    // or painted with a gradient.
+    void defineLine(int id, int width, bool noHorizontal, bool noVertical, QPoint from, QPoint to,
+                    const GradientFill* fill = nullptr) {
+        BitWriter b;
+        b.u16(id);
+        const QRect bounds = QRect(from * 20, to * 20).normalized().adjusted(-width, -width, width, width);
+        rect(b, bounds);
+        rect(b, bounds);  // the edges' bounds
+        b.u8(0);          // no winding flags
+        b.u8(0);          // no fill styles
+        b.u8(1);          // one line style
+        b.u16(width);
+        b.put(0, 2), b.put(0, 2), b.put(fill != nullptr, 1);  // round caps and joins
+        b.put(noHorizontal, 1), b.put(noVertical, 1), b.put(0, 1), b.put(0, 5), b.put(0, 1), b.put(0, 2);
+        if (fill) {
+            gradientStyle(b, *fill);
+        } else {
+            b.u8(0), b.u8(0), b.u8(0), b.u8(255);
+        }
+        b.put(0, 4), b.put(1, 4);
+        b.put(0, 1), b.put(0b01001, 5);  // line 1 and a move
+        b.put(20, 5), b.putSigned(from.x() * 20, 20), b.putSigned(from.y() * 20, 20);
+        b.put(1, 1);
+        straight(b, (to.x() - from.x()) * 20, (to.y() - from.y()) * 20);
+        b.put(0, 6);
+        tag(83, b.bytes());
     }
     // Lines of one pixel from each point to the next of each run, the runs
     // apart: no fill.
@@ -187,14 +234,31 @@ public:
         b.u16(ratio);
         tag(26, b.bytes());
     }
-    // Another character at a depth, all else as it was.
-    void replace(int depth, int id) {
+    // A character scaled by sx, sy about the stage's origin, then moved to x, y.
+    void placeScaled(int depth, int id, double sx, double sy, int x, int y) {
         BitWriter b;
-        b.u8(0x03);
+        b.u8(0x06);
         b.u16(depth);
         b.u16(id);
+        matrix(b, sx, sy, x * 20, y * 20);
         tag(26, b.bytes());
     }
+    // A character moved to x, y with each colour channel multiplied.
+    void placeWithColour(int depth, int id, int x, int y, double red, double green, double blue) {
+        BitWriter b;
+        b.u8(0x0E);  // a character, a matrix and a colour transform
+        b.u16(depth);
+        b.u16(id);
+        matrix(b, x, y);
+        b.put(0, 1), b.put(1, 1), b.put(11, 4);  // multipliers only
+        for (double m : {red, green, blue, 1.0}) b.putSigned(int(std::lround(m * 256)), 11);
+        b.align();
+        tag(26, b.bytes());
+    }
+    // The object at a depth shown at another ratio, all else as it was.
+    void moveToRatio(int depth, int ratio) { changeOne(depth, 0x11, ratio); }
+    // Another character at a depth, all else as it was.
+    void replace(int depth, int id) { changeOne(depth, 0x03, id); }
     void place(int depth, int id, int x, int y, int clipDepth = 0, const std::string& name = {}) {
         BitWriter b;
         b.u8(0x06 | (clipDepth ? 0x40 : 0) | (name.empty() ? 0 : 0x20));
@@ -263,6 +327,15 @@ public:
     const QByteArray& tags() const { return tags_; }
 
 protected:
+    // A placement that moves the object at a depth and changes one field of
+    // two bytes, the one `flags` names.
+    void changeOne(int depth, int flags, int value) {
+        BitWriter b;
+        b.u8(flags);
+        b.u16(depth);
+        b.u16(value);
+        tag(26, b.bytes());
+    }
     static void rect(BitWriter& b, QRect r) {
         b.put(20, 5);
         b.putSigned(r.left(), 20), b.putSigned(r.left() + r.width(), 20);
@@ -273,6 +346,42 @@ protected:
         b.put(0, 1), b.put(0, 1);
         b.put(20, 5), b.putSigned(x * 20, 20), b.putSigned(y * 20, 20);
         b.align();
+    }
+    // A matrix that scales, then moves by twips.
+    static void matrix(BitWriter& b, double sx, double sy, int x, int y) {
+        b.put(1, 1), b.put(31, 5);
+        b.putSigned(int(std::lround(sx * 65536)), 31), b.putSigned(int(std::lround(sy * 65536)), 31);
+        b.put(0, 1);
+        b.put(24, 5), b.putSigned(x, 24), b.putSigned(y, 24);
+        b.align();
+    }
+    // A gradient fill style with RGBA stops.
+    static void gradientStyle(BitWriter& b, const GradientFill& fill) {
+        b.u8(fill.kind);
+        const double scale = fill.side * 20 / 32768;
+        matrix(b, scale, scale, int(std::lround(fill.centre.x() * 20)), int(std::lround(fill.centre.y() * 20)));
+        b.put(std::uint32_t(fill.spread), 2), b.put(std::uint32_t(fill.interpolation), 2);
+        b.put(std::uint32_t(fill.stops.size()), 4);
+        for (const auto& [ratio, colour] : fill.stops) {
+            b.u8(ratio);
+            b.u8(colour.red()), b.u8(colour.green()), b.u8(colour.blue()), b.u8(colour.alpha());
+        }
+        if (fill.kind == 0x13) b.u16(int(std::lround(fill.focalPoint * 256)) & 0xFFFF);
+    }
+    // A rectangle's outline (twips) with fill style 1 inside; its top side
+    // cut into `edges` - 3 edges.
+    static void rectangleRecords(BitWriter& b, QRect r, int edges) {
+        b.put(1, 4), b.put(0, 4);
+        b.put(0, 1), b.put(0b00101, 5);  // fill 1 and a move
+        b.put(20, 5), b.putSigned(r.left(), 20), b.putSigned(r.top(), 20);
+        b.put(1, 1);
+        const int w = r.width(), h = r.height();
+        const int pieces = std::max(1, edges - 3);
+        for (int i = 0; i < pieces; ++i) straight(b, w / pieces + (i == pieces - 1 ? w % pieces : 0), 0);
+        straight(b, 0, h);
+        straight(b, -w, 0);
+        straight(b, 0, -h);
+        b.put(0, 6);
     }
     static void straight(BitWriter& b, int dx, int dy) {
         b.put(1, 1), b.put(1, 1), b.put(17 - 2, 4);

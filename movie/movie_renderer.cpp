@@ -54,9 +54,10 @@ QImage transformedImage(const QImage& image, const ColourTransform& colour) {
 
 class Renderer {
 public:
-    // `stageScale`: device pixels to a stage pixel.
-    Renderer(QPainter& painter, const Movie& movie, const MovieDrawing& how, double stageScale)
-        : painter_(painter), movie_(movie), how_(how), stageScale_(stageScale) {}
+    // `stageScale`: device pixels to a stage pixel; `inLayer`: the painter
+    // draws into the layer of an object drawn apart.
+    Renderer(QPainter& painter, const Movie& movie, const MovieDrawing& how, double stageScale, bool inLayer = false)
+        : painter_(painter), movie_(movie), how_(how), stageScale_(stageScale), inLayer_(inLayer) {}
 
     void drawList(const std::map<int, DisplayObject>& list, const QTransform& parent, const ColourTransform& colour,
                   int nesting) {
@@ -104,11 +105,11 @@ private:
         layer.fill(Qt::transparent);
         {
             QPainter alone(&layer);
-            Renderer(alone, movie_, how_, stageScale_)
+            Renderer(alone, movie_, how_, stageScale_, true)
                 .drawObject(object, matrix * QTransform::fromTranslate(-area.left(), -area.top()), colour, nesting);
         }
         applyFilters(layer, object.filters, stageScale_);
-        compositeLayer(painter_, layer, area.topLeft(), object.blendMode);
+        compositeLayer(painter_, layer, area.topLeft(), object.blendMode, inLayer_);
     }
 
     // Where an object's pixels fall on the device: the bounds its
@@ -333,6 +334,7 @@ private:
     const Movie& movie_;
     const MovieDrawing& how_;
     const double stageScale_;
+    const bool inLayer_;
 };
 
 }  // namespace

@@ -61,20 +61,23 @@ const BlendCase kCases[] = {
     {"erase outside a layer", kBlendErase, kSource, kBackdrop},
 };
 
+// Each source twice: at the stage's left edge, where its layer is cut, and
+// within the stage; every pixel of each checked, to the layers' edges.
 TEST(MovieBlend, EachModePutsTheSourceOntoTheBackdropByItsFormula) {
     for (const BlendCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        MovieWriter movie(40, 20);
-        movie.defineRectangle(1, 40, 20, kBackdrop);
+        MovieWriter movie(60, 20);
+        movie.defineRectangle(1, 60, 20, kBackdrop);
         movie.defineRectangle(2, 20, 20, c.source);
         movie.place(1, 1, 0, 0);
-        movie.placeBlended(2, 2, 10, 0, c.mode);
+        movie.placeBlended(2, 2, 0, 0, c.mode);
+        movie.placeBlended(3, 2, 30, 0, c.mode);
         movie.showFrame();
         const QImage frame = movieFrame(play(movie));
-        EXPECT_TRUE(near(frame.pixelColor(20, 10), c.expected));
-        // Past the source, the backdrop as it was.
-        EXPECT_EQ(frame.pixelColor(5, 10), kBackdrop);
-        EXPECT_EQ(frame.pixelColor(35, 10), kBackdrop);
+        for (int x = 0; x < 60; ++x) {
+            const bool covered = x < 20 || (x >= 30 && x < 50);
+            EXPECT_TRUE(near(frame.pixelColor(x, 10), covered ? c.expected : kBackdrop)) << "at " << x;
+        }
     }
 }
 

@@ -30,7 +30,8 @@ QMargins filterReach(const std::vector<Filter>& filters, double stageScale);
 void applyFilters(QImage& layer, const std::vector<Filter>& filters, double stageScale);
 
 // Puts the layer onto what the painter has drawn, its top left at `origin` in
-// device pixels, through the painter's clip.
-void compositeLayer(QPainter& target, const QImage& layer, QPoint origin, int blendMode);
+// device pixels, through the painter's clip. `ontoLayer`: the painter draws
+// into the layer of an object drawn apart, on which alpha and erase act.
+void compositeLayer(QPainter& target, const QImage& layer, QPoint origin, int blendMode, bool ontoLayer);
 
 }  // namespace zk

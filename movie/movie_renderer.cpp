@@ -40,11 +40,13 @@ QImage transformedImage(const QImage& image, const ColourTransform& colour) {
 
 class Renderer {
 public:
-    // `stageScale`: device pixels to a stage pixel.
-    // `edgesLeft`: how many more edges the frame may fill, shared by the
-    // renderers of its layers and pictures.
-    Renderer(QPainter& painter, const Movie& movie, const MovieDrawing& how, double stageScale, long long& edgesLeft)
-        : painter_(painter), movie_(movie), how_(how), stageScale_(stageScale), edgesLeft_(edgesLeft) {}
+    // `stageScale`: device pixels to a stage pixel; `edgesLeft`: how many
+    // more edges the frame may fill, shared by the renderers of its layers
+    // and pictures; `inLayer`: the painter draws into the layer of an object
+    // drawn apart.
+    Renderer(QPainter& painter, const Movie& movie, const MovieDrawing& how, double stageScale, long long& edgesLeft,
+             bool inLayer = false)
+        : painter_(painter), movie_(movie), how_(how), stageScale_(stageScale), edgesLeft_(edgesLeft), inLayer_(inLayer) {}
 
     void drawList(const std::map<int, DisplayObject>& list, const QTransform& parent, const ColourTransform& colour,
                   int nesting) {
@@ -92,11 +94,11 @@ private:
         layer.fill(Qt::transparent);
         {
             QPainter alone(&layer);
-            Renderer(alone, movie_, how_, stageScale_, edgesLeft_)
+            Renderer(alone, movie_, how_, stageScale_, edgesLeft_, true)
                 .drawObject(object, matrix * QTransform::fromTranslate(-area.left(), -area.top()), colour, nesting);
         }
         applyFilters(layer, object.filters, stageScale_);
-        compositeLayer(painter_, layer, area.topLeft(), object.blendMode);
+        compositeLayer(painter_, layer, area.topLeft(), object.blendMode, inLayer_);
     }
 
     // Where an object's pixels fall on the device: the bounds its
@@ -216,7 +218,7 @@ private:
             {
                 QPainter alone(&made.image);
                 const MovieDrawing direct{how_.smooth, nullptr};
-                Renderer(alone, movie_, direct, stageScale_, edgesLeft_)
+                Renderer(alone, movie_, direct, stageScale_, edgesLeft_, inLayer_)
                     .drawCharacter(id, ratio, local * QTransform::fromTranslate(-area.left(), -area.top()), colour, nesting);
             }
             picture = &how_.cache->keep(key, std::move(made));
@@ -453,6 +455,7 @@ private:
     const MovieDrawing& how_;
     const double stageScale_;
     long long& edgesLeft_;
+    const bool inLayer_;
 };
 
 }  // namespace

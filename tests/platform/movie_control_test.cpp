@@ -3,6 +3,7 @@
 // movie's still where the movie cannot be played.
 
 #include "document/lesson_error.h"
+#include "movie/movie_layers.h"
 #include "movie/movie_renderer.h"
 #include "platform/movie_control.h"
 #include "platform/recording_services.h"
@@ -371,6 +372,38 @@ TEST_F(MovieControlTest, TheFramesAreDrawnAsTheCounterRunsUntilTheMoviesOwnStop)
     EXPECT_EQ(rendered(Qt::white).pixelColor(90, 10), QColor(Qt::white));
     movie.setFrameNum(0);
     EXPECT_EQ(rendered(Qt::white).pixelColor(10, 10), QColor(Qt::red));
+}
+
+// Drawn on a page, a movie's blend modes act on the page below it: the
+// pixels are those of the movie drawn over a background of the page's
+// colour. Subtract, which the painter has no mode for, included.
+TEST_F(MovieControlTest, BlendModesOnAPageActOnThePageAsOverTheMoviesBackground) {
+    const QColor page(200, 100, 50);
+    test::MovieWriter writer(100, 50, page);
+    writer.defineRectangle(1, 100, 25, QColor(30, 60, 90));
+    writer.defineRectangle(2, 10, 50, QColor(100, 150, 200, 160));
+    writer.place(1, 1, 0, 25);
+    const int modes[] = {kBlendMultiply, kBlendScreen, kBlendDifference, kBlendAdd, kBlendSubtract,
+                         kBlendInvert, kBlendAlpha, kBlendOverlay, kBlendHardLight};
+    int depth = 2;
+    for (const int mode : modes) {
+        writer.placeBlended(depth, 2, (depth - 2) * 11, 0, mode);
+        ++depth;
+    }
+    writer.showFrame();
+    load(writer.file());
+    const QImage onPage = rendered(page).convertToFormat(QImage::Format_ARGB32);
+    const QImage alone = movieFrame(MoviePlayer(readMovie(writer.file(), "test.swf"))).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(onPage.size(), alone.size());
+    int differing = 0;
+    for (int y = 0; y < alone.height(); ++y)
+        for (int x = 0; x < alone.width(); ++x) {
+            const QRgb a = onPage.pixel(x, y), b = alone.pixel(x, y);
+            differing += std::abs(qRed(a) - qRed(b)) > 1 || std::abs(qGreen(a) - qGreen(b)) > 1 || std::abs(qBlue(a) - qBlue(b)) > 1;
+        }
+    EXPECT_EQ(differing, 0);
+    // The subtracted strip is not the page's colour.
+    EXPECT_NE(onPage.pixelColor(4 * 11 + 5, 10), page);
 }
 
 }  // namespace

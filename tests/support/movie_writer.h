@@ -81,17 +81,20 @@ struct GradientFill {
 // Tags of one timeline: the movie's own, or a sprite's.
 class TimelineWriter {
 public:
-    // A rectangle of one colour from 0,0 to width x height pixels.
+    // A rectangle of one colour from 0,0 to width x height pixels; one of a
+    // colour not opaque is written as the third kind of shape, with alpha.
     void defineRectangle(int id, int width, int height, QColor colour, int edges = 4) {
+        const bool withAlpha = colour.alpha() < 255;
         BitWriter b;
         b.u16(id);
         rect(b, QRect(0, 0, width * 20, height * 20));
         b.u8(1);  // one fill style
         b.u8(0x00);
         b.u8(colour.red()), b.u8(colour.green()), b.u8(colour.blue());
+        if (withAlpha) b.u8(colour.alpha());
         b.u8(0);  // no line styles
         rectangleRecords(b, QRect(0, 0, width * 20, height * 20), edges);
-        tag(2, b.bytes());
+        tag(withAlpha ? 32 : 2, b.bytes());
     }
     // A rectangle (pixels) filled with a gradient.
     void defineGradientRectangle(int id, QRect pixels, const GradientFill& fill) {
@@ -268,6 +271,17 @@ public:
         if (!name.empty()) b.text(name);
         if (clipDepth) b.u16(clipDepth);
         tag(26, b.bytes());
+    }
+    // A placement with a blend mode, numbered as the format numbers them.
+    void placeBlended(int depth, int id, int x, int y, int blendMode) {
+        BitWriter b;
+        b.u8(0x06);  // a character and a matrix
+        b.u8(0x02);  // a blend mode
+        b.u16(depth);
+        b.u16(id);
+        matrix(b, x, y);
+        b.u8(blendMode);
+        tag(70, b.bytes());
     }
     void move(int depth, int x, int y) {
         BitWriter b;

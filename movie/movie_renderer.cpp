@@ -37,6 +37,9 @@ QBrush gradientBrush(const FillStyle& fill, const ColourTransform& colour) {
     }
     gradient.setStops(stops);
     gradient.setSpread(spreadOf(fill.spread));
+    // Between stops the movies mix straight colours, not premultiplied ones:
+    // half way from a clear white to black is a half-clear grey.
+    gradient.setInterpolationMode(QGradient::ComponentInterpolation);
     QBrush brush(gradient);
     brush.setTransform(fill.matrix);
     return brush;

@@ -35,10 +35,14 @@ struct BlurBox {
     int radiusX = 0, radiusY = 0;
     int passes = 0;
     bool none() const { return passes == 0 || (radiusX == 0 && radiusY == 0); }
-    // How far past its pixels the blur spreads an object.
-    QMargins reach() const { return {radiusX * passes, radiusY * passes, radiusX * passes, radiusY * passes}; }
+    // How far past its pixels the blur spreads an object: as far as its
+    // boxes reach, or where what they spread has faded to nothing seen.
+    QMargins reach() const;
 };
 BlurBox blurBox(const Filter& filter, double stageScale);
+// The box run on a layer of `pixels`: as asked, or within the work a blur
+// may cost (kMovieBlurWork), in fewer passes of a box spreading as far.
+BlurBox withinWork(const BlurBox& box, long long pixels);
 
 // Running-sum box blurs: their cost is the same whatever the box's size.
 void boxBlur(Plane& plane, const BlurBox& box);

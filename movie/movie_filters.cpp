@@ -1,5 +1,6 @@
 #include "movie/filter_planes.h"
 #include "movie/movie_layers.h"
+#include "movie/movie_limits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +8,6 @@
 namespace zk {
 namespace {
 
-// A convolution of more taps than this is not drawn: its cost grows with
-// them, and the format's players allow no more.
-constexpr int kMostConvolutionTaps = 15 * 15;
 // No filter reaches further than this past an object; a layer that large is
 // past the layer budget anyway.
 constexpr int kFarthestReach = 1 << 16;
@@ -20,7 +18,7 @@ bool isShadowKind(Filter::Kind kind) {
 }
 
 bool convolutionDrawn(const Filter& filter) {
-    return filter.columns > 0 && filter.rows > 0 && filter.columns * filter.rows <= kMostConvolutionTaps &&
+    return filter.columns > 0 && filter.rows > 0 && filter.columns * filter.rows <= kMovieConvolutionTaps &&
            filter.matrix.size() >= size_t(filter.columns * filter.rows);
 }
 

@@ -1,7 +1,9 @@
 // Flash 8 filters: read from PlaceObject3 field by field, and drawn on a red
 // square of 20 pixels at 40,40 on a white stage of 100, checked by pixels.
 
+#include "movie/filter_planes.h"
 #include "movie/movie_layers.h"
+#include "movie/movie_limits.h"
 #include "movie/movie_renderer.h"
 #include "tests/support/movie_writer.h"
 
@@ -270,8 +272,23 @@ TEST(MovieFilters, ReachAddsUpAlongTheListAndStaysBounded) {
     Filter inner = shadow(Filter::DropShadow, kBlack, 30, 0, 10);
     inner.inner = true;
     EXPECT_EQ(filterReach({inner}, 1), QMargins());
-    // The largest size and more passes than the players run: 15 boxes of 127.
-    EXPECT_EQ(filterReach({blur(300, 31)}, 1), QMargins(1905, 1905, 1905, 1905));
+    // The largest size and more passes than the players run: 15 boxes of
+    // 127, whose spread fades out three deviations (285 pixels each) away.
+    EXPECT_EQ(filterReach({blur(300, 31)}, 1), QMargins(856, 856, 856, 856));
+}
+
+// A blur whose passes over a large layer would cost more than the bound is
+// run in fewer passes of a larger box, spreading as far.
+TEST(MovieFilters, ABlurOverALargeLayerRunsWithinItsWork) {
+    const BlurBox largest{127, 10, 15};
+    const BlurBox small = withinWork(largest, 1000);
+    EXPECT_EQ(small.radiusX, 127);
+    EXPECT_EQ(small.passes, 15);
+    const BlurBox fitted = withinWork(largest, kMovieLayerPixels);
+    EXPECT_EQ(fitted.passes, 1);
+    EXPECT_EQ(fitted.radiusX, 493);  // 15 x 127 x 128 = 243840, near 493 x 494
+    EXPECT_EQ(fitted.radiusY, 40);
+    EXPECT_EQ(withinWork(largest, kMovieBlurWork / 4).passes, 4);
 }
 
 }  // namespace

@@ -157,8 +157,9 @@ struct EditText {
 struct Filter {
     enum Kind { DropShadow, Blur, Glow, Bevel, GradientGlow, Convolution, ColourMatrix, GradientBevel };
     Kind kind = Blur;
-    // The shadow or glow colour; a bevel's first and second colours in the
-    // order the file holds them.
+    // The shadow or glow colour; a bevel's highlight, and its shadow in
+    // colour2: the file holds the highlight first (its lit side is where the
+    // movies' own pictures show it).
     QColor colour, colour2;
     std::vector<GradientStop> stops;  // gradient glow and bevel
     double blurX = 0, blurY = 0, angle = 0, distance = 0, strength = 1;

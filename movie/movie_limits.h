@@ -22,6 +22,14 @@ inline constexpr long long kMovieCachedPixels = 1024LL * 1024;
 // Edges filled for one frame, the pictures kept for later frames included;
 // an area or line that would pass them is not drawn in that frame.
 inline constexpr long long kMovieEdgesPerFrame = 250'000;
+// Passes of one blur, of a shadow's, glow's or bevel's blur too: more are
+// drawn as this many, as the format's players do.
+inline constexpr int kMovieBlurPasses = 15;
+// Pixels of a layer times the passes of one blur over it: past this a blur
+// is run in fewer passes of a larger box that spread it as far.
+inline constexpr long long kMovieBlurWork = 8LL * 1024 * 1024;
+// Taps of a convolution filter's matrix; a larger one is not drawn.
+inline constexpr int kMovieConvolutionTaps = 15 * 15;
 // Objects on one display list.
 inline constexpr int kMovieDisplayListLimit = 65536;
 

@@ -92,12 +92,17 @@ private:
         if (area.isEmpty() || qint64(area.width()) * area.height() > kMovieLayerPixels) return;
         QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
         layer.fill(Qt::transparent);
+        // Filters work on the object's own colours; its colour transform
+        // then colours all they made, shadows and glows with the rest.
+        const bool filtered = !object.filters.empty();
         {
             QPainter alone(&layer);
             Renderer(alone, movie_, how_, stageScale_, edgesLeft_, true)
-                .drawObject(object, matrix * QTransform::fromTranslate(-area.left(), -area.top()), colour, nesting);
+                .drawObject(object, matrix * QTransform::fromTranslate(-area.left(), -area.top()),
+                            filtered ? ColourTransform{} : colour, nesting);
         }
         applyFilters(layer, object.filters, stageScale_);
+        if (filtered) layer = transformedImage(layer, colour);
         compositeLayer(painter_, layer, area.topLeft(), object.blendMode, inLayer_);
     }
 

@@ -1,14 +1,18 @@
 #pragma once
 
 // Writes small Flash movies for tests: rectangles of one colour or of a
-// gradient and lines, placed, moved and removed on frames, sprites with
-// timelines of their own, frame labels and the actions that steer timelines.
+// gradient and lines, placed, moved and removed on frames, placed with a
+// blend mode or filters, sprites with timelines of their own, frame labels
+// and the actions that steer timelines.
+
+#include "movie/movie.h"
 
 #include <QByteArray>
 #include <QColor>
 #include <QPointF>
 #include <QRect>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -40,6 +44,14 @@ public:
         u8(v);
         u8(v >> 8);
     }
+    void u32(std::uint32_t v) {
+        u16(int(v & 0xFFFF));
+        u16(int(v >> 16));
+    }
+    void fixed16(double v) { u32(std::uint32_t(std::int32_t(std::lround(v * 65536)))); }
+    void fixed8(double v) { u16(int(std::lround(v * 256)) & 0xFFFF); }
+    void float32(float v) { u32(std::bit_cast<std::uint32_t>(v)); }
+    void rgba(const QColor& c) { u8(c.red()), u8(c.green()), u8(c.blue()), u8(c.alpha()); }
     void text(const std::string& s) {
         align();
         bytes_.append(s.c_str(), qsizetype(s.size()) + 1);
@@ -283,6 +295,19 @@ public:
         b.u8(blendMode);
         tag(70, b.bytes());
     }
+    // PlaceObject3: a character at a depth and place, with its filters
+    // written field by field as the format lays them out.
+    void placeWithFilters(int depth, int id, int x, int y, const std::vector<Filter>& filters) {
+        BitWriter b;
+        b.u8(0x06);  // a character and a matrix
+        b.u8(0x01);  // a filter list
+        b.u16(depth);
+        b.u16(id);
+        matrix(b, x, y);
+        b.u8(int(filters.size()));
+        for (const Filter& f : filters) filter(b, f);
+        tag(70, b.bytes());
+    }
     void move(int depth, int x, int y) {
         BitWriter b;
         b.u8(0x05);
@@ -396,6 +421,51 @@ protected:
         straight(b, -w, 0);
         straight(b, 0, -h);
         b.put(0, 6);
+    }
+    static void filter(BitWriter& b, const Filter& f) {
+        b.u8(int(f.kind));
+        const auto blurAndAngle = [&](bool withAngle) {
+            b.fixed16(f.blurX), b.fixed16(f.blurY);
+            if (withAngle) b.fixed16(f.angle), b.fixed16(f.distance);
+            b.fixed8(f.strength);
+            b.put(f.inner, 1), b.put(f.knockout, 1), b.put(f.compositeSource, 1);
+        };
+        switch (f.kind) {
+        case Filter::DropShadow:
+        case Filter::Glow:
+            b.rgba(f.colour);
+            blurAndAngle(f.kind == Filter::DropShadow);
+            b.put(std::uint32_t(f.passes), 5);
+            break;
+        case Filter::Blur:
+            b.fixed16(f.blurX), b.fixed16(f.blurY);
+            b.put(std::uint32_t(f.passes), 5), b.put(0, 3);
+            break;
+        case Filter::Bevel:
+            b.rgba(f.colour), b.rgba(f.colour2);  // highlight, then shadow
+            blurAndAngle(true);
+            b.put(f.onTop, 1), b.put(std::uint32_t(f.passes), 4);
+            break;
+        case Filter::GradientGlow:
+        case Filter::GradientBevel:
+            b.u8(int(f.stops.size()));
+            for (const GradientStop& stop : f.stops) b.rgba(stop.colour);
+            for (const GradientStop& stop : f.stops) b.u8(stop.ratio);
+            blurAndAngle(true);
+            b.put(f.onTop, 1), b.put(std::uint32_t(f.passes), 4);
+            break;
+        case Filter::Convolution:
+            b.u8(f.columns), b.u8(f.rows);
+            b.float32(f.divisor), b.float32(f.bias);
+            for (float k : f.matrix) b.float32(k);
+            b.rgba(f.defaultColour);
+            b.put(0, 6), b.put(f.clamp, 1), b.put(f.preserveAlpha, 1);
+            break;
+        case Filter::ColourMatrix:
+            for (float k : f.matrix) b.float32(k);
+            break;
+        }
+        b.align();
     }
     static void straight(BitWriter& b, int dx, int dy) {
         b.put(1, 1), b.put(1, 1), b.put(17 - 2, 4);

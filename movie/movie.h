@@ -112,6 +112,7 @@ struct Font {
     std::vector<int> codes;     // the character each glyph stands for
     std::vector<int> advances;  // when the font gives its layout
     int ascent = 0, descent = 0;
+    std::map<std::pair<int, int>, int> kerning;  // by the two characters, in glyph units
     bool largeUnits = false;    // DefineFont3: glyph units are twentieths
     std::string name;
     bool bold = false, italic = false;
@@ -146,7 +147,7 @@ struct EditText {
     bool useOutlines = false, html = false, wordWrap = false, multiline = false;
     bool border = false;
     std::string variable;
-    std::string initialText;  // UTF-8 (or Windows-1250 for movies before version 6, as read)
+    std::string initialText;  // UTF-8 (read as Windows-1250 in movies before version 6)
 };
 
 struct ButtonRecord {

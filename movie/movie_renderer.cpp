@@ -1,5 +1,6 @@
 #include "movie/movie_renderer.h"
 
+#include "movie/edit_text_layout.h"
 #include "movie/movie_limits.h"
 #include "movie/shape_builder.h"
 
@@ -36,6 +37,10 @@ QBrush gradientBrush(const FillStyle& fill, const ColourTransform& colour) {
     }
     gradient.setStops(stops);
     gradient.setSpread(spreadOf(fill.spread));
+    // Stops that fade are mixed colour by colour, their alpha apart, as the
+    // format's players mix them; Qt's own mixing would darken the colours.
+    if (std::any_of(stops.begin(), stops.end(), [](const QGradientStop& s) { return s.second.alpha() < 255; }))
+        gradient.setInterpolationMode(QGradient::ComponentInterpolation);
     QBrush brush(gradient);
     brush.setTransform(fill.matrix);
     return brush;
@@ -105,6 +110,8 @@ private:
             painter_.drawImage(0, 0, transformedImage(bitmap->image, colour));
         } else if (const auto* text = std::get_if<StaticText>(&character)) {
             drawText(*text, matrix, colour);
+        } else if (const auto* edit = std::get_if<EditText>(&character)) {
+            drawEditText(painter_, layoutEditText(*edit, movie_), matrix, colour, how_.smooth);
         } else if (const auto* button = std::get_if<Button>(&character)) {
             if (nesting >= kMovieSpriteNesting) return;
             std::vector<const ButtonRecord*> up;

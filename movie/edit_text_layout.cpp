@@ -1,6 +1,7 @@
 #include "movie/edit_text_layout.h"
 
 #include "movie/edit_text_html.h"
+#include "movie/movie_limits.h"
 
 #include <QFont>
 #include <QRawFont>
@@ -146,11 +147,15 @@ struct Item {
     bool space() const { return code == ' ' || code == 0xA0 || code == '\t'; }
 };
 
-std::vector<Item> itemsOf(const TextParagraph& paragraph, Faces& faces) {
+// The characters of a paragraph, `budget` the characters the edit text may
+// still lay out.
+std::vector<Item> itemsOf(const TextParagraph& paragraph, Faces& faces, int& budget) {
     std::vector<Item> items;
     for (const StyledText& run : paragraph.runs) {
         const Face& face = faces.of(run.style);
         for (const char32_t c : run.text.toUcs4()) {
+            if (budget <= 0) return items;
+            --budget;
             const auto glyph = face.glyph(c == '\t' ? ' ' : c);
             if (!glyph) continue;
             if (!items.empty() && items.back().face == &face && run.style.kerning)
@@ -185,9 +190,13 @@ public:
     LineSetter(EditTextLayout& layout, const Face& plain) : layout_(layout), plain_(plain) {
         top_ = layout.bounds.top() + kGutter;
     }
+    // Whether the lines have passed the bottom of the bounds, where nothing
+    // more shows.
+    bool full() const { return top_ > layout_.bounds.bottom(); }
 
-    // Sets items [start, end) as one line between `left` and `right`.
-    void set(const std::vector<Item>& items, size_t start, size_t end, double left, double right, int align,
+    // Sets items [start, end) as one line between `left` and `right`; gives
+    // its baseline.
+    double set(const std::vector<Item>& items, size_t start, size_t end, double left, double right, int align,
              bool lastOfParagraph, int leading) {
         double ascent = 0, descent = 0;
         for (size_t i = start; i < end; ++i) {
@@ -221,6 +230,13 @@ public:
             x += item.advance + (item.space() ? stretch : 0);
         }
         top_ = baseline + descent + leading;
+        return baseline;
+    }
+
+    // A list item's bullet: a round dot in the first line, one em before its text.
+    void bullet(double left, double baseline, const TextStyle& style) {
+        const double em = style.size;
+        pieceFor(style.colour).addEllipse(QPointF(left + em / 2, baseline - em / 3), em / 8, em / 8);
     }
 
 private:
@@ -246,21 +262,36 @@ EditTextLayout layoutEditText(const EditText& edit, const Movie& movie) {
     const TextStyle style = defaultTextStyle(edit, movie);
     Faces faces(edit, movie);
     LineSetter lines(layout, faces.of(style));
+    int budget = kMovieEditTextCharacters;
     for (const TextParagraph& paragraph : textParagraphs(edit.initialText, edit.html, style, defaultParagraphFormat(edit))) {
+        if (lines.full()) break;
         const ParagraphFormat& format = paragraph.format;
-        const std::vector<Item> items = itemsOf(paragraph, faces);
-        const double left = layout.bounds.left() + kGutter + format.leftMargin + format.blockIndent;
+        const std::vector<Item> items = itemsOf(paragraph, faces, budget);
+        const TextStyle& firstStyle = paragraph.runs.empty() ? style : paragraph.runs.front().style;
+        const double blockLeft = layout.bounds.left() + kGutter + format.leftMargin + format.blockIndent;
+        // A list item's text stands one em in, its bullet in that room.
+        const double left = blockLeft + (format.bullet ? firstStyle.size : 0);
         const double right = layout.bounds.right() - kGutter - format.rightMargin;
         size_t start = 0;
         bool first = true;
         do {
             const double lineLeft = left + (first ? format.indent : 0);
             const size_t end = lineEnd(items, start, right - lineLeft, edit.wordWrap);
-            lines.set(items, start, end, lineLeft, right, format.align, end == items.size(), format.leading);
+            const double baseline =
+                lines.set(items, start, end, lineLeft, right, format.align, end == items.size(), format.leading);
+            if (first && format.bullet) lines.bullet(blockLeft, baseline, firstStyle);
             start = end;
             first = false;
-        } while (start < items.size());
+        } while (start < items.size() && !lines.full());
     }
+    return layout;
+}
+
+std::shared_ptr<const EditTextLayout> editTextLayout(const EditText& edit, const Movie& movie) {
+    MovieDrawingCache& cache = *movie.drawingCache;
+    const std::lock_guard lock(cache.mutex);
+    std::shared_ptr<const EditTextLayout>& layout = cache.editTexts[&edit];
+    if (!layout) layout = std::make_shared<const EditTextLayout>(layoutEditText(edit, movie));
     return layout;
 }
 

@@ -29,6 +29,8 @@ struct EditTextLayout {
 };
 
 EditTextLayout layoutEditText(const EditText& edit, const Movie& movie);
+// The same, laid out once for the movie and kept in its drawing cache.
+std::shared_ptr<const EditTextLayout> editTextLayout(const EditText& edit, const Movie& movie);
 
 // Draws a layout through `matrix` (its twips to the painter's device), its
 // colours through `colour`.

@@ -15,6 +15,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -211,6 +212,15 @@ struct Sprite {
 
 using Character = std::variant<Shape, MorphShape, Bitmap, Sprite, Font, StaticText, EditText, Button>;
 
+struct EditTextLayout;
+
+// What drawing works out once and keeps while the movie lives: each edit text
+// laid out when first drawn (edit_text_layout.h).
+struct MovieDrawingCache {
+    std::mutex mutex;
+    std::map<const EditText*, std::shared_ptr<const EditTextLayout>> editTexts;
+};
+
 struct Movie {
     QRect stage;  // twips; the rate and frame count are the header's (MovieInfo)
     QColor background = Qt::white;
@@ -218,6 +228,7 @@ struct Movie {
     Timeline timeline;
     // The kinds of actions the movie holds that are not played, by name.
     std::set<std::string> skippedActions;
+    std::shared_ptr<MovieDrawingCache> drawingCache = std::make_shared<MovieDrawingCache>();
 
     template <typename T>
     const T* character(int id) const {

@@ -13,6 +13,8 @@ inline constexpr int kMovieFrameLimit = 16000;
 inline constexpr int kMovieSpriteNesting = 32;
 // Actions run for one frame, go-tos that lead back to themselves included.
 inline constexpr int kMovieActionsPerFrame = 10000;
+// Characters of one edit text that are laid out; the rest are not drawn.
+inline constexpr int kMovieEditTextCharacters = 20000;
 // Objects on one display list.
 inline constexpr int kMovieDisplayListLimit = 65536;
 

@@ -111,7 +111,7 @@ private:
         } else if (const auto* text = std::get_if<StaticText>(&character)) {
             drawText(*text, matrix, colour);
         } else if (const auto* edit = std::get_if<EditText>(&character)) {
-            drawEditText(painter_, layoutEditText(*edit, movie_), matrix, colour, how_.smooth);
+            drawEditText(painter_, *editTextLayout(*edit, movie_), matrix, colour, how_.smooth);
         } else if (const auto* button = std::get_if<Button>(&character)) {
             if (nesting >= kMovieSpriteNesting) return;
             std::vector<const ButtonRecord*> up;

@@ -1,5 +1,7 @@
 #include "movie/edit_text_html.h"
 
+#include "movie/movie_limits.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -317,7 +319,7 @@ ParagraphFormat defaultParagraphFormat(const EditText& edit) {
 
 std::vector<TextParagraph> textParagraphs(const std::string& text, bool html, const TextStyle& style,
                                           const ParagraphFormat& format) {
-    const QString unicode = QString::fromStdString(text);
+    const QString unicode = QString::fromStdString(text).left(kMovieEditTextSource);
     return html ? htmlParagraphs(unicode, style, format) : plainParagraphs(unicode, style, format);
 }
 

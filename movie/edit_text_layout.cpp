@@ -149,13 +149,14 @@ struct Item {
 
 // The characters of a paragraph, `budget` the characters the edit text may
 // still lay out.
-std::vector<Item> itemsOf(const TextParagraph& paragraph, Faces& faces, int& budget) {
+std::vector<Item> itemsOf(const TextParagraph& paragraph, Faces& faces, bool password, int& budget) {
     std::vector<Item> items;
     for (const StyledText& run : paragraph.runs) {
         const Face& face = faces.of(run.style);
-        for (const char32_t c : run.text.toUcs4()) {
+        for (char32_t c : run.text.toUcs4()) {
             if (budget <= 0) return items;
             --budget;
+            if (password) c = '*';
             const auto glyph = face.glyph(c == '\t' ? ' ' : c);
             if (!glyph) continue;
             if (!items.empty() && items.back().face == &face && run.style.kerning)
@@ -192,7 +193,7 @@ public:
     }
     // Whether the lines have passed the bottom of the bounds, where nothing
     // more shows.
-    bool full() const { return top_ > layout_.bounds.bottom(); }
+    bool full() const { return layout_.clipped && top_ > layout_.bounds.bottom(); }
 
     // Sets items [start, end) as one line between `left` and `right`; gives
     // its baseline.
@@ -221,11 +222,14 @@ public:
         const double baseline = top_ + ascent;
         for (size_t i = start; i < shown; ++i) {
             const Item& item = items[i];
-            QPainterPath& area = pieceFor(item.style->colour);
-            area.addPath(item.outline.translated(x, baseline));
-            if (item.style->underline) {
-                const double thickness = std::max(20.0, item.style->size / 20.0);
-                area.addRect(QRectF(x, baseline + thickness, item.advance, thickness));
+            // What lies past the bounds' sides is cut off when drawn.
+            if (!layout_.clipped || (x <= layout_.bounds.right() && x + item.advance >= layout_.bounds.left())) {
+                QPainterPath& area = pieceFor(item.style->colour);
+                area.addPath(item.outline.translated(x, baseline));
+                if (item.style->underline) {
+                    const double thickness = std::max(20.0, item.style->size / 20.0);
+                    area.addRect(QRectF(x, baseline + thickness, item.advance, thickness));
+                }
             }
             x += item.advance + (item.space() ? stretch : 0);
         }
@@ -259,6 +263,7 @@ EditTextLayout layoutEditText(const EditText& edit, const Movie& movie) {
     EditTextLayout layout;
     layout.bounds = QRectF(edit.bounds);
     layout.border = edit.border;
+    layout.clipped = !edit.autoSize;
     const TextStyle style = defaultTextStyle(edit, movie);
     Faces faces(edit, movie);
     LineSetter lines(layout, faces.of(style));
@@ -266,7 +271,7 @@ EditTextLayout layoutEditText(const EditText& edit, const Movie& movie) {
     for (const TextParagraph& paragraph : textParagraphs(edit.initialText, edit.html, style, defaultParagraphFormat(edit))) {
         if (lines.full()) break;
         const ParagraphFormat& format = paragraph.format;
-        const std::vector<Item> items = itemsOf(paragraph, faces, budget);
+        const std::vector<Item> items = itemsOf(paragraph, faces, edit.password, budget);
         const TextStyle& firstStyle = paragraph.runs.empty() ? style : paragraph.runs.front().style;
         const double blockLeft = layout.bounds.left() + kGutter + format.leftMargin + format.blockIndent;
         // A list item's text stands one em in, its bullet in that room.
@@ -321,7 +326,7 @@ void drawEditText(QPainter& painter, const EditTextLayout& layout, const QTransf
             painter.drawRect(layout.bounds);
         }
     }
-    painter.setClipRect(layout.bounds, Qt::IntersectClip);
+    if (layout.clipped) painter.setClipRect(layout.bounds, Qt::IntersectClip);
     for (const TextPiece& piece : layout.pieces) painter.fillPath(piece.area, colour.apply(piece.colour));
     painter.restore();
 }

@@ -23,7 +23,8 @@ struct TextPiece {
 };
 
 struct EditTextLayout {
-    QRectF bounds;        // twips; the text is clipped to it
+    QRectF bounds;        // twips
+    bool clipped = true;  // the text cut off at the bounds
     bool border = false;  // a white background and a black line round it
     std::vector<TextPiece> pieces;  // glyphs and underlines, in drawing order
 };

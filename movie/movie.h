@@ -147,6 +147,8 @@ struct EditText {
     int leftMargin = 0, rightMargin = 0, indent = 0, leading = 0;
     bool useOutlines = false, html = false, wordWrap = false, multiline = false;
     bool border = false;
+    bool password = false;  // each character shown as "*"
+    bool autoSize = false;  // the bounds grow with the text: nothing is cut off
     std::string variable;
     std::string initialText;  // UTF-8 (read as Windows-1250 in movies before version 6)
 };

@@ -559,9 +559,11 @@ EditText readEditText(MovieReader& r, int version) {
     const bool hasText = flags1 & 0x80, hasColour = flags1 & 0x04, hasMaxLength = flags1 & 0x02,
                hasFont = flags1 & 0x01;
     edit.wordWrap = flags1 & 0x40;
+    edit.password = flags1 & 0x10;
     edit.multiline = flags1 & 0x20;
     const bool hasFontClass = flags2 & 0x80, hasLayout = flags2 & 0x20;
     edit.border = flags2 & 0x08;
+    edit.autoSize = flags2 & 0x40;
     edit.html = flags2 & 0x02;
     edit.useOutlines = flags2 & 0x01;
     if (hasFont) edit.fontId = r.u16();

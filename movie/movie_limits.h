@@ -13,7 +13,9 @@ inline constexpr int kMovieFrameLimit = 16000;
 inline constexpr int kMovieSpriteNesting = 32;
 // Actions run for one frame, go-tos that lead back to themselves included.
 inline constexpr int kMovieActionsPerFrame = 10000;
-// Characters of one edit text that are laid out; the rest are not drawn.
+// Characters of one edit text's text that are read, its tags included, and
+// of those the ones laid out; the rest are not drawn.
+inline constexpr int kMovieEditTextSource = 65536;
 inline constexpr int kMovieEditTextCharacters = 20000;
 // Objects on one display list.
 inline constexpr int kMovieDisplayListLimit = 65536;

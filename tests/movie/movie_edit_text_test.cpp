@@ -23,8 +23,8 @@ const QColor kRed(255, 0, 0), kBlue(0, 0, 255), kWhite(255, 255, 255), kBlack(0,
 // Regular: A a box 10 wide and 20 high, B 10 by 10, "<" 4 by 4; bold and
 // italic faces of the same name have lower boxes for A.
 // z is nothing at all: no box, no advance.
-const std::vector<BoxGlyph> kRegular = {{'A', 10, 20, 12}, {'B', 10, 10, 12}, {' ', 0, 0, 6},
-                                        {'<', 4, 4, 6},    {0x160, 8, 8, 10},  {'z', 0, 0, 0}};
+const std::vector<BoxGlyph> kRegular = {{'A', 10, 20, 12}, {'B', 10, 10, 12}, {' ', 0, 0, 6}, {'<', 4, 4, 6},
+                                        {0x160, 8, 8, 10},  {'z', 0, 0, 0},    {'*', 6, 6, 8}};
 enum : int { kRegularFont = 1, kBoldFont = 2, kItalicFont = 3, kSansFont = 4, kField = 10 };
 
 MovieWriter movieWithFonts(QColor background = kWhite, int version = 8,
@@ -104,12 +104,22 @@ TEST(MovieEditText, WrapsAtSpacesJustifiesAllButTheLastLineAndSpacesLinesByTheLe
     EXPECT_EQ(columns(image, kBlack, secondLine), Span(2, 23));
     EXPECT_EQ(rows(image, kBlack, secondLine), Span(42, 61));
 
-    // Without word wrap the line runs on and is cut at the bounds.
+    // Without word wrap the line runs on and is cut at the bounds, unless
+    // the bounds grow with the text.
     spec.wordWrap = false;
     spec.align = 0;
     const QImage unwrapped = drawn(movieWithFonts(), spec);
     EXPECT_EQ(rows(unwrapped, kBlack), Span(6, 25));
     EXPECT_EQ(columns(unwrapped, kBlack).second, 69);
+    spec.autoSize = true;
+    EXPECT_EQ(columns(drawn(movieWithFonts(), spec), kBlack), Span(2, 83));
+}
+
+TEST(MovieEditText, APasswordShowsAStarForEachCharacter) {
+    EditTextSpec spec{.bounds = QRect(0, 0, 100, 40), .password = true, .text = "AB"};
+    const QImage image = drawn(movieWithFonts(), spec);
+    EXPECT_EQ(columns(image, kBlack), Span(2, 15));  // two stars 6 wide, 8 apart
+    EXPECT_EQ(rows(image, kBlack), Span(20, 25));
 }
 
 TEST(MovieEditText, PlainTextBreaksAtItsLineEnds) {
@@ -177,8 +187,13 @@ TEST(MovieEditText, AHostileLengthOfTextIsLaidOutOnlySoFar) {
     EXPECT_EQ(columns(drawn(movieWithFonts(), spec), kBlack), Span(2, 11));
     spec.text = std::string(kMovieEditTextCharacters, 'z') + "A";
     EXPECT_EQ(columns(drawn(movieWithFonts(), spec), kBlack), Span(-1, -1));
-    // Lines below the bounds are not laid out: nothing is drawn there.
-    spec.text = std::string(100000, '\r');
+    // Text past the source limit is not read, tags counted.
+    spec.html = true;
+    std::string tags;
+    for (int i = 0; i < kMovieEditTextSource / 3; ++i) tags += "<b>";
+    spec.text = tags + "A";
+    EXPECT_EQ(columns(drawn(movieWithFonts(), spec), kBlack), Span(2, 11));
+    spec.text = tags + "<b>A";
     EXPECT_EQ(columns(drawn(movieWithFonts(), spec), kBlack), Span(-1, -1));
 }
 

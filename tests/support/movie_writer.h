@@ -80,6 +80,7 @@ struct EditTextSpec {
     int align = 0;  // 0 left, 1 right, 2 centre, 3 justify
     int leftMargin = 0, rightMargin = 0, indent = 0, leading = 0;
     bool wordWrap = false, multiline = true, html = false, border = false, useOutlines = true;
+    bool password = false, autoSize = false;
     std::string text;  // as the file holds it
 };
 
@@ -140,8 +141,8 @@ public:
         BitWriter b;
         b.u16(id);
         rect(b, QRect(e.bounds.topLeft() * 20, e.bounds.size() * 20));
-        b.u8(0x80 | (e.wordWrap ? 0x40 : 0) | (e.multiline ? 0x20 : 0) | 0x08 | 0x04 | 0x01);
-        b.u8(0x20 | (e.border ? 0x08 : 0) | (e.html ? 0x02 : 0) | (e.useOutlines ? 0x01 : 0));
+        b.u8(0x80 | (e.wordWrap ? 0x40 : 0) | (e.multiline ? 0x20 : 0) | (e.password ? 0x10 : 0) | 0x08 | 0x04 | 0x01);
+        b.u8((e.autoSize ? 0x40 : 0) | 0x20 | (e.border ? 0x08 : 0) | (e.html ? 0x02 : 0) | (e.useOutlines ? 0x01 : 0));
         b.u16(e.fontId);
         b.u16(e.height * 20);
         b.u8(e.colour.red()), b.u8(e.colour.green()), b.u8(e.colour.blue()), b.u8(e.colour.alpha());

@@ -150,6 +150,15 @@ TEST(MovieEditText, HtmlSetsParagraphsAlignmentColoursFacesAndEntities) {
     EXPECT_EQ(rows(image, kBlue), Span(70, 121));
 }
 
+TEST(MovieEditText, PlainTextTakesTheFieldsFontAsItIsHtmlSaysBoldItself) {
+    // The field's font is the bold face: plain text is drawn in it, HTML
+    // without <b> in the regular face of that name.
+    EditTextSpec spec{.bounds = QRect(0, 0, 100, 40), .fontId = kBoldFont, .text = "A"};
+    EXPECT_EQ(rows(drawn(movieWithFonts(), spec), kBlack), Span(21, 25));
+    spec.html = true;
+    EXPECT_EQ(rows(drawn(movieWithFonts(), spec), kBlack), Span(6, 25));
+}
+
 TEST(MovieEditText, HtmlSizesMarginsUnderlinesAndKerning) {
     EditTextSpec spec{.bounds = QRect(0, 0, 100, 100), .html = true,
                       .text = "<textformat leftmargin=\"10\"><font size=\"64\"><u>A</u></font></textformat>"};

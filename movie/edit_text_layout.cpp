@@ -10,6 +10,8 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
+#include <tuple>
 #include <unordered_map>
 
 namespace zk {
@@ -63,6 +65,8 @@ public:
             if (it == index_.end()) return std::nullopt;
             const size_t i = size_t(it->second);
             Glyph g{QTransform::fromScale(scale_, scale_).map(font_->glyphs[i]), 0};
+            // Advances count in whole twips, the fraction cut off, as the
+            // format's players count them: a line's glyphs land where theirs do.
             g.advance = i < font_->advances.size() ? std::floor(font_->advances[i] * scale_) : g.outline.boundingRect().right();
             return g;
         }

@@ -22,9 +22,9 @@ const QColor kRed(255, 0, 0), kBlue(0, 0, 255), kWhite(255, 255, 255), kBlack(0,
 
 // Regular: A a box 10 wide and 20 high, B 10 by 10, "<" 4 by 4; bold and
 // italic faces of the same name have lower boxes for A.
-// z is nothing at all: no box, no advance.
+// z is nothing at all: no box, no advance; "." no box and an advance of 1.
 const std::vector<BoxGlyph> kRegular = {{'A', 10, 20, 12}, {'B', 10, 10, 12}, {' ', 0, 0, 6}, {'<', 4, 4, 6},
-                                        {0x160, 8, 8, 10},  {'z', 0, 0, 0},    {'*', 6, 6, 8}};
+                                        {0x160, 8, 8, 10},  {'z', 0, 0, 0},    {'*', 6, 6, 8},  {'.', 0, 0, 1}};
 enum : int { kRegularFont = 1, kBoldFont = 2, kItalicFont = 3, kSansFont = 4, kField = 10 };
 
 MovieWriter movieWithFonts(QColor background = kWhite, int version = 8,
@@ -120,6 +120,13 @@ TEST(MovieEditText, APasswordShowsAStarForEachCharacter) {
     const QImage image = drawn(movieWithFonts(), spec);
     EXPECT_EQ(columns(image, kBlack), Span(2, 15));  // two stars 6 wide, 8 apart
     EXPECT_EQ(rows(image, kBlack), Span(20, 25));
+}
+
+TEST(MovieEditText, AdvancesCountInWholeTwipsTheFractionCutOff) {
+    // At 31 pixels an advance of 1 is 19.375 twips, counted as 19: a hundred
+    // of them move the A on by 95 pixels, not 96.875.
+    EditTextSpec spec{.bounds = QRect(0, 0, 150, 40), .height = 31, .text = std::string(100, '.') + "A"};
+    EXPECT_EQ(columns(drawn(movieWithFonts(), spec), kBlack), Span(97, 106));
 }
 
 TEST(MovieEditText, PlainTextBreaksAtItsLineEnds) {

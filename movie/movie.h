@@ -15,6 +15,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -115,6 +116,7 @@ struct Font {
     std::vector<int> codes;     // the character each glyph stands for
     std::vector<int> advances;  // when the font gives its layout
     int ascent = 0, descent = 0;
+    std::map<std::pair<int, int>, int> kerning;  // by the two characters, in glyph units
     bool largeUnits = false;    // DefineFont3: glyph units are twentieths
     std::string name;
     bool bold = false, italic = false;
@@ -148,8 +150,10 @@ struct EditText {
     int leftMargin = 0, rightMargin = 0, indent = 0, leading = 0;
     bool useOutlines = false, html = false, wordWrap = false, multiline = false;
     bool border = false;
+    bool password = false;  // each character shown as "*"
+    bool autoSize = false;  // the bounds grow with the text: nothing is cut off
     std::string variable;
-    std::string initialText;  // UTF-8 (or Windows-1250 for movies before version 6, as read)
+    std::string initialText;  // UTF-8 (read as Windows-1250 in movies before version 6)
 };
 
 // A Flash 8 filter on a placed object, as the file gives it. Distances and
@@ -238,6 +242,15 @@ struct Sprite {
 
 using Character = std::variant<Shape, MorphShape, Bitmap, Sprite, Font, StaticText, EditText, Button>;
 
+struct EditTextLayout;
+
+// What drawing works out once and keeps while the movie lives: each edit text
+// laid out when first drawn (edit_text_layout.h).
+struct MovieDrawingCache {
+    std::mutex mutex;
+    std::map<const EditText*, std::shared_ptr<const EditTextLayout>> editTexts;
+};
+
 struct Movie {
     QRect stage;  // twips; the rate and frame count are the header's (MovieInfo)
     QColor background = Qt::white;
@@ -245,6 +258,7 @@ struct Movie {
     Timeline timeline;
     // The kinds of actions the movie holds that are not played, by name.
     std::set<std::string> skippedActions;
+    std::shared_ptr<MovieDrawingCache> drawingCache = std::make_shared<MovieDrawingCache>();
 
     template <typename T>
     const T* character(int id) const {

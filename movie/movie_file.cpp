@@ -4,6 +4,7 @@
 #include "document/message.h"
 #include "document/movie_header.h"
 #include "document/movie_reader.h"
+#include "document/windows1250.h"
 #include "movie/movie_limits.h"
 #include "movie/shape_builder.h"
 
@@ -33,6 +34,7 @@ enum : int {
 struct Context {
     const std::string& name;
     Movie& movie;
+    int version = 0;  // the file's, from its header
     QByteArray jpegTables;
     qint64 edges = 0;  // read so far, against kMovieEdgeLimit
 
@@ -545,6 +547,21 @@ Font readFont(MovieReader& r, Context& context) {
     return font;
 }
 
+// The pairs of characters set closer or apart, after the glyphs' bounds. A
+// font cut short there keeps what it has: its glyphs draw without kerning.
+void readKerning(MovieReader& r, int glyphs, bool wideCodes, Font& font) {
+    try {
+        for (int i = 0; i < glyphs; ++i) rect(r);
+        const int pairs = r.remaining() >= 2 ? r.u16() : 0;
+        for (int i = 0; i < pairs; ++i) {
+            const int left = wideCodes ? r.u16() : r.u8();
+            const int right = wideCodes ? r.u16() : r.u8();
+            font.kerning[{left, right}] = qint16(r.u16());
+        }
+    } catch (const LessonError&) {
+    }
+}
+
 Font readFont2(MovieReader& r, int version, Context& context) {
     Font font;
     const int flags = r.u8();
@@ -579,6 +596,7 @@ Font readFont2(MovieReader& r, int version, Context& context) {
         font.descent = rest.u16();
         rest.u16();  // leading
         for (int i = 0; i < count; ++i) font.advances.push_back(qint16(rest.u16()));
+        readKerning(rest, count, wideCodes, font);
     }
     return font;
 }
@@ -620,16 +638,18 @@ StaticText readText(MovieReader& r, int version) {
     return text;
 }
 
-EditText readEditText(MovieReader& r) {
+EditText readEditText(MovieReader& r, int version) {
     EditText edit;
     edit.bounds = rect(r);
     const int flags1 = r.u8(), flags2 = r.u8();
     const bool hasText = flags1 & 0x80, hasColour = flags1 & 0x04, hasMaxLength = flags1 & 0x02,
                hasFont = flags1 & 0x01;
     edit.wordWrap = flags1 & 0x40;
+    edit.password = flags1 & 0x10;
     edit.multiline = flags1 & 0x20;
     const bool hasFontClass = flags2 & 0x80, hasLayout = flags2 & 0x20;
     edit.border = flags2 & 0x08;
+    edit.autoSize = flags2 & 0x40;
     edit.html = flags2 & 0x02;
     edit.useOutlines = flags2 & 0x01;
     if (hasFont) edit.fontId = r.u16();
@@ -646,6 +666,7 @@ EditText readEditText(MovieReader& r) {
     }
     edit.variable = text(r);
     if (hasText) edit.initialText = text(r);
+    if (version < 6) edit.initialText = win1250::toUtf8(edit.initialText);
     return edit;
 }
 
@@ -867,7 +888,7 @@ void defineCharacter(int code, MovieReader& tag, Context& context, const char* t
     case kDefineFont3: movie.dictionary[id] = readFont2(tag, 3, context); break;
     case kDefineText: movie.dictionary[id] = readText(tag, 1); break;
     case kDefineText2: movie.dictionary[id] = readText(tag, 2); break;
-    case kDefineEditText: movie.dictionary[id] = readEditText(tag); break;
+    case kDefineEditText: movie.dictionary[id] = readEditText(tag, context.version); break;
     case kDefineButton: movie.dictionary[id] = readButton(tag, 1); break;
     case kDefineButton2: movie.dictionary[id] = readButton(tag, 2); break;
     default: break;
@@ -976,7 +997,7 @@ std::shared_ptr<const Movie> readMovie(const QByteArray& file, const std::string
         refuseMovie(name, Message::text("its stage is too large"));
     r.u16();  // the frame rate and count, which the header reader gives
     r.u16();
-    Context context{name, *movie, {}, 0};
+    Context context{name, *movie, file.size() > 3 ? quint8(file[3]) : 0, {}, 0};
     readTags(r, context, movie->timeline, 0);
     return movie;
 }

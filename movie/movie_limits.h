@@ -30,6 +30,10 @@ inline constexpr int kMovieBlurPasses = 15;
 inline constexpr long long kMovieBlurWork = 8LL * 1024 * 1024;
 // Taps of a convolution filter's matrix; a larger one is not drawn.
 inline constexpr int kMovieConvolutionTaps = 15 * 15;
+// Characters of one edit text's text that are read, its tags included, and
+// of those the ones laid out; the rest are not drawn.
+inline constexpr int kMovieEditTextSource = 65536;
+inline constexpr int kMovieEditTextCharacters = 20000;
 // Objects on one display list.
 inline constexpr int kMovieDisplayListLimit = 65536;
 

@@ -1,5 +1,6 @@
 #include "movie/movie_renderer.h"
 
+#include "movie/edit_text_layout.h"
 #include "movie/movie_gradient.h"
 #include "movie/movie_layers.h"
 #include "movie/movie_limits.h"
@@ -186,6 +187,8 @@ private:
             inBands(painter_.transform().mapRect(QRectF(image.rect())), [&] { painter_.drawImage(0, 0, image); });
         } else if (const auto* text = std::get_if<StaticText>(&character)) {
             drawText(*text, matrix, colour);
+        } else if (const auto* edit = std::get_if<EditText>(&character)) {
+            drawEditText(painter_, *editTextLayout(*edit, movie_), matrix, colour, how_.smooth);
         } else if (const auto* button = std::get_if<Button>(&character)) {
             if (nesting >= kMovieSpriteNesting) return;
             std::vector<const ButtonRecord*> up;

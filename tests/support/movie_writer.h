@@ -3,7 +3,8 @@
 // Writes small Flash movies for tests: rectangles of one colour or of a
 // gradient and lines, placed, moved and removed on frames, placed with a
 // blend mode or filters, sprites with timelines of their own, frame labels
-// and the actions that steer timelines.
+// and the actions that steer timelines, fonts of box glyphs and the edit
+// texts that use them.
 
 #include "movie/movie.h"
 
@@ -90,9 +91,95 @@ struct GradientFill {
     double focalPoint = 0;
 };
 
+// A glyph of a test font: a box from the baseline up, in pixels at a text
+// size of 32 pixels (the font's ascent 24, its descent 8).
+struct BoxGlyph {
+    char32_t code = 0;
+    int width = 0, height = 0;  // 0: no box, as a space
+    int advance = 0;
+};
+
+// What DefineEditText says; pixels where not told otherwise.
+struct EditTextSpec {
+    QRect bounds;
+    int fontId = 0;
+    int height = 32;
+    QColor colour = Qt::black;
+    int align = 0;  // 0 left, 1 right, 2 centre, 3 justify
+    int leftMargin = 0, rightMargin = 0, indent = 0, leading = 0;
+    bool wordWrap = false, multiline = true, html = false, border = false, useOutlines = true;
+    bool password = false, autoSize = false;
+    std::string text;  // as the file holds it
+};
+
 // Tags of one timeline: the movie's own, or a sprite's.
 class TimelineWriter {
 public:
+    // A font of the third kind (units of 1/20480 of its size) whose glyphs are
+    // boxes, with its layout and the kerning pairs given (pixels at 32).
+    void defineBoxFont(int id, const std::string& name, const std::vector<BoxGlyph>& glyphs, bool bold = false,
+                       bool italic = false, const std::vector<std::pair<std::pair<char32_t, char32_t>, int>>& kerning = {}) {
+        constexpr int unitsPerPixel = 20480 / 32;
+        BitWriter b;
+        b.u16(id);
+        b.u8(0x80 | 0x08 | 0x04 | (italic ? 0x02 : 0) | (bold ? 0x01 : 0));  // layout, wide offsets and codes
+        b.u8(1);
+        b.u8(int(name.size()));
+        b.raw(QByteArray(name.data(), qsizetype(name.size())));
+        b.u16(int(glyphs.size()));
+        std::vector<QByteArray> shapes;
+        for (const BoxGlyph& glyph : glyphs) {
+            BitWriter g;
+            g.put(1, 4), g.put(0, 4);
+            if (glyph.width > 0 && glyph.height > 0) {
+                const int w = glyph.width * unitsPerPixel, h = glyph.height * unitsPerPixel;
+                g.put(0, 1), g.put(0b00011, 5);  // a move and fill 0, as the tools write glyphs
+                g.put(20, 5), g.putSigned(0, 20), g.putSigned(0, 20);
+                g.put(1, 1);
+                straight(g, 0, -h), straight(g, w, 0), straight(g, 0, h), straight(g, -w, 0);
+            }
+            g.put(0, 6);
+            shapes.push_back(g.bytes());
+        }
+        std::uint32_t offset = 4 * std::uint32_t(glyphs.size() + 1);
+        for (const QByteArray& shape : shapes) {
+            u32(b, offset);
+            offset += std::uint32_t(shape.size());
+        }
+        u32(b, offset);  // the code table's
+        for (const QByteArray& shape : shapes) b.raw(shape);
+        for (const BoxGlyph& glyph : glyphs) b.u16(int(glyph.code));
+        b.u16(24 * unitsPerPixel), b.u16(8 * unitsPerPixel), b.u16(0);
+        for (const BoxGlyph& glyph : glyphs) b.u16(glyph.advance * unitsPerPixel);
+        for (size_t i = 0; i < glyphs.size(); ++i) rect(b, QRect());
+        b.u16(int(kerning.size()));
+        for (const auto& [pair, adjustment] : kerning) b.u16(int(pair.first)), b.u16(int(pair.second)), b.u16(adjustment * unitsPerPixel);
+        tag(75, b.bytes());
+    }
+    // A font with no glyphs: device text in the player's face of that name.
+    void defineDeviceFont(int id, const std::string& name) {
+        BitWriter b;
+        b.u16(id);
+        b.u8(0), b.u8(1), b.u8(int(name.size()));
+        b.raw(QByteArray(name.data(), qsizetype(name.size())));
+        b.u16(0);
+        tag(48, b.bytes());
+    }
+    void defineEditText(int id, const EditTextSpec& e) {
+        BitWriter b;
+        b.u16(id);
+        rect(b, QRect(e.bounds.topLeft() * 20, e.bounds.size() * 20));
+        b.u8(0x80 | (e.wordWrap ? 0x40 : 0) | (e.multiline ? 0x20 : 0) | (e.password ? 0x10 : 0) | 0x08 | 0x04 | 0x01);
+        b.u8((e.autoSize ? 0x40 : 0) | 0x20 | (e.border ? 0x08 : 0) | (e.html ? 0x02 : 0) | (e.useOutlines ? 0x01 : 0));
+        b.u16(e.fontId);
+        b.u16(e.height * 20);
+        b.u8(e.colour.red()), b.u8(e.colour.green()), b.u8(e.colour.blue()), b.u8(e.colour.alpha());
+        b.u8(e.align);
+        b.u16(e.leftMargin * 20), b.u16(e.rightMargin * 20), b.u16(e.indent * 20), b.u16(e.leading * 20);
+        b.text("");
+        b.text(e.text);
+        tag(37, b.bytes());
+    }
     // A rectangle of one colour from 0,0 to width x height pixels; one of a
     // colour not opaque is written as the third kind of shape, with alpha.
     void defineRectangle(int id, int width, int height, QColor colour, int edges = 4) {
@@ -375,6 +462,10 @@ protected:
         b.u16(value);
         tag(26, b.bytes());
     }
+    static void u32(BitWriter& b, std::uint32_t v) {
+        b.u16(int(v & 0xFFFF));
+        b.u16(int(v >> 16));
+    }
     static void rect(BitWriter& b, QRect r) {
         b.put(20, 5);
         b.putSigned(r.left(), 20), b.putSigned(r.left() + r.width(), 20);
@@ -496,7 +587,8 @@ inline TimelineWriter oneThenTheOther(int first, int second) {
 
 class MovieWriter : public TimelineWriter {
 public:
-    MovieWriter(int width, int height, QColor background = Qt::white) : width_(width), height_(height) {
+    MovieWriter(int width, int height, QColor background = Qt::white, int version = 8)
+        : width_(width), height_(height), version_(version) {
         BitWriter b;
         b.u8(background.red()), b.u8(background.green()), b.u8(background.blue());
         tag(9, b.bytes());
@@ -511,13 +603,13 @@ public:
         const QByteArray body = b.bytes();
         const std::uint32_t length = 8 + std::uint32_t(body.size());
         QByteArray head("FWS");
-        head.append(char(8));
+        head.append(char(version_));
         for (int k = 0; k < 4; ++k) head.append(char((length >> (8 * k)) & 0xFF));
         return head + body;
     }
 
 private:
-    int width_, height_;
+    int width_, height_, version_;
 };
 
 }  // namespace zk::test

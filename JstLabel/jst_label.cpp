@@ -100,7 +100,9 @@ void JustifiedLabel::drawJustifiedLine(QPainter& painter, const QRect& rect, con
     // rectangle; "&" is an ordinary character here.
     auto output = [&](QPoint offset, const QColor& colour) {
         painter.save();
-        painter.setClipRect(rect.translated(offset));
+        // Within the part being painted: the line drawn over the rest of
+        // itself again would smooth its edges twice and look bold.
+        painter.setClipRect(rect.translated(offset), Qt::IntersectClip);
         painter.setPen(colour);
         int x = rect.x() + offset.x();
         const int baseline = rect.y() + offset.y() + cellMetrics(font()).ascent;

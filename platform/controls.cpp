@@ -284,7 +284,10 @@ void PictureControl::drawScaled(QPainter& painter, QRect area, const QImage& ima
     // scaled once and then drawn pixel for pixel; scaling it at every repaint
     // made a drag on the stage ten times slower.
     const QRectF target = device.mapRect(QRectF(QPointF(0, 0), QSizeF(image.size())));
-    const QSize size(qRound(target.width()), qRound(target.height()));
+    // Each edge on the stage pixel nearest to it, as the stage clips the
+    // areas beside the picture: rounding the size instead left a row
+    // between a picture and what lies under its edge unpainted.
+    const QSize size(qRound(target.right()) - qRound(target.left()), qRound(target.bottom()) - qRound(target.top()));
     if (copy.key != image.cacheKey() || copy.image.size() != size) {
         const qreal factor = device.m11();
         copy.image = image.scaled(size, Qt::IgnoreAspectRatio,

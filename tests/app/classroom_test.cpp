@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/lesson_choice.h"
 #include "app/stage.h"
+#include "document/windows1250.h"
 #include "tests/support/player_fixture.h"
 
 #include <QEventLoop>
@@ -300,12 +301,28 @@ TEST(Stage, AtFactorOneTheScreenIsTheWindow) {
     EXPECT_TRUE(f.image(*demo.stage()) == demoWindow);
 }
 
+// The first page with captions along the drag below: a justified one, an
+// italic one and a bold one.
+std::string withCaptionsOnTheWay() {
+    std::string definition = kLesson;
+    definition.insert(definition.find("</page>"),
+                      win1250::fromQString(QString::fromUtf8(
+                      "<textjst pozice=\"300,126\" velikost=\"330,60\" namefont=\"Tahoma\" size=\"-13\" "
+                      "obsah=\"Les je společenstvo stromů, keřů, bylin, hub a živočichů. Projdi si jeho patra.\">\r\n"
+                      "<text pozice=\"520,290\" namefont=\"Times New Roman\" size=\"-20\" style=\"italic\" "
+                      "obsah=\"Kurzíva v cestě\">\r\n"
+                      "<text pozice=\"430,440\" namefont=\"Tahoma\" size=\"-19\" style=\"bold\" obsah=\"Tučně\">\r\n")));
+    return definition;
+}
+
 // A drag on the stage repaints only what it changes; what the screen then
 // shows is what the stage draws anew, all of it: over and past another
-// picture, across a caption, at whole and in-between factors.
+// picture, across plain, justified, italic and bold captions, at whole and
+// in-between factors.
 TEST(Stage, ADragLeavesOnTheScreenWhatTheStageDrawsAnew) {
-    for (QSize screen : {QSize(1024, 768), QSize(2048, 1536), QSize(2560, 1920), QSize(1366, 768)}) {
-        ClassroomFixture f(screen);
+    for (QSize screen : {QSize(1024, 768), QSize(2048, 1536), QSize(2560, 1920), QSize(1366, 768), QSize(1440, 1080),
+                         QSize(2880, 2160)}) {
+        ClassroomFixture f(screen, withCaptionsOnTheWay());
         f.key(Qt::Key_F11);
         Stage& stage = *f.classroom->stage();
         tool::InputDriver mouse = f.mouse();

@@ -3,6 +3,7 @@
 #include "platform/pixel_budget.h"
 
 #include "platform/canvas.h"
+#include "platform/caption_text.h"
 #include "platform/fonts.h"
 #include "platform/services.h"
 #include "platform/timer.h"
@@ -419,7 +420,7 @@ void LabelControl::draw(QPainter& painter, QRect) {
     else if (alignment & Qt::AlignVCenter) top = (height() - blockHeight) / 2;
     for (const Line& line : lines) {
         const int baseline = top + cell.ascent;
-        painter.drawText(QPoint(line.left, baseline), line.text);
+        drawCaptionText(painter, QPoint(line.left, baseline), line.text, drawn);
         if (line.marked >= 0) {
             const int x = line.left + metrics.horizontalAdvance(line.text.left(line.marked));
             const int w = metrics.horizontalAdvance(line.text.mid(line.marked, 1));

@@ -325,6 +325,7 @@ void LabelControl::setCaption(const QString& text) {
 
 void LabelControl::setAutoSize(bool on) {
     autoSize_ = on;
+    if (!on) slantRoom_ = 0;
     fitToCaption();
 }
 
@@ -368,9 +369,17 @@ void LabelControl::fitToCaption() {
     if (!autoSize_) return;
     const QFontMetrics metrics(textFont(font()));
     const QStringList lines = captionLines(displayText());
-    int width = 0;
-    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(withoutMarks(line)));
-    resize(width, static_cast<int>(lines.size()) * cellMetrics(font()).height());
+    int width = 0, inkWidth = 0;
+    for (const QString& line : lines) {
+        const QString shown = withoutMarks(line);
+        width = std::max(width, metrics.horizontalAdvance(shown));
+        if (font().italic() && !shown.isEmpty())
+            inkWidth = std::max(inkWidth, metrics.boundingRect(shown).right() + 1);
+    }
+    // Room on the right for what a slanted letter reaches past its advance
+    // (the top right of an italic last letter); the text starts where it did.
+    slantRoom_ = std::max(0, inkWidth - width);
+    resize(width + slantRoom_, static_cast<int>(lines.size()) * cellMetrics(font()).height());
 }
 
 void LabelControl::draw(QPainter& painter, QRect) {
@@ -388,10 +397,11 @@ void LabelControl::draw(QPainter& painter, QRect) {
         int left;
     };
     std::vector<Line> lines;
+    const int textWidth = width() - slantRoom_;
     const auto place = [&](const QString& text, qsizetype marked, int lineWidth) {
         int left = 0;
-        if (alignment & Qt::AlignRight) left = width() - lineWidth;
-        else if (alignment & Qt::AlignHCenter) left = (width() - lineWidth) / 2;
+        if (alignment & Qt::AlignRight) left = textWidth - lineWidth;
+        else if (alignment & Qt::AlignHCenter) left = (textWidth - lineWidth) / 2;
         lines.push_back({text, marked, left});
     };
     for (const QString& captionLine : captionLines(displayText())) {

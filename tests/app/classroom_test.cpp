@@ -160,7 +160,7 @@ TEST(CommandLine, Options) {
         EXPECT_EQ(line.fullScreen, c.fullScreen) << shown;
     }
     for (const char* listed : {"--fullscreen", "--page N|NAME", "F11", "Escape", "F5", "Ctrl+Q"})
-        EXPECT_NE(std::string(kPlayerHelp).find(listed), std::string::npos) << listed;
+        EXPECT_NE(playerHelp().find(listed), std::string::npos) << listed;
 }
 
 TEST(Classroom, StartsAtTheNamedOrNumberedPage) {

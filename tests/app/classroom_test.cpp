@@ -457,7 +457,7 @@ TEST(Stage, TextIsTheWindowsEnlarged) {
         // Each face in three styles, a row of 16 pixels each.
         for (int row = 0; row < 21; ++row) {
             const std::string face = faces[row / 3];
-            const QRect sample(148, 43 + 16 * row, 860, 16);
+            const QRect sample(170, 43 + 16 * row, 850, 16);
             const QRect enlarged(QPoint(int(sample.left() * factor), int(sample.top() * factor)),
                                  QSize(int(sample.width() * factor), int(sample.height() * factor)));
             const double ink = inkIn(window, sample).ink;

@@ -1,5 +1,6 @@
 #include "JstLabel/jst_label.h"
 
+#include "platform/caption_text.h"
 #include "platform/fonts.h"
 
 #include <QEvent>
@@ -98,15 +99,18 @@ void JustifiedLabel::drawJustifiedLine(QPainter& painter, const QRect& rect, con
     if (line.text.isEmpty()) return;
     // One character at a time at its own advance, clipped to the line's
     // rectangle; "&" is an ordinary character here.
+    const QFont drawn = painter.font();  // the caption's drawing font
     auto output = [&](QPoint offset, const QColor& colour) {
         painter.save();
-        painter.setClipRect(rect.translated(offset));
+        // Within the part being painted: the line drawn over the rest of
+        // itself again would smooth its edges twice and look bold.
+        painter.setClipRect(rect.translated(offset), Qt::IntersectClip);
         painter.setPen(colour);
         int x = rect.x() + offset.x();
         const int baseline = rect.y() + offset.y() + cellMetrics(font()).ascent;
         for (std::size_t j = 0; j < advances.size(); ++j) {
             const QChar c = line.text[static_cast<qsizetype>(j)];
-            if (c != QLatin1Char(' ')) painter.drawText(QPoint(x, baseline), QString(c));
+            if (c != QLatin1Char(' ')) drawCaptionText(painter, QPoint(x, baseline), QString(c), drawn);
             x += advances[j];
         }
         painter.restore();

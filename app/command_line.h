@@ -18,7 +18,12 @@ struct CommandLine {
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
-// The text --help prints.
-extern const char* const kPlayerHelp;
+// The text --help prints, in the program's language.
+std::string playerHelp();
+// What the console says after a usage error; when no display is set; when
+// none could be opened with the settings given.
+std::string tryHelp();
+std::string noDisplaySet();
+std::string noDisplayOpened(const std::string& settings);
 
 }  // namespace zk

@@ -12,6 +12,7 @@
 #include "platform/translations.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSettings>
 #include <cstdlib>
@@ -41,6 +42,8 @@ std::string displaySettings() {
 }
 
 QtMessageHandler qtHandler = nullptr;
+// Said when no display can be opened; made while the console's texts are translated.
+std::string noDisplayOpened;
 
 // Qt ends a program whose display it cannot open with a plea to reinstall
 // it; the player says what is wrong instead and ends with status 1.
@@ -49,8 +52,7 @@ void displayFailure(QtMsgType type, const QMessageLogContext& context, const QSt
         qtHandler(type, context, message);
         return;
     }
-    std::cerr << "zelenoklas: no display could be opened (" << displaySettings()
-              << "); the lesson needs a desktop to be shown on.\n";
+    std::cerr << "zelenoklas: " << noDisplayOpened << "\n";
     std::_Exit(1);
 }
 
@@ -64,23 +66,30 @@ std::filesystem::path programFolder(const char* argv0) {
 
 int main(int argc, char** argv) {
     zk::ignoreFileSizeSignal();
-    const zk::CommandLine command = zk::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    switch (command.action) {
-    case zk::CommandLine::Action::Help:
-        std::cout << zk::kPlayerHelp;
-        return 0;
-    case zk::CommandLine::Action::Version:
-        std::cout << "zelenoklas " << ZK_VERSION << "\n";
-        return 0;
-    case zk::CommandLine::Action::UsageError:
-        std::cerr << "zelenoklas: " << command.error << "\nTry 'zelenoklas --help'.\n";
-        return 2;
-    case zk::CommandLine::Action::Play:
-        break;
-    }
-    if (!hasDisplay()) {
-        std::cerr << "zelenoklas: no display to show the lesson on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n";
-        return 1;
+    zk::CommandLine command;
+    {
+        // The console's texts in the system's language, as the message boxes are.
+        QCoreApplication console(argc, argv);
+        zk::installTranslations(QLocale::system());
+        command = zk::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        switch (command.action) {
+        case zk::CommandLine::Action::Help:
+            std::cout << zk::playerHelp();
+            return 0;
+        case zk::CommandLine::Action::Version:
+            std::cout << "zelenoklas " << ZK_VERSION << "\n";
+            return 0;
+        case zk::CommandLine::Action::UsageError:
+            std::cerr << "zelenoklas: " << command.error << "\n" << zk::tryHelp() << "\n";
+            return 2;
+        case zk::CommandLine::Action::Play:
+            break;
+        }
+        if (!hasDisplay()) {
+            std::cerr << "zelenoklas: " << zk::noDisplaySet() << "\n";
+            return 1;
+        }
+        noDisplayOpened = zk::noDisplayOpened(displaySettings());
     }
 
     // Pictures are shown pixel for pixel, whatever the screen's scale: the

@@ -64,7 +64,11 @@ void PageProxy::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
         for (const QRect& part : it->parts.translated(-control.pos())) {
             painter->save();
             painter->translate(control.pos());
-            painter->setClipRect(part, Qt::IntersectClip);
+            // Clipped as a rectangle of fractions, Qt puts each edge on the
+            // stage pixel nearest to it, as a picture's edges are placed: the
+            // parts of the area tile the stage. A whole rectangle is placed and
+            // sized by rounding, which can leave a row between two parts unpainted.
+            painter->setClipRect(QRectF(part), Qt::IntersectClip);
             // As a painter begun on the control starts.
             painter->setFont(control.font());
             painter->setPen(control.palette().color(control.foregroundRole()));

@@ -8,6 +8,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QMouseEvent>
 #include <QHelpEvent>
+#include <QToolTip>
 #include <algorithm>
 
 namespace zk {
@@ -53,6 +54,7 @@ void Stage::embed(MainWindow& window, QSize area) {
     // The page stays where the stage puts it: the move strip has no window to move.
     window.installEventFilter(this);
     window.show();
+    windowHintFont_ = QToolTip::font();
     resize(area);
     fit();
 }
@@ -64,6 +66,7 @@ void Stage::release() {
     proxy_ = nullptr;
     window_ = nullptr;
     window->removeEventFilter(this);
+    QToolTip::setFont(windowHintFont_);
     // The window goes back to being a top-level window of its own.
     proxy->setWidget(nullptr);
     delete proxy;
@@ -101,6 +104,12 @@ void Stage::fit() {
     scaledSide_ = std::max(1, widthLimits ? width() : height());
     pageSide_ = widthLimits ? MainWindow::kWidth : MainWindow::kHeight;
     setTransform(QTransform::fromScale(factor_, factor_));
+    // Hints grow with the page, as its texts do.
+    if (!window_) return;
+    QFont hint = windowHintFont_;
+    if (hint.pointSizeF() > 0) hint.setPointSizeF(hint.pointSizeF() * factor_);
+    else hint.setPixelSize(std::max(1, qRound(hint.pixelSize() * factor_)));
+    QToolTip::setFont(hint);
 }
 
 QPoint Stage::pagePoint(QPoint at) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QEvent>
+#include <QFont>
 #include <QGraphicsView>
 #include <QPoint>
 
@@ -59,6 +60,8 @@ private:
     double factor_ = 1;
     // The factor as the fraction scaledSide_ / pageSide_ of the side that limits it.
     int scaledSide_ = 1, pageSide_ = 1;
+    // The hints' font in the window; on the stage they are enlarged by its factor.
+    QFont windowHintFont_;
     QPointF lastScenePoint_;
     QPoint lastScreenPoint_;
 };

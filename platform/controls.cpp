@@ -3,6 +3,7 @@
 #include "platform/pixel_budget.h"
 
 #include "platform/canvas.h"
+#include "platform/caption_text.h"
 #include "platform/fonts.h"
 #include "platform/services.h"
 #include "platform/timer.h"
@@ -284,7 +285,10 @@ void PictureControl::drawScaled(QPainter& painter, QRect area, const QImage& ima
     // scaled once and then drawn pixel for pixel; scaling it at every repaint
     // made a drag on the stage ten times slower.
     const QRectF target = device.mapRect(QRectF(QPointF(0, 0), QSizeF(image.size())));
-    const QSize size(qRound(target.width()), qRound(target.height()));
+    // Each edge on the stage pixel nearest to it, as the stage clips the
+    // areas beside the picture: rounding the size instead left a row
+    // between a picture and what lies under its edge unpainted.
+    const QSize size(qRound(target.right()) - qRound(target.left()), qRound(target.bottom()) - qRound(target.top()));
     if (copy.key != image.cacheKey() || copy.image.size() != size) {
         const qreal factor = device.m11();
         copy.image = image.scaled(size, Qt::IgnoreAspectRatio,
@@ -321,6 +325,7 @@ void LabelControl::setCaption(const QString& text) {
 
 void LabelControl::setAutoSize(bool on) {
     autoSize_ = on;
+    if (!on) slantRoom_ = 0;
     fitToCaption();
 }
 
@@ -364,9 +369,17 @@ void LabelControl::fitToCaption() {
     if (!autoSize_) return;
     const QFontMetrics metrics(textFont(font()));
     const QStringList lines = captionLines(displayText());
-    int width = 0;
-    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(withoutMarks(line)));
-    resize(width, static_cast<int>(lines.size()) * cellMetrics(font()).height());
+    int width = 0, inkWidth = 0;
+    for (const QString& line : lines) {
+        const QString shown = withoutMarks(line);
+        width = std::max(width, metrics.horizontalAdvance(shown));
+        if (font().italic() && !shown.isEmpty())
+            inkWidth = std::max(inkWidth, metrics.boundingRect(shown).right() + 1);
+    }
+    // Room on the right for what a slanted letter reaches past its advance
+    // (the top right of an italic last letter); the text starts where it did.
+    slantRoom_ = std::max(0, inkWidth - width);
+    resize(width + slantRoom_, static_cast<int>(lines.size()) * cellMetrics(font()).height());
 }
 
 void LabelControl::draw(QPainter& painter, QRect) {
@@ -384,10 +397,11 @@ void LabelControl::draw(QPainter& painter, QRect) {
         int left;
     };
     std::vector<Line> lines;
+    const int textWidth = width() - slantRoom_;
     const auto place = [&](const QString& text, qsizetype marked, int lineWidth) {
         int left = 0;
-        if (alignment & Qt::AlignRight) left = width() - lineWidth;
-        else if (alignment & Qt::AlignHCenter) left = (width() - lineWidth) / 2;
+        if (alignment & Qt::AlignRight) left = textWidth - lineWidth;
+        else if (alignment & Qt::AlignHCenter) left = (textWidth - lineWidth) / 2;
         lines.push_back({text, marked, left});
     };
     for (const QString& captionLine : captionLines(displayText())) {
@@ -416,7 +430,7 @@ void LabelControl::draw(QPainter& painter, QRect) {
     else if (alignment & Qt::AlignVCenter) top = (height() - blockHeight) / 2;
     for (const Line& line : lines) {
         const int baseline = top + cell.ascent;
-        painter.drawText(QPoint(line.left, baseline), line.text);
+        drawCaptionText(painter, QPoint(line.left, baseline), line.text, drawn);
         if (line.marked >= 0) {
             const int x = line.left + metrics.horizontalAdvance(line.text.left(line.marked));
             const int w = metrics.horizontalAdvance(line.text.mid(line.marked, 1));

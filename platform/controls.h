@@ -205,6 +205,8 @@ protected:
 
 private:
     bool autoSize_ = false;
+    // The pixels an auto-sized label has beside its text for the overhang of a slanted last letter.
+    int slantRoom_ = 0;
 };
 
 // A plain panel: a coloured box that holds other controls.

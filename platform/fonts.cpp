@@ -14,13 +14,13 @@
 
 namespace zk {
 
+const char* const kScalableSans = "Liberation Sans";
+
 namespace {
 
 // Where Debian's fonts-wine puts the Tahoma- and MS Sans Serif-compatible faces.
 constexpr const char* kWineFonts = "/usr/share/wine/fonts/";
 constexpr int kDefaultHeight = -11;
-// The scalable sans that takes over from MS Sans Serif's fixed sizes.
-constexpr const char* kScalableSans = "Liberation Sans";
 
 // --- TrueType files -----------------------------------------------------------
 

@@ -13,6 +13,9 @@
 
 namespace zk {
 
+// The scalable sans that takes over from MS Sans Serif's fixed sizes.
+extern const char* const kScalableSans;
+
 // Loads the stand-in faces into the program and maps the lessons' family
 // names to them. Safe to call more than once.
 void loadLessonFonts();

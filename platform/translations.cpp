@@ -3,13 +3,16 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 namespace zk {
 
 bool installTranslations(const QLocale& locale) {
-    static bool installed = false;
-    if (installed) return true;
+    // Once for each application: the console's texts are translated before
+    // the application that shows the lesson is made.
+    static QPointer<QCoreApplication> installedFor;
+    if (installedFor && installedFor == QCoreApplication::instance()) return true;
     auto* messages = new QTranslator(QCoreApplication::instance());
     if (!messages->load(locale, "zelenoklas", "_", ":/i18n")) {
         delete messages;
@@ -22,7 +25,7 @@ bool installTranslations(const QLocale& locale) {
         QCoreApplication::installTranslator(qt);
     else
         delete qt;
-    installed = true;
+    installedFor = QCoreApplication::instance();
     return true;
 }
 

@@ -531,5 +531,59 @@
         <source>The lines of the pages showed %1 pages one after another without the pupil doing anything; the page &quot;%2&quot; is not shown again.</source>
         <translation>Řádky stránek ukázaly %1 stránek za sebou, aniž žák cokoli udělal; stránka „%2“ se znovu neukáže.</translation>
     </message>
+    <message>
+        <source>Usage: zelenoklas [--fullscreen] [--page N|NAME] [LESSON-FOLDER]
+Plays the lesson in LESSON-FOLDER, the folder that holds media/defin1.htm.
+Without it the lesson is the folder the program is in; when that holds no
+lesson, the player asks for the folder and offers the one chosen last.
+
+  --fullscreen  start on the whole screen, the page enlarged to fit it
+  --page N|NAME start at page N, or at the page named NAME
+  --help        this text
+  --version     the program&apos;s version
+
+Keys for the teacher:
+  F11           the whole screen, or back to the window
+  Escape        back from the whole screen to the window
+  F5            read the lesson again and show the same page
+  Ctrl+Q        quit
+</source>
+        <translation>Použití: zelenoklas [--fullscreen] [--page N|NÁZEV] [SLOŽKA-LEKCE]
+Přehraje lekci ve SLOŽCE-LEKCE, ve složce, v níž je media/defin1.htm.
+Bez ní je lekcí složka, v níž je program; když v ní lekce není, přehrávač
+se na složku zeptá a nabídne tu, která byla vybrána naposledy.
+
+  --fullscreen  začít na celé obrazovce, stránka zvětšená tak, aby se vešla
+  --page N|NÁZEV začít na stránce N nebo na stránce s názvem NÁZEV
+  --help        tento text
+  --version     verze programu
+
+Klávesy pro učitele:
+  F11           celá obrazovka, nebo zpět do okna
+  Escape        z celé obrazovky zpět do okna
+  F5            znovu načíst lekci a ukázat stejnou stránku
+  Ctrl+Q        konec
+</translation>
+    </message>
+    <message>
+        <source>--page takes a page number or name</source>
+        <translation>--page chce číslo nebo název stránky</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>nečekaný argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Try &apos;zelenoklas --help&apos;.</source>
+        <translation>Zkuste &apos;zelenoklas --help&apos;.</translation>
+    </message>
+    <message>
+        <source>no display to show the lesson on (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>není displej, na kterém by se lekce ukázala (není nastaveno DISPLAY ani WAYLAND_DISPLAY).</translation>
+    </message>
+    <message>
+        <source>no display could be opened (%1); the lesson needs a desktop to be shown on.</source>
+        <translation>nepodařilo se otevřít žádný displej (%1); lekce potřebuje plochu, na které se ukáže.</translation>
+    </message>
 </context>
 </TS>

@@ -1798,7 +1798,7 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 
 <page pagename="Zvířata" src="media\pozadi\zvirata.jpg">
 <vlozstranu pagename="Navigace">
-<text pozice="320,20" namefont="Arial" size="-40" style="bold" color="#1E5A1E" obsah="Zvířata lesa">
+<text pozice="405,20" namefont="Arial" size="-40" style="bold" color="#1E5A1E" obsah="Zvířata lesa">
 <img src="media/obr/ptak.gif" gif="1" pozice="140,264" name="ptak" onclick="onoffobr-popisptak">
 <text pozice="120,330" velikost="360,60" namefont="Tahoma" size="-18" obsah="Sýkora koňadra hledá v kůře stromů hmyz." name="popisptak" visible="no">
 <img src="buffer:media\obr\slunce.png" pozice="440,90" name="slunce">
@@ -2146,47 +2146,47 @@ cp1250 "$media/defin1.htm" <<'LESSON'
 <text pozice="24,6" namefont="Arial" size="-28" style="bold" color="#1E5A1E" obsah="Písmo: česká abeceda v písmech lekcí">
 // Každé písmo lekcí třikrát: obyčejně, tučně a kurzívou, výška znaků 12 px.
 <text pozice="12,45" namefont="Arial" size="-11" color="#5B7F5B" obsah="Tahoma, obyčejně">
-<text pozice="150,44" namefont="Tahoma" size="-12" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="172,44" namefont="Tahoma" size="-12" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
 <text pozice="12,61" namefont="Arial" size="-11" color="#5B7F5B" obsah="Tahoma, tučně">
-<text pozice="150,60" namefont="Tahoma" size="-12" style="bold" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="172,60" namefont="Tahoma" size="-12" style="bold" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
 <text pozice="12,77" namefont="Arial" size="-11" color="#5B7F5B" obsah="Tahoma, kurzívou">
-<text pozice="150,76" namefont="Tahoma" size="-12" style="italic" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="172,76" namefont="Tahoma" size="-12" style="italic" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
 <text pozice="12,93" namefont="Arial" size="-11" color="#5B7F5B" obsah="MS Sans Serif, obyčejně">
-<text pozice="150,92" namefont="MS Sans Serif" size="-12" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="172,92" namefont="MS Sans Serif" size="-12" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
 <text pozice="12,109" namefont="Arial" size="-11" color="#5B7F5B" obsah="MS Sans Serif, tučně">
-<text pozice="150,108" namefont="MS Sans Serif" size="-12" style="bold" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="172,108" namefont="MS Sans Serif" size="-12" style="bold" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
 <text pozice="12,125" namefont="Arial" size="-11" color="#5B7F5B" obsah="MS Sans Serif, kurzívou">
-<text pozice="150,124" namefont="MS Sans Serif" size="-12" style="italic" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="172,124" namefont="MS Sans Serif" size="-12" style="italic" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
 <text pozice="12,141" namefont="Arial" size="-11" color="#5B7F5B" obsah="Arial, obyčejně">
-<text pozice="150,140" namefont="Arial" size="-12" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="172,140" namefont="Arial" size="-12" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
 <text pozice="12,157" namefont="Arial" size="-11" color="#5B7F5B" obsah="Arial, tučně">
-<text pozice="150,156" namefont="Arial" size="-12" style="bold" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="172,156" namefont="Arial" size="-12" style="bold" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
 <text pozice="12,173" namefont="Arial" size="-11" color="#5B7F5B" obsah="Arial, kurzívou">
-<text pozice="150,172" namefont="Arial" size="-12" style="italic" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="172,172" namefont="Arial" size="-12" style="italic" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
 <text pozice="12,189" namefont="Arial" size="-11" color="#5B7F5B" obsah="Times New Roman, obyčejně">
-<text pozice="150,188" namefont="Times New Roman" size="-12" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="172,188" namefont="Times New Roman" size="-12" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
 <text pozice="12,205" namefont="Arial" size="-11" color="#5B7F5B" obsah="Times New Roman, tučně">
-<text pozice="150,204" namefont="Times New Roman" size="-12" style="bold" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="172,204" namefont="Times New Roman" size="-12" style="bold" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
 <text pozice="12,221" namefont="Arial" size="-11" color="#5B7F5B" obsah="Times New Roman, kurzívou">
-<text pozice="150,220" namefont="Times New Roman" size="-12" style="italic" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="172,220" namefont="Times New Roman" size="-12" style="italic" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
 <text pozice="12,237" namefont="Arial" size="-11" color="#5B7F5B" obsah="Verdana, obyčejně">
-<text pozice="150,236" namefont="Verdana" size="-12" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="172,236" namefont="Verdana" size="-12" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
 <text pozice="12,253" namefont="Arial" size="-11" color="#5B7F5B" obsah="Verdana, tučně">
-<text pozice="150,252" namefont="Verdana" size="-12" style="bold" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="172,252" namefont="Verdana" size="-12" style="bold" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
 <text pozice="12,269" namefont="Arial" size="-11" color="#5B7F5B" obsah="Verdana, kurzívou">
-<text pozice="150,268" namefont="Verdana" size="-12" style="italic" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="172,268" namefont="Verdana" size="-12" style="italic" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
 <text pozice="12,285" namefont="Arial" size="-11" color="#5B7F5B" obsah="Courier New, obyčejně">
-<text pozice="150,284" namefont="Courier New" size="-12" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="172,284" namefont="Courier New" size="-12" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
 <text pozice="12,301" namefont="Arial" size="-11" color="#5B7F5B" obsah="Courier New, tučně">
-<text pozice="150,300" namefont="Courier New" size="-12" style="bold" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="172,300" namefont="Courier New" size="-12" style="bold" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
 <text pozice="12,317" namefont="Arial" size="-11" color="#5B7F5B" obsah="Courier New, kurzívou">
-<text pozice="150,316" namefont="Courier New" size="-12" style="italic" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="172,316" namefont="Courier New" size="-12" style="italic" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
 <text pozice="12,333" namefont="Arial" size="-11" color="#5B7F5B" obsah="Comic Sans MS, obyčejně">
-<text pozice="150,332" namefont="Comic Sans MS" size="-12" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="172,332" namefont="Comic Sans MS" size="-12" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
 <text pozice="12,349" namefont="Arial" size="-11" color="#5B7F5B" obsah="Comic Sans MS, tučně">
-<text pozice="150,348" namefont="Comic Sans MS" size="-12" style="bold" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="172,348" namefont="Comic Sans MS" size="-12" style="bold" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
 <text pozice="12,365" namefont="Arial" size="-11" color="#5B7F5B" obsah="Comic Sans MS, kurzívou">
-<text pozice="150,364" namefont="Comic Sans MS" size="-12" style="italic" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
+<text pozice="172,364" namefont="Comic Sans MS" size="-12" style="italic" obsah="aábcčdďeéěfghchiíjklmnňoópqrřsštťuúůvwxyýzž AÁBCČDĎEÉĚFGHCHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ">
 // Velikosti 8 až 36 px v Tahomě, obyčejně, tučně a kurzívou.
 <text pozice="24,388" namefont="Tahoma" size="-8" obsah="8: Ťuk, ďábel">
 <text pozice="24,399" namefont="Tahoma" size="-10" obsah="10: Ťuk, ďábel">

@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/lesson_choice.h"
 #include "app/stage.h"
+#include "document/windows1250.h"
 #include "tests/support/player_fixture.h"
 
 #include <QEventLoop>
@@ -159,7 +160,7 @@ TEST(CommandLine, Options) {
         EXPECT_EQ(line.fullScreen, c.fullScreen) << shown;
     }
     for (const char* listed : {"--fullscreen", "--page N|NAME", "F11", "Escape", "F5", "Ctrl+Q"})
-        EXPECT_NE(std::string(kPlayerHelp).find(listed), std::string::npos) << listed;
+        EXPECT_NE(playerHelp().find(listed), std::string::npos) << listed;
 }
 
 TEST(Classroom, StartsAtTheNamedOrNumberedPage) {
@@ -300,12 +301,28 @@ TEST(Stage, AtFactorOneTheScreenIsTheWindow) {
     EXPECT_TRUE(f.image(*demo.stage()) == demoWindow);
 }
 
+// The first page with captions along the drag below: a justified one, an
+// italic one and a bold one.
+std::string withCaptionsOnTheWay() {
+    std::string definition = kLesson;
+    definition.insert(definition.find("</page>"),
+                      win1250::fromQString(QString::fromUtf8(
+                      "<textjst pozice=\"300,126\" velikost=\"330,60\" namefont=\"Tahoma\" size=\"-13\" "
+                      "obsah=\"Les je společenstvo stromů, keřů, bylin, hub a živočichů. Projdi si jeho patra.\">\r\n"
+                      "<text pozice=\"520,290\" namefont=\"Times New Roman\" size=\"-20\" style=\"italic\" "
+                      "obsah=\"Kurzíva v cestě\">\r\n"
+                      "<text pozice=\"430,440\" namefont=\"Tahoma\" size=\"-19\" style=\"bold\" obsah=\"Tučně\">\r\n")));
+    return definition;
+}
+
 // A drag on the stage repaints only what it changes; what the screen then
 // shows is what the stage draws anew, all of it: over and past another
-// picture, across a caption, at whole and in-between factors.
+// picture, across plain, justified, italic and bold captions, at whole and
+// in-between factors.
 TEST(Stage, ADragLeavesOnTheScreenWhatTheStageDrawsAnew) {
-    for (QSize screen : {QSize(1024, 768), QSize(2048, 1536), QSize(2560, 1920), QSize(1366, 768)}) {
-        ClassroomFixture f(screen);
+    for (QSize screen : {QSize(1024, 768), QSize(2048, 1536), QSize(2560, 1920), QSize(1366, 768), QSize(1440, 1080),
+                         QSize(2880, 2160)}) {
+        ClassroomFixture f(screen, withCaptionsOnTheWay());
         f.key(Qt::Key_F11);
         Stage& stage = *f.classroom->stage();
         tool::InputDriver mouse = f.mouse();
@@ -387,6 +404,73 @@ TEST(Stage, NonWholeFactorsScaleSmoothly) {
         between |= c != QColor(40, 120, 40) && c != QColor(250, 250, 0);
     }
     EXPECT_TRUE(between);
+}
+
+// The ink of the dark text in area of image, a sum of coverages: a pixel
+// as dark as the text is 1, one as light as the ground under it (the
+// lightest pixel of the area) 0; and the share of that ink in pixels only
+// partly covered, which an enlarged small bitmap blurs over several pixels.
+struct Ink {
+    double ink = 0;
+    double blurred = 0;
+};
+Ink inkIn(const QImage& image, QRect area) {
+    int ground = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) ground = std::max(ground, qGray(image.pixel(x, y)));
+    Ink ink;
+    double partial = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const double cover = double(ground - qGray(image.pixel(x, y))) / std::max(1, ground);
+            ink.ink += cover;
+            if (cover > 0.15 && cover < 0.85) partial += cover;
+        }
+    ink.blurred = ink.ink > 0 ? partial / ink.ink : 0;
+    return ink;
+}
+
+// The demo's font sheet on the stage is the window's, enlarged: every face
+// and style keeps its ink (bold stays bold), drawn from outlines at the
+// enlarged size, not blurred like the window enlarged smoothly. Comic Neue
+// is a face of PostScript outlines, which FreeType darkens at small sizes:
+// its window text is a little heavier. The hints grow with the page.
+TEST(Stage, TextIsTheWindowsEnlarged) {
+    const char* faces[] = {"Tahoma", "MS Sans Serif", "Arial", "Times New Roman", "Verdana", "Courier New",
+                           "Comic Sans MS"};
+    const char* styles[] = {"regular", "bold", "italic"};
+    for (QSize screen : {QSize(2048, 1536), QSize(2880, 2160)}) {
+        ClassroomFixture f(screen);
+        Classroom demo(f.services, f.scheduler, {test::sourcePath("examples/demo"), "Písmo", false, installActions});
+        demo.player().window->show();
+        f.settle();
+        ASSERT_TRUE(f.services.messages.empty());
+        const QImage window = f.image(*demo.player().window);
+        const double windowHint = QToolTip::font().pointSizeF();
+        demo.setFullScreen(true);
+        f.settle();
+        const double factor = demo.stage()->factor();
+        EXPECT_DOUBLE_EQ(QToolTip::font().pointSizeF(), windowHint * factor);
+        const QImage stage = f.image(*demo.stage());
+        const QImage smooth = window.scaled(window.size() * factor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QPoint origin = demo.stage()->pageOrigin();
+        // Each face in three styles, a row of 16 pixels each.
+        for (int row = 0; row < 21; ++row) {
+            const std::string face = faces[row / 3];
+            const QRect sample(170, 43 + 16 * row, 850, 16);
+            const QRect enlarged(QPoint(int(sample.left() * factor), int(sample.top() * factor)),
+                                 QSize(int(sample.width() * factor), int(sample.height() * factor)));
+            const double ink = inkIn(window, sample).ink;
+            const Ink onStage = inkIn(stage, enlarged.translated(origin));
+            const double kept = onStage.ink / (factor * factor) / ink;
+            const double least = face == "Comic Sans MS" ? 0.8 : 0.88;
+            EXPECT_GT(kept, least) << face << " " << styles[row % 3] << " at " << factor;
+            EXPECT_LT(kept, 1.12) << face << " " << styles[row % 3] << " at " << factor;
+            EXPECT_LT(onStage.blurred, inkIn(smooth, enlarged).blurred) << face << " " << styles[row % 3] << " at " << factor;
+        }
+        demo.setFullScreen(false);
+        EXPECT_DOUBLE_EQ(QToolTip::font().pointSizeF(), windowHint);
+    }
 }
 
 // Presses, drags and clicks on the stage reach the page at the page's own

@@ -158,6 +158,24 @@ QRect ink(LabelControl& label) {
     return box;
 }
 
+// An auto-sized italic caption has room for the slant of its last letter:
+// all of it shows, as in a wide label, and the text starts where it does
+// without that room, also when aligned right.
+TEST(TextBranch, AnItalicCaptionShowsAllOfItsLastLetter) {
+    for (const std::string face : {"Tahoma", "Times New Roman", "Arial"}) {
+        const std::string attributes = "namefont=\"" + face + "\" size=\"-20\" style=\"italic\" obsah=\"Kurzivou psal\"";
+        Texts f("<text pozice=\"10,10\" " + attributes + " name=\"vlevo\">\r\n"
+                "<text pozice=\"10,50\" align=\"right\" " + attributes + " name=\"vpravo\">\r\n"
+                "<text pozice=\"10,90\" velikost=\"300,30\" " + attributes + " name=\"siroky\">\r\n");
+        const QRect wide = ink(*f.label("siroky"));
+        for (const char* name : {"vlevo", "vpravo"}) {
+            const QRect shown = ink(*f.label(name));
+            EXPECT_EQ(shown.left(), wide.left()) << face << " " << name;
+            EXPECT_EQ(shown.right(), wide.right()) << face << " " << name;
+        }
+    }
+}
+
 TEST(TextBranch, VerticalPlacementByTheFirstLetterOfValign) {
     const struct {
         const char* valign;

@@ -327,7 +327,8 @@ TEST(CzechAlphabet, MsSansSerifHasItsWindowsCell) {
 }
 
 // A label draws its caption as the sheet above measures it: the text font
-// at the cell's ascent, and takes the size of its letters' cells.
+// at the cell's ascent, and takes the size of its letters' cells (and an
+// italic one the room its slant needs).
 TEST(CzechAlphabet, LabelsDrawTheirCaptionAsTheSheet) {
     VirtualScheduler scheduler;
     RecordingServices services(scheduler);
@@ -343,8 +344,11 @@ TEST(CzechAlphabet, LabelsDrawTheirCaptionAsTheSheet) {
                 label.setAutoSize(true);
                 label.setCaption(word);
                 const CellMetrics cell = cellMetrics(font);
-                EXPECT_EQ(label.size(), QSize(QFontMetrics(textFont(font)).horizontalAdvance(word), cell.height()))
-                    << describe(face, pixels, style);
+                // An italic caption has room on the right for what its last letter leans past its advance.
+                const QFontMetrics metrics(textFont(font));
+                const int advance = metrics.horizontalAdvance(word);
+                const int slant = style.italic ? std::max(0, metrics.boundingRect(word).right() + 1 - advance) : 0;
+                EXPECT_EQ(label.size(), QSize(advance + slant, cell.height())) << describe(face, pixels, style);
                 QImage shown(label.size(), QImage::Format_ARGB32_Premultiplied);
                 shown.fill(Qt::transparent);
                 label.render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());

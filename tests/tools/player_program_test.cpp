@@ -49,6 +49,24 @@ TEST(PlayerProgram, HelpAndVersionNeedNoDisplay) {
     EXPECT_EQ(version.out.rfind("zelenoklas ", 0), 0u) << version.out;
 }
 
+// On a Czech system the console speaks Czech, as the message boxes do.
+TEST(PlayerProgram, TheConsoleSpeaksTheSystemsLanguage) {
+    QProcessEnvironment czech = withoutDisplay();
+    czech.insert("LANG", "cs_CZ.UTF-8");
+    czech.remove("LC_ALL");
+    czech.remove("LC_MESSAGES");
+    czech.remove("LANGUAGE");
+    const ProgramRun help = player({"--help"}, czech);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Klávesy pro učitele"), std::string::npos) << help.out;
+    const ProgramRun wrong = player({"--full-screen"}, czech);
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_NE(wrong.err.find("nečekaný argument '--full-screen'"), std::string::npos) << wrong.err;
+    EXPECT_NE(wrong.err.find("zelenoklas --help"), std::string::npos) << wrong.err;
+    const ProgramRun nowhere = player({"."}, czech);
+    EXPECT_NE(nowhere.err.find("není displej"), std::string::npos) << nowhere.err;
+}
+
 TEST(PlayerProgram, WithoutADisplayItSaysSoAndFails) {
     const ProgramRun run = player({"."}, withoutDisplay());
     EXPECT_NE(run.status, 0);

@@ -1,7 +1,9 @@
 #!/bin/bash
 # Start-up to page 1 with and without the prefetch, whole processes, paired
 # run by run: `zelenoklas-lesson run` of `state` on the demo (wall and CPU
-# time, medians), then the player's resident memory 3 s after it started.
+# time, medians), then the player's resident memory once its start-up and
+# the decodes ahead are done (8 s after it started: the decodes ahead run
+# only on a processor nothing else wants, later on a busy machine).
 #
 #   bench/startup.sh BUILD [OTHER_BUILD] [RUNS]
 #
@@ -37,10 +39,10 @@ for build in "${builds[@]}"; do
     done
 done
 
-resident() {  # build, prefetch setting: VmRSS in kB 3 s after start
+resident() {  # build, prefetch setting: VmRSS in kB 8 s after start
     ZELENOKLAS_PREFETCH=$2 "$1/app/zelenoklas" "$lesson" > /dev/null 2>&1 &
     local pid=$!
-    sleep 3
+    sleep 8
     awk '/VmRSS/ { print $2 }' "/proc/$pid/status"
     kill "$pid"
     wait "$pid" 2> /dev/null || true

@@ -7,9 +7,6 @@
 
 #include <QThread>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #ifdef __linux__
 #include <pthread.h>
 #include <sched.h>
@@ -75,8 +72,11 @@ struct PicturePrefetch::Shared : std::enable_shared_from_this<PicturePrefetch::S
 
     const qint64 cacheLimit;
     const qint64 pictureLimit;
-    // A few threads, never all the cores: the window's thread comes first.
-    const int mostWorkers = std::clamp(QThread::idealThreadCount() / 2, 1, 4);
+    // Two threads at most, never all the cores: the window's thread comes
+    // first, and each thread's malloc arena keeps the memory its decodes
+    // freed for the next ones (given back to the system, it made every
+    // page build take its memory from the system anew).
+    const int mostWorkers = std::clamp(QThread::idealThreadCount() / 2, 1, 2);
 
     mutable std::mutex mutex;  // guards what follows
     std::condition_variable workArrived, workDone;
@@ -95,13 +95,13 @@ struct PicturePrefetch::Shared : std::enable_shared_from_this<PicturePrefetch::S
     // The caller holds the lock.
     void start(Job job) {
         queue.push_back(std::move(job));
-        if (waiting > 0) {
-            workArrived.notify_one();
-        } else if (workers < mostWorkers) {
+        // A worker more while the jobs outnumber the workers waiting for one.
+        if (static_cast<int>(queue.size()) > waiting && workers < mostWorkers) {
             ++workers;
             // Not joined: a worker holds what it uses and ends by itself.
             std::thread([self = shared_from_this()] { self->work(); }).detach();
         }
+        workArrived.notify_one();
     }
 
     void work() {
@@ -161,11 +161,9 @@ struct PicturePrefetch::Shared : std::enable_shared_from_this<PicturePrefetch::S
         std::vector<Entry> evicted;  // freed after the lock, on this thread
         {
             const std::lock_guard lock(mutex);
-            // Not kept (named no more, or no room) goes as what is evicted
-            // does, its memory given back.
+            // Not kept (named no more, or no room) goes as what is evicted does.
             if (entry.round != round || closed || !keepLocked(entry, evicted)) evicted.push_back(std::move(entry));
         }
-        release(evicted);
     }
 
     // Takes the entry into the cache (true), or leaves it where it is.
@@ -206,16 +204,6 @@ struct PicturePrefetch::Shared : std::enable_shared_from_this<PicturePrefetch::S
         return taken;
     }
 
-    static void release(std::vector<Entry>& evicted) {
-        if (evicted.empty()) return;
-        evicted.clear();
-#ifdef __GLIBC__
-        // The pictures just freed were decoded on the workers' threads, in
-        // their malloc arenas, which keep freed memory for later use: the
-        // cache would hold its limit and the arenas as much again. Given back now.
-        malloc_trim(0);
-#endif
-    }
 };
 
 PicturePrefetch::PicturePrefetch(qint64 cacheBytes, qint64 pictureLimit)
@@ -229,7 +217,7 @@ PicturePrefetch::~PicturePrefetch() {
 }
 
 void PicturePrefetch::decodeAhead(const std::filesystem::path& root, const std::vector<std::string>& lessonNames) {
-    std::vector<Entry> dropped;
+    std::vector<Entry> dropped;  // freed after the lock
     {
         const std::lock_guard lock(shared_->mutex);
         const int round = ++shared_->round;
@@ -256,13 +244,13 @@ void PicturePrefetch::decodeAhead(const std::filesystem::path& root, const std::
             entry = next;
         }
     }
-    Shared::release(dropped);
 }
 
 void PicturePrefetch::stop() {
     const std::lock_guard lock(shared_->mutex);
     ++shared_->round;
     shared_->queue.clear();
+    shared_->workDone.notify_all();
 }
 
 void PicturePrefetch::waitForDone() {

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <filesystem>
+#include <optional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -237,6 +238,22 @@ TEST_F(PicturePrefetchTest, TheCacheKeepsOnlyWhatWasLastNamedWithinItsLimit) {
     exact.decodeAhead(lesson.root(), {"obr/a.bmp", "obr/b.jpg"});
     exact.waitForDone();
     EXPECT_EQ(exact.cachedBytes(), bmp + jpeg);
+}
+
+// A picture the page shown took from the cache stays while the page holds
+// it (it costs nothing, and a switch then frees nothing), and goes with the
+// next names once nothing else holds it.
+TEST_F(PicturePrefetchTest, APictureThePageHoldsStaysUntilItIsLetGo) {
+    StoreOnLesson with(lesson, true, {"obr/a.bmp"});
+    std::optional<Outcome> shown = with.load("obr/a.bmp");
+    ASSERT_EQ(with.store.prefetchedUses(), 1);
+    with.decodeAhead({"obr/b.jpg"});
+    EXPECT_TRUE(holds(with.prefetch, lesson, "obr/a.bmp"));
+    shown.reset();
+    with.store.workingBitmap = QImage();
+    with.decodeAhead({"obr/b.jpg"});
+    EXPECT_FALSE(holds(with.prefetch, lesson, "obr/a.bmp"));
+    EXPECT_TRUE(holds(with.prefetch, lesson, "obr/b.jpg"));
 }
 
 // A prefetch that goes while a picture is being decoded does not wait for

@@ -197,6 +197,46 @@ void BM_ReadDefinition(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadDefinition)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// Short lines, a page of picture lines every thousand lines, up to the most
+// lines a definition file may have (a million lines of the usual mix would
+// pass the bound of its text): the cost of a line at 1,000 and at 1,000,000
+// lines side by side.
+void BM_ReadShortLines(benchmark::State& state) {
+    const int lineCount = static_cast<int>(state.range(0));
+    static std::map<int, std::unique_ptr<Lesson>> lessons;
+    std::unique_ptr<Lesson>& lesson = lessons[lineCount];
+    if (!lesson) {
+        lesson = std::make_unique<Lesson>();
+        std::string& text = lesson->definition.bytes;
+        for (int line = 0; line < lineCount; ++line) {
+            const int inPage = line % 1000;
+            if (inPage == 0) text += "<page pagename=\"s" + std::to_string(line / 1000) + "\">\r\n";
+            else if (inPage == 999 || line == lineCount - 1) text += "</page>\r\n";
+            else text += "<img src=\"o.gif\" name=\"n" + std::to_string(inPage) + "\">\r\n";
+        }
+        lesson->definition.fileLines = lineCount;
+        std::filesystem::create_directories(lesson->root() / "media");
+        std::ofstream(lesson->root() / "media" / "defin1.htm", std::ios::binary)
+            .write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+    const zk::LessonFolder folder(lesson->root());
+    CountedMessages messages;
+    zk::MediaStore store(folder, messages);
+    std::optional<LessonDocument> document;
+    for (auto _ : state) {
+        document.emplace(store, messages);
+        benchmark::DoNotOptimize(document->lines.data());
+        if (document->lineCount() != lineCount) state.SkipWithError("the document lost lines");
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(lesson->definition.bytes.size()));
+    state.counters["per_line"] =
+        benchmark::Counter(lineCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ReadShortLines)->Arg(1'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 // A document of one large page of picture lines.
 struct LargePage {
     Lesson lesson;

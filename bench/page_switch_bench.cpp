@@ -22,6 +22,7 @@
 #include "document/pictures.h"
 #include "pages/main_window.h"
 #include "pages/page_builder.h"
+#include "pages/page_prefetch.h"
 #include "pages/page_registry.h"
 #include "pages/player.h"
 #include "platform/recording_services.h"
@@ -157,6 +158,7 @@ struct PlayerOnLesson {
     // prefetch's threads done.
     void decodeAhead() {
         settle();
+        player->prefetchStart->windowIdle();
         player->prefetch->waitForDone();
     }
     // Not inlined, so that a profiler can be told to count this alone.

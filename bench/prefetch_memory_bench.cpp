@@ -15,6 +15,7 @@
 #include "document/picture_prefetch.h"
 #include "pages/main_window.h"
 #include "pages/page_builder.h"
+#include "pages/page_prefetch.h"
 #include "pages/player.h"
 #include "platform/recording_services.h"
 #include "platform/scheduler.h"
@@ -109,6 +110,7 @@ void walk(benchmark::State& state, bool prefetch) {
     for (auto _ : state) {
         for (int page = 2; page <= kPages; ++page) {
             settle();
+            if (player->prefetchStart) player->prefetchStart->windowIdle();
             if (player->prefetch) player->prefetch->waitForDone();
             zk::showPage(*player, "s" + std::to_string(page), 0);
             if (!services.messages.empty()) state.SkipWithError("a page reported a message");

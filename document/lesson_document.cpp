@@ -7,7 +7,9 @@
 #include "document/windows1250.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <set>
 
 namespace zk {
@@ -108,12 +110,10 @@ void LessonDocument::readPages(std::vector<std::string> fileLines, MessageSink& 
     for (const std::string& line : fileLines) fileBytes += line.size() + 1;
     lines.reserve(fileLines.size());
     attributes_.reserve(fileLines.size());
-    records_.reserve(fileLines.size());
     lineStarts_.reserve(fileLines.size() + 1);
     lowerText_.reserve(fileBytes);
     size_t plannedBytes = fileBytes;  // the text once every inclusion so far is done
     bool reportedOverflow = false;
-    std::string lower;  // the current line lower-cased; its buffer serves every line
     while (!included.empty() || nextFileLine < fileLines.size()) {
         std::string text;
         int inclusion = -1;
@@ -125,13 +125,14 @@ void LessonDocument::readPages(std::vector<std::string> fileLines, MessageSink& 
             text = std::move(fileLines[nextFileLine++]);
         }
         const int i = lineCount();
-        lower.assign(text);
-        win1250::lowerInPlace(lower);
+        // Lower-cased where it is kept, with no copy of its own.
+        const size_t start = lowerText_.size();
+        lowerText_.append(text).push_back('\n');
+        win1250::lowerInPlace(lowerText_.data() + start, text.size());
+        const std::string_view lower = std::string_view(lowerText_).substr(start, text.size());
         attributes_.push_back(parseLine(text, lower));
         lines.push_back(std::move(text));
-        records_.emplace_back();
-        lineStarts_.push_back(lowerText_.size());
-        lowerText_.append(lower).push_back('\n');
+        lineStarts_.push_back(start);
         // The tags below all start with "<".
         if (lower.find('<') == std::string::npos) continue;
 
@@ -187,6 +188,10 @@ void LessonDocument::readPages(std::vector<std::string> fileLines, MessageSink& 
             pageTable_[static_cast<size_t>(pagesSeen)].last = i;
     }
     lineStarts_.push_back(lowerText_.size());
+    // Zeroed by the system as the records are first written: the records of a
+    // large lesson's lines that no page ever builds cost no memory.
+    records_.reset(static_cast<LineObjectRecord*>(std::calloc(lines.size() + 1, sizeof(LineObjectRecord))));
+    if (!records_) throw std::bad_alloc();
     // Once, with the count: the old reader showed it for every page line
     // from the thousandth on, thousands of boxes before the lesson starts.
     if (pagesSeen >= kMaxPages)

@@ -5,6 +5,8 @@
 #include "document/text_helpers.h"
 
 #include <array>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -88,7 +90,10 @@ private:
     void readPages(std::vector<std::string> fileLines, MessageSink& messages);
 
     std::vector<LineAttributes> attributes_;
-    std::vector<LineObjectRecord> records_;
+    struct FreeMemory {
+        void operator()(void* memory) const { std::free(memory); }
+    };
+    std::unique_ptr<LineObjectRecord[], FreeMemory> records_;  // one per line, zeroed
     std::array<PageRange, kMaxPages + 1> pageTable_{};  // entry 0 unused
     int pageCount_ = 0;
     std::unordered_map<std::string, int> pageNumbers_;  // lower-case name -> first page

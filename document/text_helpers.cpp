@@ -92,6 +92,9 @@ std::optional<std::vector<std::string>> splitLinesUpTo(std::string_view bytes, s
         return hit == nullptr ? size : static_cast<size_t>(static_cast<const char*>(hit) - bytes.data());
     };
     std::vector<std::string> lines;
+    // Room for every line at once (one per LF, and the last): the list
+    // does not grow a line at a time.
+    lines.reserve(std::min(mostLines, static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1));
     size_t start = 0;
     size_t nextCr = next('\r', 0);
     size_t nextLf = next('\n', 0);

@@ -66,13 +66,13 @@ char16_t toUnicode(std::uint8_t byte) { return kUnicode[byte]; }
 
 std::uint8_t lowerByte(std::uint8_t byte) { return kLower[byte]; }
 
-void lowerInPlace(std::string& text) {
+void lowerInPlace(std::string& text) { lowerInPlace(text.data(), text.size()); }
+
+void lowerInPlace(char* const data, const size_t size) {
     // Eight bytes at a time while they are ASCII, where lower case is "A" to
     // "Z" gaining 0x20; a group with a byte from 0x80 up goes through the table.
     constexpr std::uint64_t kOnes = 0x0101010101010101;
     constexpr std::uint64_t kHighBits = 0x80 * kOnes;
-    char* const data = text.data();
-    const size_t size = text.size();
     size_t at = 0;
     for (; at + 8 <= size; at += 8) {
         std::uint64_t group;

@@ -18,6 +18,7 @@ char16_t toUnicode(std::uint8_t byte);
 std::uint8_t lowerByte(std::uint8_t byte);
 std::string lower(std::string_view text);
 void lowerInPlace(std::string& text);
+void lowerInPlace(char* data, size_t size);
 
 QString toQString(std::string_view text);
 std::string toUtf8(std::string_view text);

@@ -6,7 +6,8 @@
 #include "pages/main_window.h"
 #include "pages/player.h"
 
-#include <QTimer>
+#include <QAbstractEventDispatcher>
+#include <QEvent>
 #include <algorithm>
 
 namespace zk {
@@ -50,12 +51,32 @@ std::vector<std::string> picturesOneClickAway(const Player& player) {
 }
 
 void prefetchWhenIdle(Player& player) {
-    if (!player.prefetch) return;
-    QTimer::singleShot(0, player.window.get(), [&player] {
-        // A page being built (a dialog of its build waits) schedules its own.
-        if (player.pageBuilds > 0 || !player.document) return;
-        player.prefetch->decodeAhead(player.folder.root(), picturesOneClickAway(player));
-    });
+    if (player.prefetchStart) player.prefetchStart->afterBuild();
+}
+
+PrefetchStart::PrefetchStart(Player& player) : player_(player) {
+    player.window->installEventFilter(this);
+    if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance())
+        connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, &PrefetchStart::windowIdle);
+}
+
+void PrefetchStart::afterBuild() {
+    waiting_ = true;
+    drawn_ = false;
+}
+
+void PrefetchStart::windowIdle() {
+    // A page being built (a dialog of its build waits) starts its own.
+    if (!waiting_ || !drawn_ || player_.pageBuilds > 0 || !player_.document || !player_.prefetch) return;
+    waiting_ = false;
+    player_.prefetch->decodeAhead(player_.folder.root(), picturesOneClickAway(player_));
+}
+
+bool PrefetchStart::eventFilter(QObject*, QEvent* event) {
+    // The window's contents are drawn while it handles an update request
+    // (or, where it shows through its pages, its own paint).
+    if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Paint) drawn_ = true;
+    return false;
 }
 
 }  // namespace zk

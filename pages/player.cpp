@@ -6,6 +6,7 @@
 #include "document/windows1250.h"
 #include "pages/main_window.h"
 #include "pages/page_builder.h"
+#include "pages/page_prefetch.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -115,6 +116,7 @@ void Player::startUp() {
     if (prefetchPictures) {
         prefetch = std::make_unique<PicturePrefetch>(prefetchCacheBytes, pageDecodeBytes);
         store->usePrefetch(prefetch.get());
+        prefetchStart = std::make_unique<PrefetchStart>(*this);
     }
     registry = std::make_unique<PageRegistry>(*window, services, scheduler);
     try {

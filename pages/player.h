@@ -23,6 +23,7 @@ namespace zk {
 class Scheduler;
 class Services;
 class MainWindow;
+class PrefetchStart;
 
 // The one owner of program-wide state: the window, the three long-lived
 // objects, and the switches and counters commands and exercises keep across
@@ -54,6 +55,7 @@ public:
     static bool prefetchByDefault();
     qint64 prefetchCacheBytes = PicturePrefetch::kCacheBytes;
     std::unique_ptr<PicturePrefetch> prefetch;  // none when off; outlives the store, which uses it
+    std::unique_ptr<PrefetchStart> prefetchStart;  // none when off
     std::unique_ptr<MediaStore> store;
     std::unique_ptr<PageRegistry> registry;
     std::unique_ptr<LessonDocument> document;  // none when the lesson could not start

@@ -277,7 +277,7 @@ void PictureControl::draw(QPainter& painter, QRect area) {
 void PictureControl::drawScaled(QPainter& painter, QRect area, const QImage& image, ScaledCopy& copy) {
     const QTransform device = painter.deviceTransform();
     if (!device.isScaling()) {
-        painter.drawImage(0, 0, image);
+        drawInBands(painter, image, image.rect() & area);
         return;
     }
     // On the full-screen stage the page is scaled: pictures smoothly at a
@@ -305,14 +305,24 @@ void PictureControl::drawScaled(QPainter& painter, QRect area, const QImage& ima
     // Only the part to be repainted is copied.
     const QRect part = QRect(QPoint(0, 0), copy.image.size()) &
                        device.mapRect(QRectF(area)).toAlignedRect().translated(-target.topLeft().toPoint());
+    drawInBands(painter, copy.image, part);
+    painter.restore();
+}
+
+void PictureControl::drawInBands(QPainter& painter, const QImage& image, QRect part) {
     // In bands of a few lines: Qt hands a taller area to a pool of threads,
-    // whose waking costs more than a repaint of a dragged picture's place.
+    // whose waking costs more than drawing a page's picture or a dragged
+    // picture's place, and leaves the repaint waiting on the threads.
     constexpr int kBand = 64;
+    // A picture with no alpha channel is copied straight: nothing under it shows through.
+    const QPainter::CompositionMode mode = painter.compositionMode();
+    if (!image.hasAlphaChannel() && mode == QPainter::CompositionMode_SourceOver && painter.opacity() == 1.0)
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (int top = part.top(); top <= part.bottom(); top += kBand) {
         const QRect band(part.left(), top, part.width(), std::min(kBand, part.bottom() + 1 - top));
-        painter.drawImage(QPointF(band.topLeft()), copy.image, QRectF(band));
+        painter.drawImage(QPointF(band.topLeft()), image, QRectF(band));
     }
-    painter.restore();
+    painter.setCompositionMode(mode);
 }
 
 LabelControl::LabelControl(QWidget* parent, Services& services) : Control(parent, services) {}

@@ -165,6 +165,8 @@ private:
     };
     // Draws the part of image under area, the control's part to be painted.
     static void drawScaled(QPainter& painter, QRect area, const QImage& image, ScaledCopy& copy);
+    // The part of the image at its own place, with no scaling.
+    static void drawInBands(QPainter& painter, const QImage& image, QRect part);
     ScaledCopy scaledGraphic_, scaledOverlay_;
 
     QImage png_;

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <filesystem>
+#include <optional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -193,22 +194,39 @@ TEST_F(PicturePrefetchTest, OnlyPicturesOfOneDecoderWithinTheLimitAreDecodedAhea
     EXPECT_FALSE(holds(prefetch, lesson, "obr/wide.bmp"));
 }
 
-// The cache holds at most its limit; the picture used longest ago goes first.
-TEST_F(PicturePrefetchTest, TheCacheKeepsToItsLimitUsedLastStayingLongest) {
+// The cache holds the pictures last named and no others, within its limit:
+// the names first in the list first; a picture named again is not decoded
+// again.
+TEST_F(PicturePrefetchTest, TheCacheKeepsOnlyWhatWasLastNamedWithinItsLimit) {
     const qint64 bmp = 4 * 30 * 20, jpeg = 4 * 64 * 48;
+    const qint64 gif = [&] {
+        PicturePrefetch alone;
+        alone.decodeAhead(lesson.root(), {"obr/d.gif"});
+        alone.waitForDone();
+        return alone.cachedBytes();
+    }();
     PicturePrefetch prefetch(bmp + jpeg + 10);
     const auto has = [&](const char* name) { return holds(prefetch, lesson, name); };
-    prefetch.decodeAhead(lesson.root(), {"obr/a.bmp"});
-    prefetch.waitForDone();
-    prefetch.decodeAhead(lesson.root(), {"obr/b.jpg"});
-    prefetch.waitForDone();
+    const auto decodeAhead = [&](const std::vector<std::string>& names) {
+        prefetch.decodeAhead(lesson.root(), names);
+        prefetch.waitForDone();
+    };
+    decodeAhead({"obr/a.bmp", "obr/b.jpg"});
     EXPECT_EQ(prefetch.cachedBytes(), bmp + jpeg);
-    EXPECT_TRUE(has("obr/a.bmp"));  // now used after b.jpg
-    prefetch.decodeAhead(lesson.root(), {"obr/d.gif"});
-    prefetch.waitForDone();
-    EXPECT_TRUE(has("obr/a.bmp"));
+    // Named again, under another letter case and kept: nothing is decoded again.
+    decodeAhead({"buffer:OBR/A.BMP", "obr/b.jpg"});
+    EXPECT_EQ(prefetch.decodedCount(), 2);
+    EXPECT_EQ(prefetch.cachedBytes(), bmp + jpeg);
+    // What the new names do not name goes at once.
+    decodeAhead({"obr/d.gif", "obr/a.bmp"});
+    EXPECT_EQ(prefetch.cachedBytes(), bmp + gif);
     EXPECT_FALSE(has("obr/b.jpg"));
     EXPECT_TRUE(has("obr/d.gif"));
+    // Past the limit, the names first in the list stay, not the pictures decoded last.
+    decodeAhead({"obr/a.bmp", "obr/d.gif", "obr/b.jpg"});
+    EXPECT_TRUE(has("obr/a.bmp"));
+    EXPECT_TRUE(has("obr/d.gif"));
+    EXPECT_FALSE(has("obr/b.jpg"));
     EXPECT_LE(prefetch.peakBytes(), bmp + jpeg + 10);
     // A picture larger than the whole cache is never kept.
     PicturePrefetch small(bmp - 1);
@@ -220,6 +238,42 @@ TEST_F(PicturePrefetchTest, TheCacheKeepsToItsLimitUsedLastStayingLongest) {
     exact.decodeAhead(lesson.root(), {"obr/a.bmp", "obr/b.jpg"});
     exact.waitForDone();
     EXPECT_EQ(exact.cachedBytes(), bmp + jpeg);
+}
+
+// A picture the page shown took from the cache stays while the page holds
+// it (it costs nothing, and a switch then frees nothing), and goes with the
+// next names once nothing else holds it.
+TEST_F(PicturePrefetchTest, APictureThePageHoldsStaysUntilItIsLetGo) {
+    StoreOnLesson with(lesson, true, {"obr/a.bmp"});
+    std::optional<Outcome> shown = with.load("obr/a.bmp");
+    ASSERT_EQ(with.store.prefetchedUses(), 1);
+    with.decodeAhead({"obr/b.jpg"});
+    EXPECT_TRUE(holds(with.prefetch, lesson, "obr/a.bmp"));
+    shown.reset();
+    with.store.workingBitmap = QImage();
+    with.decodeAhead({"obr/b.jpg"});
+    EXPECT_FALSE(holds(with.prefetch, lesson, "obr/a.bmp"));
+    EXPECT_TRUE(holds(with.prefetch, lesson, "obr/b.jpg"));
+}
+
+// A prefetch that goes while a picture is being decoded does not wait for
+// it, and what is queued behind it never starts.
+TEST_F(PicturePrefetchTest, APrefetchThatGoesDoesNotWaitForItsDecodes) {
+    std::vector<std::string> names;
+    for (int k = 0; k < 40; ++k) {
+        const std::string name = "obr/big" + std::to_string(k) + ".bmp";
+        lesson.write(name, encoded(pattern({600, 400}, k).convertToFormat(QImage::Format_RGB32), "BMP"));
+        names.push_back(name);
+    }
+    auto prefetch = std::make_unique<PicturePrefetch>();
+    prefetch->decodeAhead(lesson.root(), names);
+    prefetch.reset();  // returns while decodes run; they end on their own
+    // The workers are gone once no decode holds them (none is waited on here:
+    // the next prefetch works apart from the one that went).
+    PicturePrefetch next;
+    next.decodeAhead(lesson.root(), {"obr/a.bmp"});
+    next.waitForDone();
+    EXPECT_TRUE(holds(next, lesson, "obr/a.bmp"));
 }
 
 // ---------------------------------------------------------------------------

@@ -90,8 +90,9 @@ TEST(PrefetchIdentity, ALessonIsTheSameStateByStateWithAndWithoutThePrefetch) {
     std::string withState, withoutState;
     for (const std::string& step : steps) {
         SCOPED_TRACE(step);
-        // Whatever the prefetch queued is decoded before the pupil acts.
+        // The window idles and whatever the prefetch queued is decoded before the pupil acts.
         QCoreApplication::processEvents();
+        with.player().prefetchStart->windowIdle();
         with.player().prefetch->waitForDone();
         if (step == "rewrite") {
             lesson.write("obr/c.jpg", encoded(stripes({80, 60}, Qt::darkCyan, Qt::white), "jpeg"));
@@ -138,6 +139,48 @@ TEST(PrefetchIdentity, ThePagesOneClickAwayAreThoseTheShownPagesNsCommandsName) 
                 ElementsAre("obr/t.png", "obr/d.jpg", "buffer:obr/d1.gif", "obr/p.bmp"));
 }
 
+// The prefetch waits for the page to be drawn and the window to be idle: a
+// start-up or a switch that the window has not drawn yet decodes nothing.
+TEST(PrefetchIdentity, DecodingAheadWaitsForThePageDrawnAndTheWindowIdle) {
+    test::PlayerFixture f;
+    f.lesson.write("obr/x.bmp", encoded(filled({4, 4}, Qt::red), "bmp"));
+    f.lesson.write("obr/y.bmp", encoded(filled({4, 4}, Qt::blue), "bmp"));
+    f.start("<page pagename=\"jedna\">\r\n<img src=\"obr/x.bmp\" onclick=\"ns-dva\">\r\n</page>\r\n"
+            "<page pagename=\"dva\">\r\n<img src=\"obr/y.bmp\" onclick=\"ns-jedna\">\r\n</page>\r\n",
+            installActions);
+    PicturePrefetch& prefetch = *f.player->prefetch;
+    const auto decodedAfterIdle = [&] {
+        f.player->prefetchStart->windowIdle();
+        prefetch.waitForDone();
+        return prefetch.decodedCount();
+    };
+    // Page 1 drawn, its events handled: still nothing until the window idles.
+    f.settle();
+    prefetch.waitForDone();
+    EXPECT_EQ(prefetch.decodedCount(), 0);
+    EXPECT_EQ(decodedAfterIdle(), 1);  // y.bmp
+    // A switch not yet drawn: idle or not, nothing more.
+    showPage(*f.player, "dva", 0);
+    EXPECT_EQ(decodedAfterIdle(), 1);
+    f.settle();
+    EXPECT_EQ(decodedAfterIdle(), 2);  // x.bmp
+    EXPECT_EQ(decodedAfterIdle(), 2);  // once a build
+}
+
+// A run that ends at once never decodes ahead.
+TEST(PrefetchIdentity, ARunThatEndsAtOnceDecodesNothingAhead) {
+    test::TempLesson lesson;
+    writeLesson(lesson);
+    std::ostringstream output;
+    tool::HeadlessRun run(lesson.root(), {1280, 1024}, 1, output, true);
+    run.execute("state");
+    run.player().prefetch->waitForDone();
+    EXPECT_EQ(run.player().prefetch->decodedCount(), 0);
+    run.execute("wait 1");
+    run.player().prefetch->waitForDone();
+    EXPECT_GT(run.player().prefetch->decodedCount(), 0);
+}
+
 // 200 pages of pictures, each leading to the next and back: the prefetch
 // holds no more than its limit at any time, and serves every page after
 // the first.
@@ -145,7 +188,8 @@ TEST(PrefetchIdentity, ALongLessonKeepsThePrefetchWithinItsLimit) {
     test::PlayerFixture f;
     constexpr int kPages = 200, kPicturesPerPage = 4;
     constexpr qint64 kPageBytes = kPicturesPerPage * 16 * 16 * 4;
-    constexpr qint64 kLimit = 6 * kPageBytes;  // the pictures of six pages at once
+    // Less than the two pages one click away: the page named first (the next) is kept whole.
+    constexpr qint64 kLimit = kPageBytes * 3 / 2;
     std::string definition;
     for (int page = 1; page <= kPages; ++page) {
         const std::string name = "s" + std::to_string(page);
@@ -165,6 +209,7 @@ TEST(PrefetchIdentity, ALongLessonKeepsThePrefetchWithinItsLimit) {
     });
     for (int page = 2; page <= kPages; ++page) {
         f.settle();
+        f.wait(1);  // the pupil reads the page: the window is idle
         f.player->prefetch->waitForDone();
         f.show("s" + std::to_string(page));
         ASSERT_TRUE(f.services.messages.empty()) << page;

@@ -5,6 +5,7 @@
 
 #include "pages/main_window.h"
 #include "pages/page_builder.h"
+#include "pages/page_prefetch.h"
 #include "pages/player.h"
 #include "platform/recording_services.h"
 #include "platform/scheduler.h"
@@ -81,9 +82,11 @@ struct PlayerFixture {
         showPage(*player, name, 0);
         settle();
     }
+    // Time let pass, the window idle after it.
     void wait(int ms) {
         scheduler.advanceBy(ms);
         settle();
+        if (player->prefetchStart) player->prefetchStart->windowIdle();
     }
     // Waits for the copy under way to be done on its thread, not on time,
     // then lets the player look at it and say how it ended.

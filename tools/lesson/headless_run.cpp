@@ -8,6 +8,7 @@
 #include "document/windows1250.h"
 #include "pages/main_window.h"
 #include "pages/page_builder.h"
+#include "pages/page_prefetch.h"
 #include "pages/player.h"
 
 #include <QCoreApplication>
@@ -147,6 +148,8 @@ void HeadlessRun::execute(const std::string& line) {
         if (ms < 0) throw std::runtime_error("wait needs a time of 0 or more");
         scheduler_.advanceBy(ms);
         settle();
+        // Time let pass is where the window would be idle.
+        if (player_->prefetchStart) player_->prefetchStart->windowIdle();
     } else if (command == "shot") {
         need(1);
         const std::string& path = rest;

@@ -233,6 +233,46 @@ TEST(MovieTimeline, AMaskShowsWhatLiesBelowItsDepthOnlyWhereItCovers) {
     EXPECT_EQ(at(player, 50, 5), kGreen);   // past the mask's depth
 }
 
+// A go-to whose frame is pushed before it, as a number counted from 1 or as
+// a string of digits or a label, with the scene's bias added.
+TEST(MovieTimeline, AGoToOfAPushedFrameGoesThere) {
+    const auto le = [](int v) { return QByteArray(1, char(v & 0xFF)) + char(v >> 8 & 0xFF); };
+    const auto pushNumber = [&](qint32 n) {
+        QByteArray value(1, char(7));
+        for (int k = 0; k < 4; ++k) value.append(char(n >> (8 * k) & 0xFF));
+        return QByteArray(1, char(0x96)) + le(int(value.size())) + value;
+    };
+    const auto pushString = [&](const std::string& text) {
+        const QByteArray value = QByteArray(1, char(0)) + QByteArray(text.c_str(), qsizetype(text.size()) + 1);
+        return QByteArray(1, char(0x96)) + le(int(value.size())) + value;
+    };
+    const auto goTo = [&](int bias) {
+        return bias ? QByteArray(1, char(0x9F)) + le(3) + char(0x02) + le(bias) : QByteArray(1, char(0x9F)) + le(1) + char(0);
+    };
+    struct Case {
+        QByteArray actions;
+        int frame;  // 0-based, where the movie stands
+    };
+    const Case cases[] = {
+        {pushNumber(3) + goTo(0), 2},
+        {pushString("4") + goTo(0), 3},
+        {pushString("konec") + goTo(0), 4},
+        {pushNumber(2) + goTo(1), 2},
+    };
+    for (const Case& c : cases) {
+        MovieWriter movie(20, 20);
+        movie.actions(c.actions);
+        movie.showFrame();
+        for (int frame = 1; frame < 6; ++frame) {
+            if (frame == 4) movie.label("konec");
+            movie.showFrame();
+        }
+        MoviePlayer player = play(movie);
+        EXPECT_EQ(player.currentFrame(), c.frame) << c.actions.toHex().toStdString();
+        EXPECT_FALSE(player.playing()) << "a go-to without its play flag stops";
+    }
+}
+
 // Hostile movies: bounded, never a hang or a crash.
 TEST(MovieTimeline, GoTosThatLeadBackToThemselvesEndWithinTheirBound) {
     MovieWriter movie(20, 20);

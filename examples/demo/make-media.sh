@@ -1348,6 +1348,14 @@ def place(depth, x, y, shape_id=None, turn=None):
         return tag(26, struct.pack("<BH", 0x05, depth) + bits.bytes())
     return tag(26, struct.pack("<BHH", 0x06, depth, shape_id) + bits.bytes())
 
+def place_glowing(depth, x, y, shape_id, colour, blur):
+    """PlaceObject3: a new shape at the depth with a glow round it of
+    `colour` (RGBA) blurred by `blur` pixels, in two passes."""
+    bits = Bits()
+    matrix(bits, x, y)
+    glow = bytes(colour) + struct.pack("<iiH", blur << 16, blur << 16, 2 << 8) + bytes([0x20 | 2])
+    return tag(70, struct.pack("<BBHH", 0x06, 0x01, depth, shape_id) + bits.bytes() + b"\x01\x02" + glow)
+
 def solid(shape_id, colour, start, outline):
     """DefineShape: one colour inside a closed outline that starts at `start`
     and goes on by (dx, dy) straight edges or (cx, cy, dx, dy) curves, in
@@ -1429,8 +1437,10 @@ with open(hedgehog_in, "rb") as f:
 with open(hedgehog_movie, "wb") as f:
     # A firefly flies past the hedgehog in the 150 frames, bobbing up and down.
     firefly = solid(3, (220, 255, 120), (-5 * 20, 0), disc(5 * 20))
-    flight = lambda frame: place(2, (20 + frame * 280 // 149) * 20, round(90 + 18 * math.sin(frame / 6)) * 20,
-                                 3 if frame == 0 else None)
+    # It glows: a Flash 8 filter on its first placement, kept as it moves.
+    def flight(frame):
+        x, y = (20 + frame * 280 // 149) * 20, round(90 + 18 * math.sin(frame / 6)) * 20
+        return place_glowing(2, x, y, 3, (255, 240, 90, 200), 8) if frame == 0 else place(2, x, y)
     f.write(movie(b"CWS", 8, 320, 240, 12, 150, (26, 42, 74), tag(21, struct.pack("<H", 1) + jpeg), (firefly, flight)))
 
 with open(ppm_in, "rb") as f:

@@ -89,6 +89,14 @@ double residentBytes() {
     return 0;
 }
 
+// The movie's stage drawn over a white page, `scale` device pixels a stage pixel.
+void drawOn(QImage& screen, double scale, const zk::MoviePlayer& player, const zk::MovieDrawing& how) {
+    screen.fill(Qt::white);
+    QPainter painter(&screen);
+    painter.scale(scale, scale);
+    zk::drawMovie(painter, player, how);
+}
+
 // A frame played and drawn as the movie control draws it, keeping the
 // pictures of its shapes from frame to frame (or, `kept` false, not), once
 // the movie has played round twice.
@@ -99,10 +107,7 @@ void playAndDraw(benchmark::State& state, double scale, bool kept) {
     const zk::MovieDrawing how{true, kept ? &cache : nullptr};
     const auto frame = [&] {
         player.advance();
-        screen.fill(Qt::white);
-        QPainter painter(&screen);
-        painter.scale(scale, scale);
-        zk::drawMovie(painter, player, how);
+        drawOn(screen, scale, player, how);
     };
     for (int k = 0; k < 2 * kFrames; ++k) frame();
     for (auto _ : state) frame();
@@ -117,10 +122,7 @@ void firstFrame(benchmark::State& state, double scale) {
     for (auto _ : state) {
         zk::MoviePlayer player(movie);
         zk::MovieCache cache(zk::MovieCache::budgetFor(screen.size()));
-        screen.fill(Qt::white);
-        QPainter painter(&screen);
-        painter.scale(scale, scale);
-        zk::drawMovie(painter, player, zk::MovieDrawing{true, &cache});
+        drawOn(screen, scale, player, zk::MovieDrawing{true, &cache});
     }
 }
 
@@ -138,9 +140,7 @@ void mostEdges(benchmark::State& state) {
     zk::MovieCache cache(zk::MovieCache::budgetFor(screen.size()));
     for (auto _ : state) {
         player.advance();
-        screen.fill(Qt::white);
-        QPainter painter(&screen);
-        zk::drawMovie(painter, player, zk::MovieDrawing{true, &cache});
+        drawOn(screen, 1, player, zk::MovieDrawing{true, &cache});
     }
     if (screen.pixelColor(500, 105) == QColor(Qt::white)) state.SkipWithError("the shape was not drawn");
 }
